@@ -1,0 +1,257 @@
+// Registry load and save of options and placements.
+#include "settings_store.h"
+
+#include <string.h>
+
+#include "placement_list.h"
+#include "../shared/fixed_texts.h"
+
+namespace {
+
+constexpr int kNumberBuffer = 12;  // a slot number in decimal
+
+// "Software\Tolvenix\Quibra\<profile>\<below>" in `path`. false when the
+// profile is empty or the path does not fit: such a profile is neither
+// loaded nor saved.
+bool ProfileKeyPath(char (&path)[kTextBuffer], const char* profile, const char* below)
+{
+    const size_t rootLength    = sizeof(kSettingsRoot) - 1;
+    const size_t profileLength = strnlen(profile, kTextBuffer);
+    const size_t belowLength   = strlen(below);
+    if (profileLength == 0 || rootLength + 1 + profileLength + 1 + belowLength > kTextCount)
+        return false;
+    char* at = path;
+    memcpy(at, kSettingsRoot, rootLength);
+    at += rootLength;
+    *at++ = '\\';
+    memcpy(at, profile, profileLength);
+    at += profileLength;
+    *at++ = '\\';
+    memcpy(at, below, belowLength + 1);
+    return true;
+}
+
+bool FitsKeyPath(const char* profile)
+{
+    char path[kTextBuffer];
+    return ProfileKeyPath(path, profile, kPlacementsKey);
+}
+
+HKEY OpenKey(HKEY parent, const char* path)
+{
+    HKEY key = nullptr;
+    return RegOpenKeyExA(parent, path, 0, KEY_ALL_ACCESS, &key) == ERROR_SUCCESS ? key : nullptr;
+}
+
+HKEY CreateKey(HKEY parent, const char* path)
+{
+    HKEY key = nullptr;
+    return RegCreateKeyExA(parent, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                           nullptr, &key, nullptr) == ERROR_SUCCESS ? key : nullptr;
+}
+
+void FormatNumber(char (&text)[kNumberBuffer], int number)
+{
+    wsprintfA(text, "%d", number);
+}
+
+// Reads a value into a field of `size` bytes. A value that fits replaces the
+// field's first bytes; a missing value, or one longer than the field, leaves
+// the field as it was. The type is not asked for.
+void ReadValue(HKEY key, const char* name, void* field, DWORD size)
+{
+    BYTE data[kTextBuffer];
+    DWORD length = size;
+    if (RegQueryValueExA(key, name, nullptr, nullptr, data, &length) == ERROR_SUCCESS)
+        memcpy(field, data, length < size ? length : size);
+}
+
+bool WriteValue(HKEY key, const char* name, DWORD type, const void* data, DWORD size)
+{
+    return RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size) == ERROR_SUCCESS;
+}
+
+void LoadOptions(HKEY general)
+{
+    LONG filter = sharedBlock->Filter;
+    LONG minimize = sharedBlock->Minimize;
+    ReadValue(general, kFilterValue, &filter, sizeof(filter));
+    ReadValue(general, kMinimizeValue, &minimize, sizeof(minimize));
+    sharedBlock->Filter = filter;
+    sharedBlock->Minimize = minimize;
+}
+
+void LoadEntry(HKEY key, PlacementEntry& e)
+{
+    ReadValue(key, kNameValue, e.name, sizeof(e.name));
+    e.name[kTextCount] = '\0';
+    ReadValue(key, kPositionValue, &e.position, sizeof(e.position));
+    ReadValue(key, kFlagsValue, &e.flags, sizeof(e.flags));
+    ReadValue(key, kShortcutKeyValue, &e.shortcutKey, sizeof(e.shortcutKey));
+}
+
+void LoadEntries(HKEY placements)
+{
+    ClearEntries();
+    // The numbering ends at the first missing subkey, and the list at its
+    // last slot.
+    for (int n = 0; n < kPlacementSlots; ++n) {
+        char number[kNumberBuffer];
+        FormatNumber(number, n);
+        HKEY key = OpenKey(placements, number);
+        if (key == nullptr)
+            break;
+        LoadEntry(key, Entry(sharedBlock->slotCount));
+        AppendEntry();
+        RegCloseKey(key);
+    }
+}
+
+void SaveOptions(HKEY general)
+{
+    const LONG filter = sharedBlock->Filter;
+    const LONG minimize = sharedBlock->Minimize;
+    WriteValue(general, kFilterValue, REG_DWORD, &filter, sizeof(filter));
+    WriteValue(general, kMinimizeValue, REG_DWORD, &minimize, sizeof(minimize));
+}
+
+bool SaveEntry(HKEY key, const PlacementEntry& e)
+{
+    char name[kTextBuffer];
+    lstrcpynA(name, e.name, kTextBuffer);
+    const WINDOWPLACEMENT position = e.position;
+    const uint32_t flags = e.flags;
+    const uint8_t shortcutKey = e.shortcutKey;
+    return WriteValue(key, kNameValue, REG_SZ, name, lstrlenA(name) + 1)
+        && WriteValue(key, kPositionValue, REG_BINARY, &position, sizeof(position))
+        && WriteValue(key, kFlagsValue, REG_BINARY, &flags, sizeof(flags))
+        && WriteValue(key, kShortcutKeyValue, REG_BINARY, &shortcutKey, sizeof(shortcutKey));
+}
+
+struct SaveWalk {
+    HKEY placements;
+    int  written;  // entries written completely
+    bool failed;
+};
+
+bool SaveNextEntry(int slot, void* context)
+{
+    SaveWalk& walk = *static_cast<SaveWalk*>(context);
+    char number[kNumberBuffer];
+    FormatNumber(number, walk.written);
+    HKEY key = CreateKey(walk.placements, number);
+    if (key == nullptr) {
+        walk.failed = true;
+        return true;
+    }
+    walk.failed = !SaveEntry(key, Entry(slot));
+    RegCloseKey(key);
+    if (!walk.failed)
+        ++walk.written;
+    return walk.failed;
+}
+
+// Deletes the subkeys numbered from `first` on, up to the first missing one.
+void DeleteLeftovers(HKEY placements, int first)
+{
+    for (int n = first;; ++n) {
+        char number[kNumberBuffer];
+        FormatNumber(number, n);
+        if (RegDeleteKeyA(placements, number) != ERROR_SUCCESS)
+            break;
+    }
+}
+
+// True when removing the key of profile `old` would remove the key of
+// profile `kept` too: registry names ignore case, and a profile name may
+// name a key below another profile's.
+bool KeyHolds(const char* old, const char* kept)
+{
+    const int oldLength = lstrlenA(old);
+    const int keptLength = lstrlenA(kept);
+    if (keptLength < oldLength)
+        return false;
+    if (CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, old, oldLength, kept, oldLength) != CSTR_EQUAL)
+        return false;
+    return kept[oldLength] == '\0' || kept[oldLength] == '\\';
+}
+
+// Removes the load profile once the save profile holds everything: not when
+// the save was cut short, not when the two are one key, and not when the
+// load profile was too long to be read in the first place.
+void RemoveOldProfile()
+{
+    const char* old = sharedBlock->loadProfile;
+    const char* kept = sharedBlock->saveProfile;
+    if (old[0] == '\0' || lstrcmpA(old, kept) == 0 || KeyHolds(old, kept) || !FitsKeyPath(old))
+        return;
+    HKEY root = OpenKey(HKEY_CURRENT_USER, kSettingsRoot);
+    if (root == nullptr)
+        return;
+    DeleteKeyTree(root, old);
+    RegCloseKey(root);
+}
+
+}  // namespace
+
+void LoadSettings()
+{
+    char path[kTextBuffer];
+    if (!ProfileKeyPath(path, sharedBlock->loadProfile, kGeneralKey))
+        return;
+    if (HKEY general = OpenKey(HKEY_CURRENT_USER, path)) {
+        LoadOptions(general);
+        RegCloseKey(general);
+    }
+    ProfileKeyPath(path, sharedBlock->loadProfile, kPlacementsKey);
+    HKEY placements = OpenKey(HKEY_CURRENT_USER, path);
+    if (placements == nullptr)
+        return;
+    LoadEntries(placements);
+    RegCloseKey(placements);
+}
+
+void SaveSettings()
+{
+    char path[kTextBuffer];
+    if (!ProfileKeyPath(path, sharedBlock->saveProfile, kGeneralKey))
+        return;
+    HKEY general = CreateKey(HKEY_CURRENT_USER, path);
+    if (general == nullptr)
+        return;
+    SaveOptions(general);
+    RegCloseKey(general);
+
+    ProfileKeyPath(path, sharedBlock->saveProfile, kPlacementsKey);
+    HKEY placements = CreateKey(HKEY_CURRENT_USER, path);
+    if (placements == nullptr)
+        return;
+    SaveWalk walk = {placements, 0, false};
+    FindEntry(SaveNextEntry, &walk);
+    DeleteLeftovers(placements, walk.written);
+    RegCloseKey(placements);
+    if (!walk.failed)
+        RemoveOldProfile();
+}
+
+void DeleteKeyTree(HKEY key, const char* subkey)
+{
+    if (HKEY opened = OpenKey(key, subkey)) {
+        char name[kTextBuffer];
+        DWORD index = 0;
+        for (;;) {
+            DWORD length = kTextBuffer;
+            if (RegEnumKeyExA(opened, index, name, &length, nullptr, nullptr, nullptr, nullptr)
+                != ERROR_SUCCESS)
+                break;
+            DeleteKeyTree(opened, name);
+            // A subkey that could not be removed is tried once and passed over.
+            if (HKEY left = OpenKey(opened, name)) {
+                RegCloseKey(left);
+                ++index;
+            }
+        }
+        RegCloseKey(opened);
+    }
+    RegDeleteKeyA(key, subkey);
+}

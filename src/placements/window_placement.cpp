@@ -1,0 +1,71 @@
+// Capture and apply through GetWindowPlacement and SetWindowPlacement.
+#include "window_placement.h"
+
+#include "placement_list.h"
+
+namespace {
+
+bool IsDefaultMaxCoordinate(LONG value, int frameMetric)
+{
+    return value == -1 || value == -GetSystemMetrics(frameMetric);
+}
+
+LONG FrameAdjusted(LONG value, int frameMetric)
+{
+    return value == -1 ? -GetSystemMetrics(frameMetric) : value;
+}
+
+}  // namespace
+
+bool IsDefaultMaxPosition(POINT position)
+{
+    return IsDefaultMaxCoordinate(position.x, SM_CXFRAME) && IsDefaultMaxCoordinate(position.y, SM_CYFRAME);
+}
+
+int CapturePlacement(HWND window, int slot)
+{
+    if (slot == kNoSlot)
+        return 0;
+    PlacementEntry& e = Entry(slot);
+    GetWindowTextA(window, e.name, kTextCount);
+    e.position.length = sizeof(WINDOWPLACEMENT);
+    if (!GetWindowPlacement(window, &e.position))
+        return 0;
+    e.flags = (e.flags | NormalPositionSet) & ~MinPositionSet;
+    if (IsDefaultMaxPosition(e.position.ptMaxPosition))
+        e.flags &= ~MaxPositionSet;
+    else
+        e.flags |= MaxPositionSet;
+    e.shortcutKey = 0;
+    return 1;
+}
+
+int ApplyPlacement(HWND window, int slot)
+{
+    if (slot == kNoSlot)
+        return 0;
+    const PlacementEntry& e = Entry(slot);
+    WINDOWPLACEMENT p = {};
+    p.length = sizeof(WINDOWPLACEMENT);
+    if (!GetWindowPlacement(window, &p))
+        return 0;
+    p.showCmd = e.position.showCmd;
+    if (e.flags & NormalPositionSet)
+        p.rcNormalPosition = e.position.rcNormalPosition;
+    if (e.flags & MinPositionSet) {
+        p.flags = WPF_SETMINPOSITION;
+        p.ptMinPosition = e.position.ptMinPosition;
+    }
+    if (e.flags & MaxPositionSet) {
+        const POINT stored = e.position.ptMaxPosition;
+        p.ptMaxPosition.x = FrameAdjusted(stored.x, SM_CXFRAME);
+        p.ptMaxPosition.y = FrameAdjusted(stored.y, SM_CYFRAME);
+        if (stored.x == -1 || stored.y == -1) {
+            // Set once with the frame-adjusted default, then with the stored
+            // coordinates themselves.
+            SetWindowPlacement(window, &p);
+            p.ptMaxPosition = stored;
+        }
+    }
+    return SetWindowPlacement(window, &p);
+}

@@ -1,0 +1,22 @@
+// Capture and apply: between placement entries and live windows.
+// Both accept kNoSlot and then return 0 without any system call, so a lookup
+// that found nothing can be passed straight on.
+#pragma once
+
+#include <windows.h>
+
+// Fills the entry in `slot` (not yet linked) from `window`: title as name,
+// the window's placement, NormalPositionSet on, MinPositionSet off,
+// MaxPositionSet unless both maximised coordinates are defaults, no shortcut.
+// 1 when filled; 0 when the placement cannot be read (the name and the
+// placement's length have been written by then).
+int CapturePlacement(HWND window, int slot);
+
+// TRUE when both coordinates of a maximised position are the system's
+// default: -1, or the negative frame size GetWindowPlacement reports instead.
+bool IsDefaultMaxPosition(POINT position);
+
+// Gives `window` the show state of the entry in `slot` and the positions whose
+// flags are on; the rest keeps what the window has. The result of the last
+// SetWindowPlacement, or 0 when the window's placement cannot be read.
+int ApplyPlacement(HWND window, int slot);

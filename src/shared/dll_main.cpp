@@ -1,0 +1,16 @@
+// The library's entry point: map the shared block on process attach, unmap it
+// on detach. Thread attach and detach change nothing.
+#include "shared_block.h"
+
+BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
+{
+    switch (reason) {
+    case DLL_PROCESS_ATTACH:
+        DisableThreadLibraryCalls(module);
+        return AttachSharedBlock(module);
+    case DLL_PROCESS_DETACH:
+        DetachSharedBlock();
+        return TRUE;
+    }
+    return TRUE;
+}

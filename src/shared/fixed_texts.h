@@ -1,0 +1,18 @@
+// The system's own fixed texts: names seen by the platform, the registry and
+// the user, each defined once.
+#pragma once
+
+constexpr char kMappingName[]         = "Quibra DLL File Mapping";
+constexpr char kHostClassName[]       = "Quibra";
+constexpr char kProgramManagerTitle[] = "Program Manager";
+
+// Settings store: HKEY_CURRENT_USER\Software\Tolvenix\Quibra\<profile>\...
+constexpr char kSettingsRoot[]       = "Software\\Tolvenix\\Quibra";
+constexpr char kGeneralKey[]         = "General";
+constexpr char kPlacementsKey[]      = "Window Placements";
+constexpr char kFilterValue[]        = "Filter";
+constexpr char kMinimizeValue[]      = "Minimize";
+constexpr char kNameValue[]          = "Name";
+constexpr char kPositionValue[]      = "Position";
+constexpr char kFlagsValue[]         = "Flags";
+constexpr char kShortcutKeyValue[]   = "Shortcut Key";

@@ -1,0 +1,91 @@
+// The block of named shared memory that every process loading the library
+// maps when the library attaches. Everything the processes of the desktop
+// must see alike lives here, in fixed-size fields: no pointers (each process
+// maps the block at its own address), list links as slot indices, window and
+// hook handles as 32-bit words so that 32- and 64-bit builds share one layout.
+// InitQuibraDLL sets the content; attaching never writes to it.
+#pragma once
+
+#include <windows.h>
+#include <stddef.h>
+#include <stdint.h>
+
+#include "text.h"
+
+constexpr DWORD kSharedBlockSize   = 0x40000;
+constexpr int   kHiddenWindowSlots = 256;
+constexpr int   kPlacementSlots    = 454;
+constexpr int   kNoSlot            = -1;
+
+// Bits of PlacementEntry::flags: which parts of `position` are applied.
+constexpr uint32_t NormalPositionSet = 1;
+constexpr uint32_t MinPositionSet    = 2;
+constexpr uint32_t MaxPositionSet    = 4;
+
+struct PlacementEntry {
+    char            name[kTextBuffer];
+    WINDOWPLACEMENT position;
+    uint32_t        flags;
+    uint8_t         shortcutKey;  // 0: none; 1 to 9: Alt+1 to Alt+9
+    int32_t         prev;
+    int32_t         next;
+};
+
+struct SharedBlock {
+    char          loadProfile[kTextBuffer];
+    char          saveProfile[kTextBuffer];
+    uint32_t      hostWindow;
+    uint32_t      programManagerProcessId;
+    uint32_t      keyboardHook;
+    uint32_t      shellHook;
+    uint32_t      callWndProcHook;
+    uint32_t      cbtHook;
+    volatile LONG Active;
+    volatile LONG Working;
+    volatile LONG Filter;
+    volatile LONG Minimize;
+    int32_t       hiddenCount;
+    uint32_t      HiddenWindowTable[kHiddenWindowSlots];
+    int32_t       head;
+    int32_t       tail;
+    int32_t       slotCount;
+    PlacementEntry slots[kPlacementSlots];
+};
+
+// The layout is shared with every other build of the library on the desktop.
+static_assert(sizeof(WINDOWPLACEMENT) == 44, "WINDOWPLACEMENT layout");
+static_assert(sizeof(PlacementEntry) == 572, "slot size");
+static_assert(offsetof(PlacementEntry, flags) == 556, "slot layout");
+static_assert(offsetof(PlacementEntry, prev) == 564, "slot layout");
+static_assert(offsetof(SharedBlock, hostWindow) == 1024, "block layout");
+static_assert(offsetof(SharedBlock, Active) == 1048, "block layout");
+static_assert(offsetof(SharedBlock, hiddenCount) == 1064, "block layout");
+static_assert(offsetof(SharedBlock, head) == 2092, "block layout");
+static_assert(offsetof(SharedBlock, slots) == 2104, "block layout");
+static_assert(sizeof(SharedBlock) <= kSharedBlockSize, "block size");
+
+// This process's view of the block, the library's module handle and the
+// mapping handle: private to each process.
+extern SharedBlock* sharedBlock;
+extern HINSTANCE    moduleHandle;
+extern HANDLE       mappingHandle;
+
+// Creates or opens the mapping and maps all of it. FALSE when either fails;
+// the library then refuses to load into the process.
+BOOL AttachSharedBlock(HINSTANCE module);
+void DetachSharedBlock();
+
+// Handles travel through the block as 32-bit words. The platform guarantees
+// that handles fit in 32 bits; sign extension restores them in 64-bit code.
+inline uint32_t HandleWord(const void* handle)
+{
+    return static_cast<uint32_t>(reinterpret_cast<ULONG_PTR>(handle));
+}
+inline HWND WindowFromWord(uint32_t word)
+{
+    return reinterpret_cast<HWND>(static_cast<LONG_PTR>(static_cast<int32_t>(word)));
+}
+inline HHOOK HookFromWord(uint32_t word)
+{
+    return reinterpret_cast<HHOOK>(static_cast<LONG_PTR>(static_cast<int32_t>(word)));
+}

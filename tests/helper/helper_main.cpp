@@ -1,0 +1,147 @@
+// The tests' helper process: makes top-level windows and carries out the
+// test's requests on them inside this process (see helper_protocol.h).
+//   test_helper.exe CHANNEL-NAME
+#include <windows.h>
+#include <stdio.h>
+
+#include "placements/window_placement.h"
+#include "shared/shared_block.h"
+#include "support/helper_protocol.h"
+
+namespace {
+
+helper::Channel* channel = nullptr;
+
+HWND Window(const helper::Request& request)
+{
+    return reinterpret_cast<HWND>(static_cast<LONG_PTR>(static_cast<int32_t>(request.window)));
+}
+
+LRESULT CALLBACK PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void OnCreateTopLevel(const helper::Request& q, helper::Reply& r)
+{
+    const DWORD style = q.values[4] != 0 ? static_cast<DWORD>(q.values[4])
+                                         : WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+    HWND window = CreateWindowExA(0, helper::kWindowClass, q.text, style, q.values[0], q.values[1],
+                                  q.values[2], q.values[3], Window(q), nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    r.window = HandleWord(window);
+    r.result = window != nullptr;
+}
+
+void OnLoadLibraryState(helper::Reply& r)
+{
+    HMODULE library = LoadLibraryA("QUIBRA.DLL");
+    r.result = library != nullptr;
+    if (library == nullptr)
+        return;
+    const char* names[] = {"GetActive", "GetWorkin", "GetFilter", "GetMinimi"};
+    for (int i = 0; i < 4; ++i) {
+        auto accessor = reinterpret_cast<INT(WINAPI*)()>(
+            reinterpret_cast<void*>(GetProcAddress(library, names[i])));
+        r.values[i] = accessor != nullptr ? accessor() : -1;
+    }
+    const SharedBlock& b = *sharedBlock;
+    r.values[4] = b.head;
+    r.values[5] = b.slotCount;
+    if (b.head >= 0 && b.head < kPlacementSlots)
+        lstrcpynA(r.text, b.slots[b.head].name, helper::kText);
+}
+
+void Carry(const helper::Request& q, helper::Reply& r)
+{
+    switch (q.command) {
+    case helper::Quit:
+        PostQuitMessage(0);
+        r.result = 1;
+        break;
+    case helper::CreateTopLevel:
+        OnCreateTopLevel(q, r);
+        break;
+    case helper::SetTitle:
+        r.result = SetWindowTextA(Window(q), q.text);
+        break;
+    case helper::GetTitle:
+        r.result = GetWindowTextA(Window(q), r.text, helper::kText);
+        break;
+    case helper::GetPlacement:
+        r.placement.length = sizeof(WINDOWPLACEMENT);
+        r.result = GetWindowPlacement(Window(q), &r.placement);
+        break;
+    case helper::SetPlacement:
+        r.result = SetWindowPlacement(Window(q), &q.placement);
+        break;
+    case helper::Capture:
+        r.result = CapturePlacement(Window(q), q.slot);
+        break;
+    case helper::Apply:
+        r.result = ApplyPlacement(Window(q), q.slot);
+        break;
+    case helper::LoadLibraryState:
+        OnLoadLibraryState(r);
+        break;
+    case helper::DestroyTopLevel:
+        r.result = DestroyWindow(Window(q));
+        break;
+    }
+}
+
+LRESULT CALLBACK ControlWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == helper::kRequestMessage) {
+        const helper::Request request = channel->request;
+        helper::Reply reply = {};
+        Carry(request, reply);
+        channel->reply = reply;
+        return 1;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+bool RegisterClasses(HINSTANCE instance)
+{
+    WNDCLASSA plain = {};
+    plain.lpfnWndProc   = PlainWindow;
+    plain.hInstance     = instance;
+    plain.hCursor       = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+    plain.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    plain.lpszClassName = helper::kWindowClass;
+    WNDCLASSA control = {};
+    control.lpfnWndProc   = ControlWindow;
+    control.hInstance     = instance;
+    control.lpszClassName = helper::kControlClass;
+    return RegisterClassA(&plain) && RegisterClassA(&control);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return 2;
+    HANDLE mapping = OpenFileMappingA(FILE_MAP_WRITE, FALSE, argv[1]);
+    if (mapping == nullptr)
+        return 3;
+    channel = static_cast<helper::Channel*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0));
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    if (channel == nullptr || !AttachSharedBlock(instance) || !RegisterClasses(instance))
+        return 4;
+    // A hidden top-level control window: message-only windows do not take
+    // part in every platform's cross-process sends alike.
+    HWND control = CreateWindowExA(WS_EX_TOOLWINDOW, helper::kControlClass, "", WS_POPUP, 0, 0, 0, 0,
+                                   nullptr, nullptr, instance, nullptr);
+    if (control == nullptr)
+        return 5;
+    InterlockedExchange(reinterpret_cast<volatile LONG*>(&channel->controlWindow),
+                        static_cast<LONG>(HandleWord(control)));
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return 0;
+}

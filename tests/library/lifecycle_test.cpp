@@ -1,0 +1,199 @@
+// The library as a host loads it: its exports, its version resource, start-up
+// and shut-down, the accessors, and the block seen from a second process.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "placements/placement_list.h"
+#include "shared/command_frame.h"
+#include "shared/fixed_texts.h"
+#include "support/helper_process.h"
+#include "support/library.h"
+#include "support/registry_fixture.h"
+
+namespace {
+
+const char kProfile[] = "Test.Lifecycle";
+const char kOther[]   = "Test.Lifecycle.New";
+
+class LifecycleTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(Library().module, nullptr);
+        DeleteProfile(kProfile);
+        DeleteProfile(kOther);
+    }
+    void TearDown() override
+    {
+        DeleteProfile(kProfile);
+        DeleteProfile(kOther);
+    }
+};
+
+TEST_F(LifecycleTest, ExportsCarryTheirNamesAndOrdinals)
+{
+    struct Row { const char* name; int ordinal; };
+    const Row rows[] = {{"CloseQuibraDLL", 3}, {"GetActive", 4}, {"GetFilter", 5},
+                        {"GetMinimi", 6}, {"GetWorkin", 7}, {"InitQuibraDLL", 8}};
+    for (const Row& row : rows) {
+        EXPECT_NE(Export(row.name), nullptr) << row.name;
+        EXPECT_EQ(Export(row.name), Export(row.ordinal)) << row.name;
+    }
+}
+
+TEST_F(LifecycleTest, VersionResourceNamesTheLibrary)
+{
+    char path[MAX_PATH];
+    GetModuleFileNameA(Library().module, path, MAX_PATH);
+    DWORD handle = 0;
+    const DWORD size = GetFileVersionInfoSizeA(path, &handle);
+    ASSERT_GT(size, 0u);
+    std::vector<BYTE> data(size);
+    ASSERT_TRUE(GetFileVersionInfoA(path, handle, size, data.data()));
+
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueA(data.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwFileVersionLS, 0x00000005u);
+    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwProductVersionLS, 0x00000005u);
+    EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_DLL));
+    EXPECT_EQ(fixed->dwFileOS, static_cast<DWORD>(VOS__WINDOWS32));
+
+    WORD* translation = nullptr;
+    ASSERT_TRUE(VerQueryValueA(data.data(), "\\VarFileInfo\\Translation",
+                               reinterpret_cast<void**>(&translation), &length));
+    ASSERT_EQ(length, 4u);
+    EXPECT_EQ(translation[0], 0x0409);
+    EXPECT_EQ(translation[1], 0x04E4);
+
+    struct Row { const char* key; const char* value; };
+    const Row rows[] = {{"ProductName", "Quibra"}, {"ProductVersion", "1.00.005"},
+                        {"FileVersion", "1.00.005"}, {"FileDescription", "Quibra: Supporting DLL"},
+                        {"InternalName", "QUIBRA"}, {"OriginalFilename", "QUIBRA.DLL"},
+                        {"CompanyName", nullptr}, {"LegalCopyright", nullptr},
+                        {"LegalTrademarks", nullptr}, {"Comments", nullptr}};
+    for (const Row& row : rows) {
+        char* value = nullptr;
+        const std::string query = std::string("\\StringFileInfo\\040904e4\\") + row.key;
+        ASSERT_TRUE(VerQueryValueA(data.data(), query.c_str(), reinterpret_cast<void**>(&value), &length))
+            << row.key;
+        if (row.value != nullptr)
+            EXPECT_STREQ(value, row.value) << row.key;
+        else
+            EXPECT_GT(length, 1u) << row.key;
+    }
+}
+
+TEST_F(LifecycleTest, StartUpResetsTheBlockAndLoadsTheProfile)
+{
+    // Leftovers of an earlier run, which start-up must clear.
+    sharedBlock->Active = 1;
+    sharedBlock->hiddenCount = 3;
+    sharedBlock->HiddenWindowTable[0] = 0x1234;
+    WriteDword(ProfileKey(kProfile, kGeneralKey), kFilterValue, 1);
+    WriteDword(ProfileKey(kProfile, kGeneralKey), kMinimizeValue, 1);
+    WriteString(ProfileKey(kProfile, std::string(kPlacementsKey) + "\\0"), kNameValue, "Seen everywhere");
+
+    EXPECT_EQ(Library().InitQuibraDLL(HostWindow(), kProfile, kProfile), 1);
+    EXPECT_EQ(Library().GetActive(), 0);
+    EXPECT_EQ(Library().GetWorkin(), 0);
+    EXPECT_EQ(Library().GetFilter(), 1);
+    EXPECT_EQ(Library().GetMinimi(), 1);
+    EXPECT_EQ(sharedBlock->hiddenCount, 0);
+    EXPECT_EQ(sharedBlock->HiddenWindowTable[0], 0u);
+    EXPECT_EQ(WindowFromWord(sharedBlock->hostWindow), HostWindow());
+    EXPECT_STREQ(sharedBlock->loadProfile, kProfile);
+    EXPECT_STREQ(sharedBlock->saveProfile, kProfile);
+    EXPECT_EQ(sharedBlock->slotCount, 1);
+    EXPECT_STREQ(Entry(sharedBlock->head).name, "Seen everywhere");
+
+    // A process that loads the library later sees it all at once, without
+    // the registry.
+    DeleteProfile(kProfile);
+    HelperProcess other;
+    ASSERT_TRUE(other.Ready());
+    int state[4];
+    ASSERT_TRUE(other.LibraryState(state));
+    EXPECT_EQ(state[0], 0);
+    EXPECT_EQ(state[1], 0);
+    EXPECT_EQ(state[2], 1);
+    EXPECT_EQ(state[3], 1);
+
+    // And a change made here is seen there at once.
+    ASSERT_TRUE(BeginCommand());
+    ASSERT_TRUE(other.LibraryState(state));
+    EXPECT_EQ(state[1], 1);
+    EXPECT_FALSE(BeginCommand());
+    EndCommand();
+    EXPECT_EQ(Library().GetWorkin(), 0);
+    EXPECT_EQ(Library().CloseQuibraDLL(), 1);
+}
+
+TEST_F(LifecycleTest, SecondProcessSeesTheHostsPlacements)
+{
+    WriteString(ProfileKey(kProfile, std::string(kPlacementsKey) + "\\0"), kNameValue, "First");
+    WriteString(ProfileKey(kProfile, std::string(kPlacementsKey) + "\\1"), kNameValue, "Second");
+    Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);
+    DeleteProfile(kProfile);
+    HelperProcess other;
+    helper::Request request = {};
+    request.command = helper::LoadLibraryState;
+    helper::Reply reply;
+    ASSERT_TRUE(other.Call(request, reply));
+    EXPECT_EQ(reply.values[4], 0);
+    EXPECT_EQ(reply.values[5], 2);
+    EXPECT_STREQ(reply.text, "First");
+    Library().CloseQuibraDLL();
+}
+
+TEST_F(LifecycleTest, ProfilesMoveAndShutDownSaves)
+{
+    WriteDword(ProfileKey(kProfile, kGeneralKey), kFilterValue, 1);
+    Library().InitQuibraDLL(HostWindow(), kProfile, kOther);
+    EXPECT_FALSE(KeyExists(ProfileKey(kProfile)));
+    EXPECT_TRUE(KeyExists(ProfileKey(kOther, kGeneralKey)));
+
+    // Shut-down saves what is in the block, even while a command runs.
+    const int slot = sharedBlock->slotCount;
+    lstrcpynA(Entry(slot).name, "Added later", kTextBuffer);
+    AppendEntry();
+    ASSERT_TRUE(BeginCommand());
+    EXPECT_EQ(Library().CloseQuibraDLL(), 1);
+    EXPECT_EQ(Library().GetWorkin(), 1);
+    EndCommand();
+    std::vector<BYTE> data;
+    DWORD type;
+    ASSERT_TRUE(ReadRegistryValue(ProfileKey(kOther, std::string(kPlacementsKey) + "\\0"), kNameValue,
+                                  data, type));
+    EXPECT_STREQ(reinterpret_cast<char*>(data.data()), "Added later");
+}
+
+TEST_F(LifecycleTest, AnEmptyLoadProfileStartsEmptyAndReplacesTheSaveProfile)
+{
+    WriteDword(ProfileKey(kOther, kGeneralKey), kMinimizeValue, 1);
+    WriteString(ProfileKey(kOther, std::string(kPlacementsKey) + "\\0"), kNameValue, "Replaced");
+    Library().InitQuibraDLL(HostWindow(), "", kOther);
+    EXPECT_EQ(Library().GetMinimi(), 0);
+    EXPECT_EQ(sharedBlock->head, kNoSlot);
+    EXPECT_FALSE(KeyExists(ProfileKey(kOther, std::string(kPlacementsKey) + "\\0")));
+    std::vector<BYTE> data;
+    DWORD type;
+    ASSERT_TRUE(ReadRegistryValue(ProfileKey(kOther, kGeneralKey), kMinimizeValue, data, type));
+    EXPECT_EQ(data[0], 0);
+    Library().CloseQuibraDLL();
+}
+
+TEST_F(LifecycleTest, ProfileNamesAreCutTo510Characters)
+{
+    const std::string longName(600, 'n');
+    Library().InitQuibraDLL(HostWindow(), longName.c_str(), longName.c_str());
+    EXPECT_EQ(std::string(sharedBlock->loadProfile), longName.substr(0, 510));
+    EXPECT_EQ(std::string(sharedBlock->saveProfile), longName.substr(0, 510));
+    Library().CloseQuibraDLL();
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+#include "helper_process.h"
+
+#include <stdio.h>
+#include <string.h>
+
+namespace {
+
+constexpr DWORD kReadyTimeoutMs = 20000;
+constexpr DWORD kCallTimeoutMs  = 20000;
+
+HWND WindowFromWord(uint32_t word)
+{
+    return reinterpret_cast<HWND>(static_cast<LONG_PTR>(static_cast<int32_t>(word)));
+}
+
+uint32_t Word(HWND window)
+{
+    return static_cast<uint32_t>(reinterpret_cast<ULONG_PTR>(window));
+}
+
+helper::Request MakeRequest(helper::Command command, HWND window = nullptr)
+{
+    helper::Request request = {};
+    request.command = command;
+    request.window = Word(window);
+    return request;
+}
+
+void CopyText(char (&field)[helper::kText], const std::string& text)
+{
+    lstrcpynA(field, text.c_str(), helper::kText);
+}
+
+}  // namespace
+
+std::string ProgramDirectory()
+{
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    char* slash = strrchr(path, '\\');
+    if (slash != nullptr)
+        slash[1] = '\0';
+    return path;
+}
+
+HelperProcess::HelperProcess()
+{
+    static LONG counter = 0;
+    char name[64];
+    wsprintfA(name, "QuibraTestChannel-%lu-%ld", GetCurrentProcessId(), InterlockedIncrement(&counter));
+    mapping_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                  sizeof(helper::Channel), name);
+    if (mapping_ == nullptr)
+        return;
+    channel_ = static_cast<helper::Channel*>(MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, 0));
+    if (channel_ == nullptr)
+        return;
+    ZeroMemory(channel_, sizeof(*channel_));
+    std::string command = "\"" + ProgramDirectory() + "test_helper.exe\" " + name;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    std::string line = command;
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process_))
+        return;
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < kReadyTimeoutMs) {
+        const uint32_t word = *reinterpret_cast<volatile uint32_t*>(&channel_->controlWindow);
+        if (word != 0) {
+            control_ = WindowFromWord(word);
+            break;
+        }
+        if (WaitForSingleObject(process_.hProcess, 10) == WAIT_OBJECT_0)
+            break;
+    }
+}
+
+HelperProcess::~HelperProcess()
+{
+    if (control_ != nullptr) {
+        helper::Reply reply;
+        Call(MakeRequest(helper::Quit), reply);
+    }
+    if (process_.hProcess != nullptr) {
+        if (WaitForSingleObject(process_.hProcess, 5000) != WAIT_OBJECT_0)
+            TerminateProcess(process_.hProcess, 1);
+        CloseHandle(process_.hProcess);
+        CloseHandle(process_.hThread);
+    }
+    if (channel_ != nullptr)
+        UnmapViewOfFile(channel_);
+    if (mapping_ != nullptr)
+        CloseHandle(mapping_);
+}
+
+bool HelperProcess::Call(const helper::Request& request, helper::Reply& reply)
+{
+    reply = {};
+    if (control_ == nullptr)
+        return false;
+    channel_->request = request;
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutA(control_, helper::kRequestMessage, 0, 0, SMTO_NORMAL, kCallTimeoutMs,
+                             &answer) || answer != 1)
+        return false;
+    reply = channel_->reply;
+    return true;
+}
+
+HWND HelperProcess::CreateWindowTitled(const std::string& title, int x, int y, int width, int height,
+                                       DWORD style, HWND owner)
+{
+    helper::Request request = MakeRequest(helper::CreateTopLevel, owner);
+    CopyText(request.text, title);
+    request.values[0] = x;
+    request.values[1] = y;
+    request.values[2] = width;
+    request.values[3] = height;
+    request.values[4] = static_cast<int32_t>(style);
+    helper::Reply reply;
+    return Call(request, reply) ? WindowFromWord(reply.window) : nullptr;
+}
+
+bool HelperProcess::SetTitle(HWND window, const std::string& title)
+{
+    helper::Request request = MakeRequest(helper::SetTitle, window);
+    CopyText(request.text, title);
+    helper::Reply reply;
+    return Call(request, reply) && reply.result != 0;
+}
+
+std::string HelperProcess::Title(HWND window)
+{
+    helper::Reply reply;
+    return Call(MakeRequest(helper::GetTitle, window), reply) ? std::string(reply.text) : std::string();
+}
+
+bool HelperProcess::Placement(HWND window, WINDOWPLACEMENT& placement)
+{
+    helper::Reply reply;
+    if (!Call(MakeRequest(helper::GetPlacement, window), reply) || reply.result == 0)
+        return false;
+    placement = reply.placement;
+    return true;
+}
+
+bool HelperProcess::SetPlacement(HWND window, const WINDOWPLACEMENT& placement)
+{
+    helper::Request request = MakeRequest(helper::SetPlacement, window);
+    request.placement = placement;
+    helper::Reply reply;
+    return Call(request, reply) && reply.result != 0;
+}
+
+int HelperProcess::Capture(HWND window, int slot)
+{
+    helper::Request request = MakeRequest(helper::Capture, window);
+    request.slot = slot;
+    helper::Reply reply;
+    return Call(request, reply) ? reply.result : -1;
+}
+
+int HelperProcess::Apply(HWND window, int slot)
+{
+    helper::Request request = MakeRequest(helper::Apply, window);
+    request.slot = slot;
+    helper::Reply reply;
+    return Call(request, reply) ? reply.result : -1;
+}
+
+bool HelperProcess::Destroy(HWND window)
+{
+    helper::Reply reply;
+    return Call(MakeRequest(helper::DestroyTopLevel, window), reply) && reply.result != 0;
+}
+
+bool HelperProcess::LibraryState(int (&values)[4])
+{
+    helper::Reply reply;
+    if (!Call(MakeRequest(helper::LoadLibraryState), reply) || reply.result == 0)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        values[i] = reply.values[i];
+    return true;
+}

@@ -1,0 +1,44 @@
+// A helper process of the tests, started with its own channel, and the calls
+// that have it act on its windows inside its own process.
+#pragma once
+
+#include <windows.h>
+#include <string>
+
+#include "helper_protocol.h"
+
+class HelperProcess {
+public:
+    HelperProcess();   // starts test_helper.exe and waits until it is ready
+    ~HelperProcess();  // asks it to quit; ends it if it does not
+    HelperProcess(const HelperProcess&) = delete;
+    HelperProcess& operator=(const HelperProcess&) = delete;
+
+    bool Ready() const { return control_ != nullptr; }
+    DWORD ProcessId() const { return process_.dwProcessId; }
+
+    HWND CreateWindowTitled(const std::string& title, int x = 100, int y = 100,
+                            int width = 300, int height = 200, DWORD style = 0, HWND owner = nullptr);
+    bool SetTitle(HWND window, const std::string& title);
+    std::string Title(HWND window);
+    bool Placement(HWND window, WINDOWPLACEMENT& placement);
+    bool SetPlacement(HWND window, const WINDOWPLACEMENT& placement);
+    int  Capture(HWND window, int slot);
+    int  Apply(HWND window, int slot);
+    bool Destroy(HWND window);
+    // Loads the library into the helper and reads its four accessors there.
+    bool LibraryState(int (&values)[4]);
+
+    // Sends one request and returns the helper's reply; false if the helper
+    // did not answer.
+    bool Call(const helper::Request& request, helper::Reply& reply);
+
+private:
+    HANDLE mapping_ = nullptr;
+    helper::Channel* channel_ = nullptr;
+    PROCESS_INFORMATION process_ = {};
+    HWND control_ = nullptr;
+};
+
+// The directory of the running test executable, with a trailing backslash.
+std::string ProgramDirectory();

@@ -1,0 +1,58 @@
+// The protocol between a test and its helper process. The test writes a
+// request into the helper's channel, a small named mapping, and sends
+// WM_APP to the helper's control window; the helper carries the request out
+// on its own thread, in its own process, writes the reply and returns.
+// Windows, titles and placements are thus read and changed inside the
+// process that owns the window, as the library's hooks do.
+#pragma once
+
+#include <windows.h>
+#include <stdint.h>
+
+namespace helper {
+
+constexpr int  kText = 1024;
+constexpr UINT kRequestMessage = WM_APP + 1;
+
+enum Command : int32_t {
+    Quit,
+    CreateTopLevel,   // text: title; values[0..3]: x, y, width, height; values[4]: style
+                      // (0: overlapped and visible); window: owner or 0 -> window
+    SetTitle,         // window, text
+    GetTitle,         // window -> text
+    GetPlacement,     // window -> placement, result
+    SetPlacement,     // window, placement -> result
+    Capture,          // window, slot -> result  (the library's capture, in this process)
+    Apply,            // window, slot -> result  (the library's apply, in this process)
+    LoadLibraryState, // loads QUIBRA.DLL -> values: Active, Working, Filter, Minimize,
+                      // head, slotCount; text: the head entry's name
+    DestroyTopLevel,  // window
+};
+
+struct Request {
+    int32_t         command;
+    uint32_t        window;
+    int32_t         slot;
+    int32_t         values[8];
+    WINDOWPLACEMENT placement;
+    char            text[kText];
+};
+
+struct Reply {
+    int32_t         result;
+    uint32_t        window;
+    int32_t         values[8];
+    WINDOWPLACEMENT placement;
+    char            text[kText];
+};
+
+struct Channel {
+    uint32_t controlWindow;  // set by the helper once it is ready
+    Request  request;
+    Reply    reply;
+};
+
+constexpr char kControlClass[] = "QuibraTestHelperControl";
+constexpr char kWindowClass[]  = "QuibraTestHelperWindow";
+
+}  // namespace helper

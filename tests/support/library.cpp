@@ -1,0 +1,54 @@
+#include "library.h"
+
+#include "helper_process.h"
+#include "shared/fixed_texts.h"
+
+namespace {
+
+template <typename Function>
+void Bind(HMODULE module, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+}  // namespace
+
+const LoadedLibrary& Library()
+{
+    static LoadedLibrary library;
+    if (library.module == nullptr) {
+        library.module = LoadLibraryA((ProgramDirectory() + "QUIBRA.DLL").c_str());
+        Bind(library.module, "InitQuibraDLL", library.InitQuibraDLL);
+        Bind(library.module, "CloseQuibraDLL", library.CloseQuibraDLL);
+        Bind(library.module, "GetActive", library.GetActive);
+        Bind(library.module, "GetFilter", library.GetFilter);
+        Bind(library.module, "GetMinimi", library.GetMinimi);
+        Bind(library.module, "GetWorkin", library.GetWorkin);
+    }
+    return library;
+}
+
+FARPROC Export(const char* name)
+{
+    return GetProcAddress(Library().module, name);
+}
+
+FARPROC Export(int ordinal)
+{
+    return GetProcAddress(Library().module, MAKEINTRESOURCEA(ordinal));
+}
+
+HWND HostWindow()
+{
+    static HWND window = nullptr;
+    if (window == nullptr) {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = kHostClassName;
+        RegisterClassA(&windowClass);
+        window = CreateWindowExA(0, kHostClassName, "Quibra test host", WS_OVERLAPPEDWINDOW, 0, 0, 200,
+                                 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    }
+    return window;
+}

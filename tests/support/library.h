@@ -1,0 +1,26 @@
+// QUIBRA.DLL loaded into the test process as a host loads it, with its
+// exports bound by name, and a host window of class "Quibra".
+#pragma once
+
+#include <windows.h>
+
+struct LoadedLibrary {
+    HMODULE module = nullptr;
+    INT (WINAPI* InitQuibraDLL)(HWND, const char*, const char*) = nullptr;
+    INT (WINAPI* CloseQuibraDLL)() = nullptr;
+    INT (WINAPI* GetActive)() = nullptr;
+    INT (WINAPI* GetFilter)() = nullptr;
+    INT (WINAPI* GetMinimi)() = nullptr;
+    INT (WINAPI* GetWorkin)() = nullptr;
+};
+
+// Loads the library from the test program's directory; the module stays
+// loaded for the rest of the run.
+const LoadedLibrary& Library();
+
+// The address of an export, by name or by ordinal.
+FARPROC Export(const char* name);
+FARPROC Export(int ordinal);
+
+// A window of class "Quibra" owned by the test thread, made once.
+HWND HostWindow();
