@@ -1,10 +1,12 @@
 # Quibra: build, run and test under Wine on Debian (the same CMake tree builds
 # natively on Windows). Every target installs what it needs first.
-BUILD  := build
-PRESET := mingw-wine
+# BUILD names the build tree; its Wine prefix lives inside it.
+BUILD   ?= build
+TYPE    ?= RelWithDebInfo
 SESSION := scripts/wine-session.sh
+export WINEPREFIX := $(abspath $(BUILD))/wineprefix
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test clean
 
 all: build
 
@@ -12,13 +14,14 @@ deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	@[ -f $(BUILD)/build.ninja ] || cmake --preset $(PRESET) >/dev/null
+	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-mingw.cmake -DCMAKE_BUILD_TYPE=$(TYPE) >/dev/null
 
 build: configure
 	cmake --build $(BUILD)
 
 run: build
-	scripts/run.sh
+	scripts/run.sh $(BUILD)
 
 test: build
 	$(SESSION) ctest --test-dir $(BUILD) --output-on-failure

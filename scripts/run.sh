@@ -5,17 +5,20 @@
 # stops everything it started.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-exe="$top/build/bin/Quibra.exe"
+build="${1:-build}"
+case "$build" in /*) ;; *) build="$top/$build" ;; esac
+exe="$build/bin/Quibra.exe"
+export WINEPREFIX="${WINEPREFIX:-$build/wineprefix}"
 
-if [ "${1:-}" != "--inside" ]; then
-    exec "$top/scripts/wine-session.sh" --use-display "$0" --inside
+if [ "${2:-}" != "--inside" ]; then
+    exec "$top/scripts/wine-session.sh" --use-display "$0" "$build" --inside
 fi
 
 wine "$exe" &
 quibra=$!
 if [ -n "${QUIBRA_OWN_DISPLAY:-}" ]; then
     sleep 6
-    shot="$top/build/screenshots/run.png"
+    shot="$build/screenshots/run.png"
     mkdir -p "$(dirname "$shot")"
     import -window root "$shot"
     echo "No display: Quibra runs on a virtual one. Screenshot: $shot"
