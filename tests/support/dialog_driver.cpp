@@ -1,0 +1,194 @@
+#include "dialog_driver.h"
+
+#include <stdio.h>
+#include <thread>
+
+#include "helper_process.h"
+
+namespace {
+
+constexpr DWORD kPollMs = 20;
+constexpr int kMessageBoxTextId = 0xFFFF;
+
+struct DialogSearch {
+    const std::string* caption;
+    HWND found;
+};
+
+BOOL CALLBACK FindDialog(HWND window, LPARAM context)
+{
+    DialogSearch& search = *reinterpret_cast<DialogSearch*>(context);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char className[64] = "";
+    GetClassNameA(window, className, sizeof(className));
+    if (process == GetCurrentProcessId() && IsWindowVisible(window) && lstrcmpA(className, "#32770") == 0
+        && Text(window) == *search.caption) {
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+void RunWithDriver(const std::function<void()>& command, const std::function<void()>& drive)
+{
+    std::thread runner(command);
+    drive();
+    runner.join();
+}
+
+HWND WaitForDialog(const std::string& caption, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    do {
+        DialogSearch search = {&caption, nullptr};
+        EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
+        if (search.found != nullptr)
+            return search.found;
+        Sleep(kPollMs);
+    } while (GetTickCount() - start < timeoutMs);
+    return nullptr;
+}
+
+bool WaitUntilClosed(HWND dialog, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    while (IsWindow(dialog)) {
+        if (GetTickCount() - start >= timeoutMs)
+            return false;
+        Sleep(kPollMs);
+    }
+    return true;
+}
+
+std::string Text(HWND window)
+{
+    char text[1024] = "";
+    SendMessageA(window, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+std::string ControlText(HWND dialog, int id)
+{
+    return Text(GetDlgItem(dialog, id));
+}
+
+bool IsEnabled(HWND dialog, int id)
+{
+    return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE;
+}
+
+bool IsDefaultButton(HWND dialog, int id)
+{
+    const LONG style = GetWindowLongA(GetDlgItem(dialog, id), GWL_STYLE);
+    return (style & 0x0F) == BS_DEFPUSHBUTTON;
+}
+
+HWND Focused(HWND dialog)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
+    return info.hwndFocus;
+}
+
+void Click(HWND dialog, int id)
+{
+    PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+void Type(HWND dialog, int id, const std::string& text)
+{
+    SendMessageA(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+std::vector<std::string> ListItems(HWND dialog, int id)
+{
+    HWND list = GetDlgItem(dialog, id);
+    std::vector<std::string> items;
+    const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, i, 0);
+        std::string item(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
+        SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&item[0]));
+        item.resize(static_cast<size_t>(length > 0 ? length : 0));
+        items.push_back(item);
+    }
+    return items;
+}
+
+void SelectListItem(HWND dialog, int id, int index, bool selected)
+{
+    SendMessageA(GetDlgItem(dialog, id), LB_SETSEL, selected, index);
+}
+
+std::vector<int> SelectedListItems(HWND dialog, int id)
+{
+    HWND list = GetDlgItem(dialog, id);
+    std::vector<int> selected;
+    const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        if (SendMessageA(list, LB_GETSEL, i, 0) > 0)
+            selected.push_back(static_cast<int>(i));
+    }
+    return selected;
+}
+
+std::string AnswerMessageBox(const std::string& caption, int button, DWORD timeoutMs)
+{
+    HWND box = WaitForDialog(caption, timeoutMs);
+    if (box == nullptr)
+        return "";
+    const std::string text = ControlText(box, kMessageBoxTextId);
+    Click(box, button);
+    WaitUntilClosed(box);
+    return text;
+}
+
+void SaveScreenshot(HWND window, const std::string& name)
+{
+    RECT r;
+    GetWindowRect(window, &r);
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    if (width <= 0 || height <= 0)
+        return;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+    GdiFlush();
+
+    char folder[MAX_PATH] = "";
+    if (GetEnvironmentVariableA("QUIBRA_SCREENSHOTS", folder, MAX_PATH) == 0)
+        lstrcpynA(folder, (ProgramDirectory() + "..\\screenshots").c_str(), MAX_PATH);
+    CreateDirectoryA(folder, nullptr);
+    const std::string path = std::string(folder) + "\\" + name + ".bmp";
+    const DWORD stride = ((static_cast<DWORD>(width) * 3 + 3) & ~3u);
+    const DWORD imageSize = stride * static_cast<DWORD>(height);
+    BITMAPFILEHEADER file = {};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(file) + sizeof(info.bmiHeader);
+    file.bfSize = file.bfOffBits + imageSize;
+    if (FILE* out = fopen(path.c_str(), "wb")) {
+        fwrite(&file, sizeof(file), 1, out);
+        fwrite(&info.bmiHeader, sizeof(info.bmiHeader), 1, out);
+        fwrite(bits, imageSize, 1, out);
+        fclose(out);
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+}
