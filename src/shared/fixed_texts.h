@@ -16,3 +16,4 @@ constexpr char kNameValue[]          = "Name";
 constexpr char kPositionValue[]      = "Position";
 constexpr char kFlagsValue[]         = "Flags";
 constexpr char kShortcutKeyValue[]   = "Shortcut Key";
+constexpr char kHideMenuText[]        = "&Hide";

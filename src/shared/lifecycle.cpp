@@ -2,23 +2,31 @@
 #include "quibra_exports.h"
 
 #include "shared_block.h"
+#include "../hiding/hide_all.h"
+#include "../hooks/hook_table.h"
 #include "../placements/placement_list.h"
 #include "../placements/settings_store.h"
 
 INT WINAPI InitQuibraDLL(HWND hostWindow, const char* loadProfile, const char* saveProfile)
 {
+    // A second start-up begins anew: the hooks of the first would otherwise
+    // be lost with their handles.
+    RemoveHooks();
     ZeroMemory(sharedBlock, kSharedBlockSize);
+    FindShellProcess();
     ClearEntries();
     sharedBlock->hostWindow = HandleWord(hostWindow);
     lstrcpynA(sharedBlock->loadProfile, loadProfile != nullptr ? loadProfile : "", kTextCount);
     lstrcpynA(sharedBlock->saveProfile, saveProfile != nullptr ? saveProfile : "", kTextCount);
     LoadSettings();
     SaveSettings();
+    InstallHooks();
     return 1;
 }
 
 INT WINAPI CloseQuibraDLL()
 {
+    RemoveHooks();
     SaveSettings();
     return 1;
 }

@@ -11,6 +11,7 @@
 namespace {
 
 helper::Channel* channel = nullptr;
+LONG showCounter = 0;
 
 HWND Window(const helper::Request& request)
 {
@@ -19,14 +20,55 @@ HWND Window(const helper::Request& request)
 
 LRESULT CALLBACK PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_SHOWWINDOW && wParam)
+        SetWindowLongPtrA(window, GWLP_USERDATA, ++showCounter);
     return DefWindowProcA(window, message, wParam, lParam);
+}
+
+const char* WindowClass(const helper::Request& q)
+{
+    if (q.className[0] == '\0')
+        return helper::kWindowClass;
+    WNDCLASSA existing;
+    if (!GetClassInfoA(GetModuleHandleA(nullptr), q.className, &existing)) {
+        WNDCLASSA named = {};
+        named.lpfnWndProc   = PlainWindow;
+        named.hInstance     = GetModuleHandleA(nullptr);
+        named.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        named.lpszClassName = q.className;
+        RegisterClassA(&named);
+    }
+    return q.className;
+}
+
+void OnSetSystemMenu(const helper::Request& q, helper::Reply& r)
+{
+    HMENU menu = GetSystemMenu(Window(q), FALSE);
+    while (GetMenuItemCount(menu) > 0)
+        DeleteMenu(menu, 0, MF_BYPOSITION);
+    for (int i = 0; i < 8 && q.values[i] != 0; i += 2) {
+        const UINT flags = static_cast<UINT>(q.values[i + 1]);
+        AppendMenuA(menu, flags, static_cast<UINT_PTR>(q.values[i]), (flags & MF_SEPARATOR) ? nullptr : "item");
+    }
+    r.result = GetMenuItemCount(menu);
+}
+
+void OnReadSystemMenu(const helper::Request& q, helper::Reply& r)
+{
+    HMENU menu = GetSystemMenu(Window(q), FALSE);
+    const int count = GetMenuItemCount(menu);
+    r.values[0] = count;
+    char* at = r.text;
+    for (int i = 0; i < count && at < r.text + helper::kText - 32; ++i)
+        at += wsprintfA(at, "%X:%X ", GetMenuItemID(menu, i), GetMenuState(menu, i, MF_BYPOSITION));
+    r.result = 1;
 }
 
 void OnCreateTopLevel(const helper::Request& q, helper::Reply& r)
 {
     const DWORD style = q.values[4] != 0 ? static_cast<DWORD>(q.values[4])
                                          : WS_OVERLAPPEDWINDOW | WS_VISIBLE;
-    HWND window = CreateWindowExA(0, helper::kWindowClass, q.text, style, q.values[0], q.values[1],
+    HWND window = CreateWindowExA(0, WindowClass(q), q.text, style, q.values[0], q.values[1],
                                   q.values[2], q.values[3], Window(q), nullptr,
                                   GetModuleHandleA(nullptr), nullptr);
     r.window = HandleWord(window);
@@ -63,7 +105,8 @@ void Carry(const helper::Request& q, helper::Reply& r)
         OnCreateTopLevel(q, r);
         break;
     case helper::SetTitle:
-        r.result = SetWindowTextA(Window(q), q.text);
+        r.result = q.values[0] == 1 ? static_cast<int32_t>(SendMessageA(Window(q), WM_SETTEXT, 0, 0))
+                                    : SetWindowTextA(Window(q), q.text);
         break;
     case helper::GetTitle:
         r.result = GetWindowTextA(Window(q), r.text, helper::kText);
@@ -86,6 +129,21 @@ void Carry(const helper::Request& q, helper::Reply& r)
         break;
     case helper::DestroyTopLevel:
         r.result = DestroyWindow(Window(q));
+        break;
+    case helper::SetSystemMenu:
+        OnSetSystemMenu(q, r);
+        break;
+    case helper::ReadSystemMenu:
+        OnReadSystemMenu(q, r);
+        break;
+    case helper::OpenSystemMenu:
+        r.result = PostMessageA(Window(q), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        break;
+    case helper::CloseMenu:
+        r.result = EndMenu();
+        break;
+    case helper::ShownStamp:
+        r.result = static_cast<int32_t>(GetWindowLongPtrA(Window(q), GWLP_USERDATA));
         break;
     }
 }

@@ -108,10 +108,11 @@ bool HelperProcess::Call(const helper::Request& request, helper::Reply& reply)
 }
 
 HWND HelperProcess::CreateWindowTitled(const std::string& title, int x, int y, int width, int height,
-                                       DWORD style, HWND owner)
+                                       DWORD style, HWND owner, const std::string& className)
 {
     helper::Request request = MakeRequest(helper::CreateTopLevel, owner);
     CopyText(request.text, title);
+    lstrcpynA(request.className, className.c_str(), sizeof(request.className));
     request.values[0] = x;
     request.values[1] = y;
     request.values[2] = width;
@@ -182,4 +183,57 @@ bool HelperProcess::LibraryState(int (&values)[4])
     for (int i = 0; i < 4; ++i)
         values[i] = reply.values[i];
     return true;
+}
+
+HWND HelperProcess::CreateWindowOfClass(const std::string& className, const std::string& title,
+                                        DWORD style, HWND owner)
+{
+    return CreateWindowTitled(title, 100, 100, 300, 200, style, owner, className);
+}
+
+int HelperProcess::ShownStamp(HWND window)
+{
+    helper::Reply reply;
+    return Call(MakeRequest(helper::ShownStamp, window), reply) ? reply.result : -1;
+}
+
+bool HelperProcess::SetSystemMenu(HWND window, const std::vector<std::pair<UINT, UINT>>& items)
+{
+    helper::Request request = MakeRequest(helper::SetSystemMenu, window);
+    for (size_t i = 0; i < items.size() && i < 4; ++i) {
+        request.values[2 * i] = static_cast<int32_t>(items[i].first);
+        request.values[2 * i + 1] = static_cast<int32_t>(items[i].second);
+    }
+    helper::Reply reply;
+    return Call(request, reply) && reply.result == static_cast<int32_t>(items.size());
+}
+
+std::vector<std::pair<UINT, UINT>> HelperProcess::SystemMenu(HWND window)
+{
+    std::vector<std::pair<UINT, UINT>> items;
+    helper::Reply reply;
+    if (!Call(MakeRequest(helper::ReadSystemMenu, window), reply))
+        return items;
+    const char* at = reply.text;
+    for (int i = 0; i < reply.values[0]; ++i) {
+        unsigned id = 0, state = 0;
+        int used = 0;
+        if (sscanf(at, "%X:%X %n", &id, &state, &used) != 2)
+            break;
+        items.emplace_back(id, state);
+        at += used;
+    }
+    return items;
+}
+
+bool HelperProcess::OpenSystemMenu(HWND window)
+{
+    helper::Reply reply;
+    return Call(MakeRequest(helper::OpenSystemMenu, window), reply) && reply.result != 0;
+}
+
+bool HelperProcess::CloseMenu()
+{
+    helper::Reply reply;
+    return Call(MakeRequest(helper::CloseMenu), reply);
 }

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "helper_protocol.h"
 
@@ -18,7 +20,11 @@ public:
     DWORD ProcessId() const { return process_.dwProcessId; }
 
     HWND CreateWindowTitled(const std::string& title, int x = 100, int y = 100,
-                            int width = 300, int height = 200, DWORD style = 0, HWND owner = nullptr);
+                            int width = 300, int height = 200, DWORD style = 0, HWND owner = nullptr,
+                            const std::string& className = "");
+    // A window of a class of the given name, registered in the helper.
+    HWND CreateWindowOfClass(const std::string& className, const std::string& title,
+                             DWORD style = 0, HWND owner = nullptr);
     bool SetTitle(HWND window, const std::string& title);
     std::string Title(HWND window);
     bool Placement(HWND window, WINDOWPLACEMENT& placement);
@@ -26,6 +32,13 @@ public:
     int  Capture(HWND window, int slot);
     int  Apply(HWND window, int slot);
     bool Destroy(HWND window);
+    int  ShownStamp(HWND window);
+    // Replaces a window's system menu with (id, MF_ flags) items.
+    bool SetSystemMenu(HWND window, const std::vector<std::pair<UINT, UINT>>& items);
+    // The items of a window's system menu as (id, state) pairs.
+    std::vector<std::pair<UINT, UINT>> SystemMenu(HWND window);
+    bool OpenSystemMenu(HWND window);
+    bool CloseMenu();
     // Loads the library into the helper and reads its four accessors there.
     bool LibraryState(int (&values)[4]);
 

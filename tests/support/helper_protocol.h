@@ -18,7 +18,7 @@ enum Command : int32_t {
     Quit,
     CreateTopLevel,   // text: title; values[0..3]: x, y, width, height; values[4]: style
                       // (0: overlapped and visible); window: owner or 0 -> window
-    SetTitle,         // window, text
+    SetTitle,         // window, text; values[0] 1: WM_SETTEXT with a null text
     GetTitle,         // window -> text
     GetPlacement,     // window -> placement, result
     SetPlacement,     // window, placement -> result
@@ -27,10 +27,17 @@ enum Command : int32_t {
     LoadLibraryState, // loads QUIBRA.DLL -> values: Active, Working, Filter, Minimize,
                       // head, slotCount; text: the head entry's name
     DestroyTopLevel,  // window
+    SetSystemMenu,    // window; values: up to 4 pairs of (item id, MF_ flags), id 0 ends;
+                      // the window's system menu is replaced by those items
+    ReadSystemMenu,   // window -> values[0]: item count; text: "id:state " per item
+    OpenSystemMenu,   // window: posts the request that opens its system menu
+    CloseMenu,        // ends the menu this process has open
+    ShownStamp,       // window -> result: the order number of its last WM_SHOWWINDOW(TRUE)
 };
 
 struct Request {
     int32_t         command;
+    char            className[64];  // CreateTopLevel: registered on first use; "" for the helper's own
     uint32_t        window;
     int32_t         slot;
     int32_t         values[8];

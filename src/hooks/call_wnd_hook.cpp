@@ -1,0 +1,49 @@
+// The call-window-procedure hook: sees every message sent to every window
+// procedure of the desktop, so anything but its three messages costs no
+// more than the dispatch on the message number.
+#include "hook_procedures.h"
+
+#include "automatic_placement.h"
+#include "system_menu.h"
+#include "../shared/shared_block.h"
+
+namespace {
+
+constexpr char kExplorerClasses[][16] = {"CabinetWClass", "ExplorerWClass"};
+
+// An Explorer window keeps its window when it moves to another folder and
+// changes its title instead: it is placed again by the new title, read in
+// full where the message carries it.
+void OnSetText(HWND window, const char* newTitle)
+{
+    char className[kTextBuffer] = "";
+    GetClassNameA(window, className, kTextCount);
+    for (const char* explorer : kExplorerClasses) {
+        if (lstrcmpA(className, explorer) == 0) {
+            PlaceByTitle(window, newTitle != nullptr ? newTitle : "");
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+LRESULT CALLBACK CallWndHookProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code >= 0) {
+        const CWPSTRUCT& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        switch (sent.message) {
+        case WM_SETTEXT:
+            OnSetText(sent.hwnd, reinterpret_cast<const char*>(sent.lParam));
+            break;
+        case WM_INITMENUPOPUP:
+            OnInitMenuPopup(sent.hwnd, reinterpret_cast<HMENU>(sent.wParam), HIWORD(sent.lParam) != 0);
+            break;
+        case WM_MENUSELECT:
+            OnMenuSelect(HIWORD(sent.wParam), reinterpret_cast<HMENU>(sent.lParam));
+            break;
+        }
+    }
+    // Hooks installed before this one see the message too.
+    return CallNextHookEx(HookFromWord(sharedBlock->callWndProcHook), code, wParam, lParam);
+}

@@ -1,0 +1,17 @@
+// The hook procedures. They run inside every program of the desktop, so
+// each decides from the code or message number alone whether there is
+// anything to do, works in fixed stack buffers and allocates nothing.
+#pragma once
+
+#include <windows.h>
+
+// New top-level windows take the placement of the first entry whose name
+// occurs in their title (never the host's own window).
+LRESULT CALLBACK ShellHookProc(int code, WPARAM wParam, LPARAM lParam);
+
+// Explorer windows are placed again when their title changes; system menus
+// of parentless windows carry the Hide item while they are open.
+LRESULT CALLBACK CallWndHookProc(int code, WPARAM wParam, LPARAM lParam);
+
+// The Hide item chosen from a system menu hides the foreground window.
+LRESULT CALLBACK CbtHookProc(int code, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,65 @@
+#include "system_menu.h"
+
+#include "hook_procedures.h"
+#include "../shared/fixed_texts.h"
+#include "../shared/shared_block.h"
+
+namespace {
+
+// The one menu of this process that holds the item, or null.
+HMENU patchedMenu = nullptr;
+
+// Position of the last Close item, or -1.
+int FindClose(HMENU menu)
+{
+    for (int position = GetMenuItemCount(menu) - 1; position >= 0; --position) {
+        if (GetMenuItemID(menu, position) == SC_CLOSE)
+            return position;
+    }
+    return -1;
+}
+
+// Hide goes before the greyed separator above Close, so that the separator
+// stays directly above Close; otherwise, and when Close is the first item,
+// directly before Close.
+int HidePosition(HMENU menu, int closePosition)
+{
+    if (closePosition == 0)
+        return 0;
+    const UINT state = GetMenuState(menu, closePosition - 1, MF_BYPOSITION);
+    const UINT greyed = MF_GRAYED | MF_DISABLED;
+    if (state != static_cast<UINT>(-1) && (state & greyed) == greyed)
+        return closePosition - 1;
+    return closePosition;
+}
+
+}  // namespace
+
+void OnInitMenuPopup(HWND window, HMENU menu, bool isSystemMenu)
+{
+    if (!isSystemMenu || patchedMenu != nullptr || GetParent(window) != nullptr)
+        return;
+    // Recorded even when nothing is inserted: no other menu of this process
+    // gets the item until this one has closed.
+    patchedMenu = menu;
+    const int closePosition = FindClose(menu);
+    if (closePosition < 0)
+        return;
+    InsertMenuA(menu, HidePosition(menu, closePosition), MF_BYPOSITION | MF_STRING, IDM_HIDE,
+                kHideMenuText);
+}
+
+void OnMenuSelect(UINT itemFlags, HMENU menu)
+{
+    if (patchedMenu == nullptr || itemFlags != 0xFFFF || menu != nullptr)
+        return;
+    DeleteMenu(patchedMenu, IDM_HIDE, MF_BYCOMMAND);
+    patchedMenu = nullptr;
+}
+
+LRESULT CALLBACK CbtHookProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_SYSCOMMAND && wParam == IDM_HIDE)
+        ShowWindow(GetForegroundWindow(), SW_HIDE);
+    return CallNextHookEx(HookFromWord(sharedBlock->cbtHook), code, wParam, lParam);
+}

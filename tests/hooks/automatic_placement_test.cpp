@@ -1,0 +1,119 @@
+// New windows, and retitled Explorer windows, of another process take the
+// placement of the first entry whose name occurs in their title.
+#include "running_library.h"
+
+namespace {
+
+const RECT kFirst  = {200, 150, 600, 450};
+const RECT kSecond = {20, 30, 420, 330};
+const RECT kOwnPlace = {100, 100, 400, 300};  // where the helper makes its windows
+
+bool operator==(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+class AutomaticPlacementTest : public RunningLibrary {
+protected:
+    static void SetUpTestSuite() { process = new HelperProcess; }
+    static void TearDownTestSuite() { delete process; }
+
+    static RECT NormalRect(HWND window)
+    {
+        WINDOWPLACEMENT p = {};
+        process->Placement(window, p);
+        return p.rcNormalPosition;
+    }
+    static bool PlacedAt(HWND window, const RECT& expected)
+    {
+        return WaitUntil([&] { return NormalRect(window) == expected; });
+    }
+    // Nothing is expected to happen: give the hooks a moment, then look.
+    static bool StaysAt(HWND window, const RECT& expected)
+    {
+        Sleep(200);
+        return NormalRect(window) == expected;
+    }
+
+    static HelperProcess* process;
+};
+
+HelperProcess* AutomaticPlacementTest::process = nullptr;
+
+TEST_F(AutomaticPlacementTest, ANewWindowTakesTheFirstMatchingEntry)
+{
+    AddEntry("Ed", kFirst);
+    AddEntry("Editor", kSecond);
+    HWND editor = process->CreateWindowTitled("Text Editor");
+    HWND other = process->CreateWindowTitled("Notes");
+    EXPECT_TRUE(PlacedAt(editor, kFirst));
+    EXPECT_TRUE(StaysAt(other, kOwnPlace));
+    EXPECT_EQ(sharedBlock->Working, 0);  // placement never takes the guard
+    process->Destroy(editor);
+    process->Destroy(other);
+}
+
+TEST_F(AutomaticPlacementTest, AnEmptyNameMatchesEveryWindowButTheHosts)
+{
+    AddEntry("", kFirst);
+    AddEntry("Mail", kSecond);
+    HWND mail = process->CreateWindowTitled("Mail");
+    HWND untitled = process->CreateWindowTitled("");
+    HWND host = process->CreateWindowOfClass("Quibra", "Mail");
+    EXPECT_TRUE(PlacedAt(mail, kFirst));
+    EXPECT_TRUE(PlacedAt(untitled, kFirst));
+    EXPECT_TRUE(StaysAt(host, kOwnPlace));
+    for (HWND window : {mail, untitled, host})
+        process->Destroy(window);
+}
+
+TEST_F(AutomaticPlacementTest, OnlyExplorerWindowsArePlacedAgainWhenTheirTitleChanges)
+{
+    AddEntry("Folder B", kFirst);
+    struct Case { const char* className; bool placed; };
+    const Case cases[] = {{"CabinetWClass", true}, {"ExplorerWClass", true},
+                          {"CabinetWClass2", false}, {"Notepad", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        HWND window = process->CreateWindowOfClass(c.className, "Folder A");
+        ASSERT_TRUE(StaysAt(window, kOwnPlace));
+        ASSERT_TRUE(process->SetTitle(window, "C:\\Folder B"));
+        EXPECT_EQ(c.placed ? PlacedAt(window, kFirst) : StaysAt(window, kOwnPlace), true);
+        process->Destroy(window);
+    }
+}
+
+TEST_F(AutomaticPlacementTest, TheSameTitleAgainPlacesAgainAndANullTitleIsEmpty)
+{
+    HWND window = process->CreateWindowOfClass("CabinetWClass", "Folder B");
+    AddEntry("Folder B", kFirst);
+    ASSERT_TRUE(process->SetTitle(window, "Folder B"));
+    EXPECT_TRUE(PlacedAt(window, kFirst));
+
+    // A title change with no text matches an empty name only, and harms no one.
+    ClearEntries();
+    AddEntry("", kSecond);
+    helper::Request request = {};
+    request.command = helper::SetTitle;
+    request.window = HandleWord(window);
+    request.values[0] = 1;  // send WM_SETTEXT with a null text
+    helper::Reply reply;
+    ASSERT_TRUE(process->Call(request, reply));
+    EXPECT_TRUE(PlacedAt(window, kSecond));
+    process->Destroy(window);
+}
+
+TEST_F(AutomaticPlacementTest, NothingIsPlacedOnceTheLibraryIsClosed)
+{
+    AddEntry("Closed", kFirst);
+    Library().CloseQuibraDLL();
+    HWND window = process->CreateWindowTitled("Closed");
+    HWND explorer = process->CreateWindowOfClass("CabinetWClass", "x");
+    process->SetTitle(explorer, "Closed");
+    EXPECT_TRUE(StaysAt(window, kOwnPlace));
+    EXPECT_TRUE(StaysAt(explorer, kOwnPlace));
+    process->Destroy(window);
+    process->Destroy(explorer);
+}
+
+}  // namespace

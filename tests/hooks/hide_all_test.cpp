@@ -1,0 +1,196 @@
+// The hide-all toggle over windows of other processes: which windows it
+// hides or minimises, the order they come back in, and the options.
+#include "running_library.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "shared/quibra_exports.h"
+
+namespace {
+
+using ActivateFunction = void(WINAPI*)();
+
+void ActivateNow()
+{
+    reinterpret_cast<ActivateFunction>(Export("Activate"))();
+}
+
+bool Recorded(HWND window)
+{
+    const SharedBlock& b = *sharedBlock;
+    for (int i = 0; i < b.hiddenCount && i < kHiddenWindowSlots; ++i) {
+        if (WindowFromWord(b.HiddenWindowTable[i]) == window)
+            return true;
+    }
+    return false;
+}
+
+class HideAllTest : public RunningLibrary {
+protected:
+    void SetUp() override
+    {
+        process = std::make_unique<HelperProcess>();
+        ASSERT_TRUE(process->Ready());
+        RunningLibrary::SetUp();
+    }
+    void TearDown() override
+    {
+        if (sharedBlock->Active)
+            ActivateNow();
+        RunningLibrary::TearDown();
+        process.reset();
+    }
+
+    static void SetOptions(int minimize, int filter)
+    {
+        sharedBlock->Minimize = minimize;
+        sharedBlock->Filter = filter;
+    }
+
+    std::unique_ptr<HelperProcess> process;
+};
+
+TEST_F(HideAllTest, HidesEligibleWindowsAndBringsThemBackLastFirst)
+{
+    std::vector<HWND> eligible;
+    for (const char* title : {"First", "Second", "Third"})
+        eligible.push_back(process->CreateWindowTitled(title));
+    HWND untitled = process->CreateWindowTitled("");
+    HWND manager = process->CreateWindowTitled("Program Manager");
+    HWND alreadyHidden = process->CreateWindowTitled("Hidden before", 0, 0, 100, 100, WS_OVERLAPPEDWINDOW);
+    ShowWindow(HostWindow(), SW_SHOWNOACTIVATE);
+
+    ActivateNow();
+    EXPECT_EQ(Library().GetActive(), 1);
+    EXPECT_EQ(Library().GetWorkin(), 0);
+    for (HWND window : eligible) {
+        EXPECT_FALSE(IsWindowVisible(window));
+        EXPECT_TRUE(Recorded(window));
+    }
+    for (HWND window : {untitled, manager, HostWindow()}) {
+        EXPECT_TRUE(IsWindowVisible(window));
+        EXPECT_FALSE(Recorded(window));
+    }
+    EXPECT_FALSE(Recorded(alreadyHidden));
+
+    // Back in the reverse of the order they were met in.
+    std::vector<HWND> table;
+    for (int i = 0; i < sharedBlock->hiddenCount; ++i)
+        table.push_back(WindowFromWord(sharedBlock->HiddenWindowTable[i]));
+    ActivateNow();
+    EXPECT_EQ(Library().GetActive(), 0);
+    EXPECT_EQ(sharedBlock->hiddenCount, 0);
+    std::vector<std::pair<int, HWND>> shown;
+    for (HWND window : table) {
+        if (std::find(eligible.begin(), eligible.end(), window) != eligible.end()) {
+            EXPECT_TRUE(IsWindowVisible(window));
+            shown.emplace_back(process->ShownStamp(window), window);
+        }
+    }
+    ASSERT_EQ(shown.size(), eligible.size());
+    for (size_t i = 1; i < shown.size(); ++i)
+        EXPECT_GT(shown[i - 1].first, shown[i].first) << "recorded " << i - 1 << " came back before " << i;
+    ShowWindow(HostWindow(), SW_HIDE);
+}
+
+TEST_F(HideAllTest, MinimizeOptionMinimisesAndTheOptionIsReadAnewOnTheWayBack)
+{
+    SetOptions(1, 0);
+    HWND plain = process->CreateWindowTitled("Plain");
+    HWND minimised = process->CreateWindowTitled("Minimised", 100, 100, 300, 200,
+                                                 WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_MINIMIZE);
+    ASSERT_TRUE(IsIconic(minimised));
+    ActivateNow();
+    EXPECT_TRUE(IsIconic(plain));
+    EXPECT_TRUE(IsWindowVisible(plain));
+    EXPECT_FALSE(Recorded(minimised));
+    ActivateNow();
+    EXPECT_FALSE(IsIconic(plain));
+    EXPECT_TRUE(IsIconic(minimised));
+
+    // Hidden with Minimize off, brought back with it on: restored.
+    SetOptions(0, 0);
+    ActivateNow();
+    EXPECT_FALSE(IsWindowVisible(plain));
+    EXPECT_TRUE(Recorded(minimised));  // visible and minimised: hidden like any other
+    SetOptions(1, 0);
+    ActivateNow();
+    EXPECT_TRUE(IsWindowVisible(plain));
+    EXPECT_FALSE(IsIconic(plain));
+
+    // Minimised with it on, brought back with it off: shown, still minimised.
+    ShowWindow(minimised, SW_RESTORE);
+    ActivateNow();
+    EXPECT_TRUE(IsIconic(plain));
+    SetOptions(0, 0);
+    ActivateNow();
+    EXPECT_TRUE(IsWindowVisible(plain));
+    EXPECT_TRUE(IsIconic(plain));
+}
+
+TEST_F(HideAllTest, FilterLeavesTheShellsProcessAlone)
+{
+    HelperProcess shell;
+    HWND manager = shell.CreateWindowTitled("Program Manager");
+    HWND tray = shell.CreateWindowTitled("Shell tray");
+    HWND other = process->CreateWindowTitled("Other program");
+    Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);  // finds the shell again
+    EXPECT_EQ(sharedBlock->programManagerProcessId, shell.ProcessId());
+
+    SetOptions(0, 1);
+    ActivateNow();
+    EXPECT_TRUE(IsWindowVisible(tray));
+    EXPECT_FALSE(IsWindowVisible(other));
+    ActivateNow();
+
+    SetOptions(0, 0);
+    ActivateNow();
+    EXPECT_FALSE(IsWindowVisible(tray));
+    EXPECT_TRUE(IsWindowVisible(manager));
+    ActivateNow();
+    EXPECT_TRUE(IsWindowVisible(tray));
+}
+
+TEST_F(HideAllTest, WithoutAShellFilterHasNoEffect)
+{
+    EXPECT_EQ(sharedBlock->programManagerProcessId, 0u);
+    SetOptions(0, 1);
+    HWND window = process->CreateWindowTitled("Any program");
+    ActivateNow();
+    EXPECT_FALSE(IsWindowVisible(window));
+    ActivateNow();
+    EXPECT_TRUE(IsWindowVisible(window));
+}
+
+TEST_F(HideAllTest, NothingHappensWhileACommandRuns)
+{
+    HWND window = process->CreateWindowTitled("Untouched");
+    sharedBlock->Working = 1;
+    ActivateNow();
+    EXPECT_EQ(Library().GetActive(), 0);
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(Library().GetWorkin(), 1);
+    sharedBlock->Working = 0;
+}
+
+TEST_F(HideAllTest, PastTheTablesLastSlotWindowsAreLeftAlone)
+{
+    std::vector<HWND> windows;
+    for (int i = 0; i < 300; ++i)
+        windows.push_back(process->CreateWindowTitled("Many " + std::to_string(i), 10, 10, 120, 80));
+    ActivateNow();
+    EXPECT_EQ(sharedBlock->hiddenCount, kHiddenWindowSlots);
+    const long hidden = std::count_if(windows.begin(), windows.end(),
+                                      [](HWND w) { return !IsWindowVisible(w); });
+    EXPECT_LE(hidden, kHiddenWindowSlots);
+    EXPECT_GE(hidden, kHiddenWindowSlots - 8);  // a few places may go to other programs' windows
+    for (HWND window : windows)
+        EXPECT_EQ(IsWindowVisible(window) == FALSE, Recorded(window));
+    ActivateNow();
+    for (HWND window : windows)
+        EXPECT_TRUE(IsWindowVisible(window));
+}
+
+}  // namespace

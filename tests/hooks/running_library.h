@@ -1,0 +1,44 @@
+// A fixture for behaviour that needs the library running as the host runs
+// it: started with a test profile (hooks installed desktop-wide) before each
+// test, closed after it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "placements/placement_list.h"
+#include "support/helper_process.h"
+#include "support/library.h"
+#include "support/registry_fixture.h"
+#include "support/wait.h"
+
+class RunningLibrary : public testing::Test {
+protected:
+    static constexpr const char* kProfile = "Test.Hooks";
+
+    void SetUp() override
+    {
+        ASSERT_NE(Library().module, nullptr);
+        DeleteProfile(kProfile);
+        Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);
+    }
+    void TearDown() override
+    {
+        Library().CloseQuibraDLL();
+        DeleteProfile(kProfile);
+    }
+
+    // A linked entry that puts the restored window at `normal`.
+    static int AddEntry(const char* name, RECT normal)
+    {
+        const int slot = sharedBlock->slotCount;
+        PlacementEntry& e = Entry(slot);
+        lstrcpynA(e.name, name, kTextBuffer);
+        e.position = {};
+        e.position.length = sizeof(WINDOWPLACEMENT);
+        e.position.showCmd = SW_SHOWNORMAL;
+        e.position.rcNormalPosition = normal;
+        e.flags = NormalPositionSet;
+        AppendEntry();
+        return slot;
+    }
+};
