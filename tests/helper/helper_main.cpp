@@ -142,6 +142,14 @@ void Carry(const helper::Request& q, helper::Reply& r)
     case helper::CloseMenu:
         r.result = EndMenu();
         break;
+    case helper::NotifySystemMenu:
+        r.result = 1;
+        if (q.values[0] == 1)
+            SendMessageA(Window(q), WM_INITMENUPOPUP,
+                         reinterpret_cast<WPARAM>(GetSystemMenu(Window(q), FALSE)), MAKELPARAM(0, TRUE));
+        else
+            SendMessageA(Window(q), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+        break;
     case helper::ShownStamp:
         r.result = static_cast<int32_t>(GetWindowLongPtrA(Window(q), GWLP_USERDATA));
         break;

@@ -38,11 +38,21 @@ protected:
     static void SetUpTestSuite() { process = new HelperProcess; }
     static void TearDownTestSuite() { delete process; }
 
+    // The window's thread is in a menu that the window owns.
+    static bool InSystemMenu(HWND window)
+    {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof(info);
+        return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)
+            && (info.flags & GUI_INMENUMODE) != 0 && info.hwndMenuOwner == window;
+    }
+
     // Opens the window's system menu and reads it while it is open.
     static Items OpenAndRead(HWND window)
     {
         SetForegroundWindow(window);
         process->OpenSystemMenu(window);
+        EXPECT_TRUE(WaitUntil([&] { return InSystemMenu(window); })) << "the system menu did not open";
         Items items;
         WaitUntil([&] {
             items = process->SystemMenu(window);
@@ -85,16 +95,29 @@ TEST_F(SystemMenuTest, HideGoesBesideTheLastCloseWhileTheMenuIsOpen)
     process->Destroy(window);
 }
 
-TEST_F(SystemMenuTest, OwnedPopupsNeverGetTheItem)
+TEST_F(SystemMenuTest, OwnedPopupsAndChildWindowsNeverGetTheItem)
 {
     HWND owner = process->CreateWindowTitled("Owner");
-    HWND popup = process->CreateWindowTitled("Owned", 150, 150, 200, 150,
-                                             WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, owner);
+    const DWORD captioned = WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
+    HWND popup = process->CreateWindowTitled("Owned", 150, 150, 200, 150, WS_POPUP | captioned, owner);
     const Items open = OpenAndRead(popup);
     EXPECT_EQ(PositionOf(open, IDM_HIDE), -1);
     process->CloseMenu();
-    // The owner still gets it afterwards.
     WaitUntil([&] { return Ids(process->SystemMenu(popup)) == Ids(open); });
+
+    // A child window's system menu opens inside its parent; its notice
+    // comes to the child all the same.
+    HWND child = process->CreateWindowTitled("Child", 10, 10, 150, 100, WS_CHILD | captioned, owner);
+    helper::Request request = {};
+    request.command = helper::NotifySystemMenu;
+    request.window = HandleWord(child);
+    request.values[0] = 1;
+    helper::Reply reply;
+    ASSERT_TRUE(process->Call(request, reply));
+    EXPECT_EQ(PositionOf(process->SystemMenu(child), IDM_HIDE), -1);
+    request.values[0] = 0;
+    ASSERT_TRUE(process->Call(request, reply));
+    // The owner still gets it afterwards.
     EXPECT_GE(PositionOf(OpenAndRead(owner), IDM_HIDE), 0);
     process->CloseMenu();
     process->Destroy(popup);
