@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+// Alt+CapsLock, Alt+0, Alt+1 to Alt+9 and Alt+grave accent, everywhere.
+LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam);
+
 // New top-level windows take the placement of the first entry whose name
 // occurs in their title (never the host's own window).
 LRESULT CALLBACK ShellHookProc(int code, WPARAM wParam, LPARAM lParam);

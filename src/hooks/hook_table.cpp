@@ -15,9 +15,10 @@ struct HookRow {
 
 // In the order of installation.
 constexpr HookRow kHooks[] = {
-    {WH_SHELL,       ShellHookProc,   &SharedBlock::shellHook},
-    {WH_CALLWNDPROC, CallWndHookProc, &SharedBlock::callWndProcHook},
-    {WH_CBT,         CbtHookProc,     &SharedBlock::cbtHook},
+    {WH_KEYBOARD,    KeyboardHookProc, &SharedBlock::keyboardHook},
+    {WH_SHELL,       ShellHookProc,    &SharedBlock::shellHook},
+    {WH_CALLWNDPROC, CallWndHookProc,  &SharedBlock::callWndProcHook},
+    {WH_CBT,         CbtHookProc,      &SharedBlock::cbtHook},
 };
 
 }  // namespace

@@ -12,6 +12,15 @@ namespace {
 
 helper::Channel* channel = nullptr;
 LONG showCounter = 0;
+char keyLog[helper::kText] = "";
+
+void LogKey(UINT message, WPARAM key)
+{
+    const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+    const int used = lstrlenA(keyLog);
+    if (used < helper::kText - 8)
+        wsprintfA(keyLog + used, "%c%X ", down ? 'D' : 'U', static_cast<unsigned>(key));
+}
 
 HWND Window(const helper::Request& request)
 {
@@ -22,6 +31,14 @@ LRESULT CALLBACK PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lP
 {
     if (message == WM_SHOWWINDOW && wParam)
         SetWindowLongPtrA(window, GWLP_USERDATA, ++showCounter);
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+        LogKey(message, wParam);
+        break;
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -141,6 +158,11 @@ void Carry(const helper::Request& q, helper::Reply& r)
         break;
     case helper::CloseMenu:
         r.result = EndMenu();
+        break;
+    case helper::KeyLog:
+        lstrcpynA(r.text, keyLog, helper::kText);
+        keyLog[0] = '\0';
+        r.result = 1;
         break;
     case helper::NotifySystemMenu:
         r.result = 1;

@@ -33,6 +33,8 @@ enum Command : int32_t {
     OpenSystemMenu,   // window: posts the request that opens its system menu
     CloseMenu,        // ends the menu this process has open
     ShownStamp,       // window -> result: the order number of its last WM_SHOWWINDOW(TRUE)
+    KeyLog,           // -> text: the key messages its windows received since the last
+                      // call, as "D14 U14 " (down or up, virtual key in hex); clears it
     NotifySystemMenu, // window; values[0] 1: sends the notice that its system menu is about
                       // to open, 0: that the menu has closed (as the platform sends them)
 };

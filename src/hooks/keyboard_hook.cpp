@@ -1,0 +1,69 @@
+// The keyboard hook: the library's hot keys, in whatever program has the
+// keyboard focus. A handled press is swallowed; everything else passes on.
+#include "hook_procedures.h"
+
+#include "../placements/placement_list.h"
+#include "../placements/window_placement.h"
+#include "../shared/command_frame.h"
+#include "../shared/quibra_exports.h"
+#include "../shared/shared_block.h"
+
+namespace {
+
+// Keystroke flags in lParam.
+constexpr LPARAM kAltDown      = 1 << 29;
+constexpr LPARAM kWasDown      = 1 << 30;
+constexpr LPARAM kReleasing    = LPARAM(1) << 31;
+constexpr LPARAM kStateBits    = kAltDown | kWasDown | kReleasing;
+
+struct HotKey {
+    WPARAM key;
+    void (WINAPI* command)();
+};
+
+constexpr HotKey kCommandKeys[] = {
+    {VK_CAPITAL, Activate},
+};
+
+// The first key-down of a key while Alt is held: no auto-repeat, no release.
+bool IsFreshAltPress(LPARAM flags)
+{
+    return (flags & kStateBits) == kAltDown;
+}
+
+// Alt+1 to Alt+9 on the main keyboard: the entry with that shortcut, applied
+// to the foreground window. Swallowed only when it was applied.
+bool ApplyShortcut(WPARAM key)
+{
+    if (!BeginCommand())
+        return false;
+    const int slot = FindEntryByShortcut(static_cast<uint8_t>(key - '0'));
+    const int applied = ApplyPlacement(GetForegroundWindow(), slot);
+    EndCommand();
+    return applied != 0;
+}
+
+bool OnHotKey(WPARAM key)
+{
+    for (const HotKey& hotKey : kCommandKeys) {
+        if (hotKey.key == key) {
+            hotKey.command();
+            return true;
+        }
+    }
+    return key >= '1' && key <= '9' && ApplyShortcut(key);
+}
+
+}  // namespace
+
+LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION) {
+        if (sharedBlock->Working == 0 && IsFreshAltPress(lParam) && OnHotKey(wParam))
+            return 1;
+        // The release of Alt+CapsLock goes with its press, whatever ran.
+        if ((lParam & kStateBits) == kStateBits && wParam == VK_CAPITAL)
+            return 1;
+    }
+    return CallNextHookEx(HookFromWord(sharedBlock->keyboardHook), code, wParam, lParam);
+}
