@@ -10,13 +10,6 @@
 
 namespace {
 
-using ActivateFunction = void(WINAPI*)();
-
-void ActivateNow()
-{
-    reinterpret_cast<ActivateFunction>(Export("Activate"))();
-}
-
 bool Recorded(HWND window)
 {
     const SharedBlock& b = *sharedBlock;
