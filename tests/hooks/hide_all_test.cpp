@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "shared/quibra_exports.h"
 
 namespace {
 
