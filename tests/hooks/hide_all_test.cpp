@@ -167,6 +167,20 @@ TEST_F(HideAllTest, NothingHappensWhileACommandRuns)
     sharedBlock->Working = 0;
 }
 
+TEST_F(HideAllTest, WindowsThatWentAwayAreSkippedOnTheWayBack)
+{
+    HWND first = process->CreateWindowTitled("Stays");
+    HWND gone = process->CreateWindowTitled("Goes away");
+    HWND last = process->CreateWindowTitled("Stays too");
+    ActivateNow();
+    ASSERT_TRUE(Recorded(gone));
+    process->Destroy(gone);
+    ActivateNow();
+    EXPECT_EQ(Library().GetActive(), 0);
+    EXPECT_TRUE(IsWindowVisible(first));
+    EXPECT_TRUE(IsWindowVisible(last));
+}
+
 TEST_F(HideAllTest, PastTheTablesLastSlotWindowsAreLeftAlone)
 {
     std::vector<HWND> windows;
