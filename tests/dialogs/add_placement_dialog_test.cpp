@@ -32,14 +32,12 @@ protected:
     }
 };
 
-// The combo box items' windows, in order.
+// The windows of the combo box's items, in order.
 std::vector<HWND> ItemWindows(HWND add)
 {
-    HWND combo = GetDlgItem(add, IDC_ADD_WINDOWS);
     std::vector<HWND> windows;
-    const LRESULT count = SendMessageA(combo, CB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i)
-        windows.push_back(reinterpret_cast<HWND>(SendMessageA(combo, CB_GETITEMDATA, i, 0)));
+    for (LRESULT data : ItemData(add, IDC_ADD_WINDOWS))
+        windows.push_back(reinterpret_cast<HWND>(data));
     return windows;
 }
 

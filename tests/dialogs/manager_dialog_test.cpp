@@ -32,22 +32,8 @@ std::vector<std::string> StoredNames()
 
 std::vector<int> RowSlots(HWND manager)
 {
-    HWND list = GetDlgItem(manager, IDC_PLACEMENT_LIST);
-    std::vector<int> slots;
-    const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT row = 0; row < count; ++row)
-        slots.push_back(static_cast<int>(SendMessageA(list, LB_GETITEMDATA, row, 0)));
-    return slots;
-}
-
-std::vector<int> ListSlots()
-{
-    std::vector<int> slots;
-    FindEntry([](int slot, void* context) {
-        static_cast<std::vector<int>*>(context)->push_back(slot);
-        return false;
-    }, &slots);
-    return slots;
+    const std::vector<LRESULT> data = ItemData(manager, IDC_PLACEMENT_LIST);
+    return std::vector<int>(data.begin(), data.end());
 }
 
 // The states of the buttons that the selection drives.

@@ -49,6 +49,12 @@ HWND WaitFor(const std::string& caption, const std::function<bool(HWND)>& accept
     return search.found;
 }
 
+bool CollectSlot(int slot, void* slots)
+{
+    static_cast<std::vector<int>*>(slots)->push_back(slot);
+    return false;
+}
+
 bool Has(HWND dialog, int id) { return GetDlgItem(dialog, id) != nullptr; }
 
 bool IsMessageBox(HWND dialog)
@@ -144,13 +150,18 @@ int PlacementDialogTest::RowOf(int slot)
     return search.row;
 }
 
+std::vector<int> PlacementDialogTest::ListSlots()
+{
+    std::vector<int> slots;
+    FindEntry(CollectSlot, &slots);
+    return slots;
+}
+
 std::vector<std::string> PlacementDialogTest::ListNames()
 {
     std::vector<std::string> names;
-    FindEntry([](int slot, void* context) {
-        static_cast<std::vector<std::string>*>(context)->push_back(Entry(slot).name);
-        return false;
-    }, &names);
+    for (int slot : ListSlots())
+        names.push_back(Entry(slot).name);
     return names;
 }
 
@@ -285,19 +296,17 @@ void ChooseComboRow(HWND dialog, int id, int row)
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELENDOK), reinterpret_cast<LPARAM>(combo));
 }
 
-std::vector<std::string> ComboItems(HWND dialog, int id)
+std::vector<LRESULT> ItemData(HWND dialog, int id)
 {
-    HWND combo = GetDlgItem(dialog, id);
-    std::vector<std::string> items;
-    const LRESULT count = SendMessageA(combo, CB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        const LRESULT length = SendMessageA(combo, CB_GETLBTEXTLEN, i, 0);
-        std::string item(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-        SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(&item[0]));
-        item.resize(static_cast<size_t>(length > 0 ? length : 0));
-        items.push_back(item);
-    }
-    return items;
+    HWND control = GetDlgItem(dialog, id);
+    char className[16] = "";
+    GetClassNameA(control, className, sizeof(className));
+    const bool isList = lstrcmpiA(className, "ListBox") == 0;
+    std::vector<LRESULT> data;
+    const LRESULT count = SendMessageA(control, isList ? LB_GETCOUNT : CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i)
+        data.push_back(SendMessageA(control, isList ? LB_GETITEMDATA : CB_GETITEMDATA, i, 0));
+    return data;
 }
 
 int ComboSelection(HWND dialog, int id)

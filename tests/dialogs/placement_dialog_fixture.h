@@ -29,7 +29,8 @@ protected:
     static int AddEntry(const std::string& name, uint8_t shortcutKey = 0, uint32_t flags = 0);
     // The row of an entry's slot in list order.
     static int RowOf(int slot);
-    // The names of the list in list order.
+    // The slots and names of the list in list order.
+    static std::vector<int> ListSlots();
     static std::vector<std::string> ListNames();
 
     // A visible window of the helper process, brought to the foreground so
@@ -73,5 +74,6 @@ int  FocusedId(HWND dialog);
 bool WholeTextSelected(HWND dialog, int id);
 // Chooses a row of a drop-down list as a completed selection.
 void ChooseComboRow(HWND dialog, int id, int row);
-std::vector<std::string> ComboItems(HWND dialog, int id);
+// The item data of a list box's rows or a combo box's items, in order.
+std::vector<LRESULT> ItemData(HWND dialog, int id);
 int  ComboSelection(HWND dialog, int id);
