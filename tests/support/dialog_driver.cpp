@@ -104,6 +104,8 @@ void Type(HWND dialog, int id, const std::string& text)
     SendMessageA(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+namespace {
+
 // The texts of a list box's rows or a combo box's items, by their messages.
 std::vector<std::string> ItemTexts(HWND control, UINT countMessage, UINT lengthMessage, UINT textMessage)
 {
@@ -118,6 +120,8 @@ std::vector<std::string> ItemTexts(HWND control, UINT countMessage, UINT lengthM
     }
     return items;
 }
+
+}  // namespace
 
 std::vector<std::string> ListItems(HWND dialog, int id)
 {
