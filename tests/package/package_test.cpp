@@ -194,33 +194,15 @@ TEST(PortablePackage, QuibraStartsFromItsFolderWhereverThatIs)
     EXPECT_NE(quibra.WaitForQuibraWindow(), nullptr) << "Quibra ended with " << quibra.ExitCode();
 }
 
-// One round of Setup and uninstaller, silent, with their switches.
-struct SetupRound {
-    const char* name;
-    const char* setupSwitches;
-    bool        startsWithWindows;
-    bool        quibraRunsAtUninstall;
-    const char* uninstallSwitches;
-    bool        settingsKept;
-};
-
-const SetupRound kRounds[] = {
-    {"Defaults",              "/S",            false, true,  "/S",                 true},
-    {"AutostartThenRemoveAll", "/S /AUTOSTART", true,  false, "/S /REMOVESETTINGS", false},
-};
-
-class SetupTest : public testing::TestWithParam<SetupRound> {
+// Setup and its uninstaller, run silently, on a machine without Quibra; a
+// profile of the user's settings is there to be kept or removed.
+class SetupTest : public testing::Test {
 protected:
     void SetUp() override
     {
         installFolder_ = Folder(CSIDL_PROGRAM_FILES) + "\\Quibra";
         shortcut_      = Folder(CSIDL_COMMON_PROGRAMS) + "\\Quibra.lnk";
         RemoveInstallation();
-        HKEY run;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, kRunKey, 0, KEY_SET_VALUE, &run) == ERROR_SUCCESS) {
-            RegDeleteValueA(run, kRunValue);
-            RegCloseKey(run);
-        }
         DeleteProfile(kProfile);
         WriteDword(ProfileKey(kProfile, kGeneralKey), kFilterValue, 1);
     }
@@ -232,42 +214,78 @@ protected:
 
     std::string InstalledFile(const char* name) const { return installFolder_ + "\\" + name; }
     bool Installed() const { return Exists(installFolder_) || MachineKeyExists(kUninstallKey); }
+    std::string RunValue() const { return ReadString(HKEY_CURRENT_USER, kRunKey, kRunValue); }
 
-    // Leaves nothing of an earlier run behind, nor of a round that failed.
+    DWORD RunSetup(const char* switches) const
+    {
+        return RunToEnd(Quoted(FullPath(QUIBRA_SETUP_FILE)) + " " + switches);
+    }
+    // The uninstaller runs on from a copy of itself: this waits for its work.
+    bool Uninstall(const char* switches) const
+    {
+        RunToEnd(Quoted(InstalledFile("Uninstall.exe")) + " " + switches);
+        return WaitUntil([&] { return !Installed(); }, kInstallLimitMs);
+    }
+
+    void ExpectInstalled() const
+    {
+        std::vector<std::string> installed = kPackageFiles;
+        installed.push_back("Uninstall.exe");
+        std::sort(installed.begin(), installed.end());
+        EXPECT_EQ(FilesIn(installFolder_), installed);
+        EXPECT_TRUE(Exists(shortcut_)) << shortcut_;
+        EXPECT_EQ(ReadString(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayName"), "Quibra");
+        EXPECT_EQ(ReadString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"),
+                  Quoted(InstalledFile("Uninstall.exe")));
+        EXPECT_EQ(ReadString(HKEY_LOCAL_MACHINE, kUninstallKey, "InstallLocation"), installFolder_);
+    }
+
+    // Leaves nothing of an earlier run behind, nor of a test that failed.
     void RemoveInstallation() const
     {
-        if (Exists(InstalledFile("Uninstall.exe"))) {
-            RunToEnd(Quoted(InstalledFile("Uninstall.exe")) + " /S");
-            WaitUntil([&] { return !Installed(); }, kInstallLimitMs);
-        }
+        if (Exists(InstalledFile("Uninstall.exe")))
+            Uninstall("/S");
         for (const std::string& name : FilesIn(installFolder_))
             DeleteFileA((installFolder_ + "\\" + name).c_str());
         RemoveDirectoryA(installFolder_.c_str());
         DeleteFileA(shortcut_.c_str());
         RegDeleteKeyA(HKEY_LOCAL_MACHINE, kUninstallKey);
+        HKEY run;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, kRunKey, 0, KEY_SET_VALUE, &run) == ERROR_SUCCESS) {
+            RegDeleteValueA(run, kRunValue);
+            RegCloseKey(run);
+        }
     }
 
     std::string installFolder_;
     std::string shortcut_;
 };
 
-TEST_P(SetupTest, InstallsRunsAndUninstallsSilently)
+// One round of Setup, Quibra and uninstaller, with their switches.
+struct SetupRound {
+    const char* name;
+    const char* setupSwitches;
+    bool        startsWithWindows;
+    bool        quibraRunsAtUninstall;
+    const char* uninstallSwitches;
+    bool        settingsKept;
+};
+
+const SetupRound kRounds[] = {
+    {"Defaults",               "/S",            false, true,  "/S",                 true},
+    {"AutostartThenRemoveAll", "/S /AUTOSTART", true,  false, "/S /REMOVESETTINGS", false},
+};
+
+class SetupRoundTest : public SetupTest, public testing::WithParamInterface<SetupRound> {};
+
+TEST_P(SetupRoundTest, InstallsStartsAndUninstalls)
 {
     const SetupRound& round = GetParam();
     ASSERT_FALSE(Installed()) << installFolder_;
 
-    ASSERT_EQ(RunToEnd(Quoted(FullPath(QUIBRA_SETUP_FILE)) + " " + round.setupSwitches), 0u);
-    std::vector<std::string> installed = kPackageFiles;
-    installed.push_back("Uninstall.exe");
-    std::sort(installed.begin(), installed.end());
-    EXPECT_EQ(FilesIn(installFolder_), installed);
-    EXPECT_TRUE(Exists(shortcut_)) << shortcut_;
-    EXPECT_EQ(ReadString(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayName"), "Quibra");
-    EXPECT_EQ(ReadString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"),
-              Quoted(InstalledFile("Uninstall.exe")));
-    EXPECT_EQ(ReadString(HKEY_LOCAL_MACHINE, kUninstallKey, "InstallLocation"), installFolder_);
-    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, kRunKey, kRunValue),
-              round.startsWithWindows ? Quoted(InstalledFile("Quibra.exe")) : "<missing>");
+    ASSERT_EQ(RunSetup(round.setupSwitches), 0u);
+    ExpectInstalled();
+    EXPECT_EQ(RunValue(), round.startsWithWindows ? Quoted(InstalledFile("Quibra.exe")) : "<missing>");
 
     Program quibra(Quoted(InstalledFile("Quibra.exe")), "");
     ASSERT_TRUE(quibra.Started());
@@ -275,17 +293,30 @@ TEST_P(SetupTest, InstallsRunsAndUninstallsSilently)
     if (!round.quibraRunsAtUninstall)
         quibra.End();
 
-    // The uninstaller runs on from a copy of itself: wait for what it does.
-    RunToEnd(Quoted(InstalledFile("Uninstall.exe")) + " " + round.uninstallSwitches);
-    EXPECT_TRUE(WaitUntil([&] { return !Installed(); }, kInstallLimitMs)) << installFolder_;
+    EXPECT_TRUE(Uninstall(round.uninstallSwitches)) << installFolder_;
     EXPECT_TRUE(quibra.EndsWithin(kStartLimitMs)) << "the uninstaller left Quibra running";
     EXPECT_FALSE(Exists(shortcut_));
-    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, kRunKey, kRunValue), "<missing>");
+    EXPECT_EQ(RunValue(), "<missing>");
     EXPECT_EQ(KeyExists(ProfileKey(kProfile)), round.settingsKept);
     EXPECT_EQ(KeyExists(kSettingsRoot), round.settingsKept);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rounds, SetupTest, testing::ValuesIn(kRounds),
+INSTANTIATE_TEST_SUITE_P(Rounds, SetupRoundTest, testing::ValuesIn(kRounds),
                          [](const testing::TestParamInfo<SetupRound>& info) { return std::string(info.param.name); });
+
+TEST_F(SetupTest, SetupAgainClosesTheRunningQuibraAndKeepsItsStartWithWindows)
+{
+    ASSERT_EQ(RunSetup("/S /AUTOSTART"), 0u);
+    Program running(Quoted(InstalledFile("Quibra.exe")), "");
+    ASSERT_NE(running.WaitForQuibraWindow(), nullptr);
+
+    ASSERT_EQ(RunSetup("/S"), 0u);
+    EXPECT_TRUE(running.EndsWithin(kStartLimitMs)) << "Setup left the old Quibra running";
+    ExpectInstalled();
+    EXPECT_EQ(RunValue(), Quoted(InstalledFile("Quibra.exe")));
+
+    Program replaced(Quoted(InstalledFile("Quibra.exe")), "");
+    EXPECT_NE(replaced.WaitForQuibraWindow(), nullptr) << "Quibra ended with " << replaced.ExitCode();
+}
 
 }  // namespace
