@@ -39,3 +39,11 @@ if(NOT CPACK_NSIS_QUIBRA_HostClassName OR NOT CPACK_NSIS_QUIBRA_SettingsRoot)
 endif()
 # "Software\Tolvenix": removed with the settings when nothing else is left in it.
 string(REGEX REPLACE "\\\\\\\\[^\\\\]*$" "" CPACK_NSIS_QUIBRA_VendorKey "${CPACK_NSIS_QUIBRA_SettingsRoot}")
+
+# The host's Exit command (IDC_EXIT in host/host_resource.h), once the host
+# has one: Setup and the uninstaller ask a running Quibra to exit with it.
+set(CPACK_NSIS_QUIBRA_ExitCommand "")
+if(EXISTS ${PROJECT_SOURCE_DIR}/host/host_resource.h)
+    file(STRINGS ${PROJECT_SOURCE_DIR}/host/host_resource.h exit_line REGEX "^#define +IDC_EXIT +[0-9]+")
+    string(REGEX MATCH "[0-9]+" CPACK_NSIS_QUIBRA_ExitCommand "${exit_line}")
+endif()

@@ -295,6 +295,9 @@ TEST_P(SetupRoundTest, InstallsStartsAndUninstalls)
 
     EXPECT_TRUE(Uninstall(round.uninstallSwitches)) << installFolder_;
     EXPECT_TRUE(quibra.EndsWithin(kStartLimitMs)) << "the uninstaller left Quibra running";
+    if (round.quibraRunsAtUninstall) {
+        EXPECT_EQ(quibra.ExitCode(), 0u) << "Quibra was ended, not asked to exit";
+    }
     EXPECT_FALSE(Exists(shortcut_));
     EXPECT_EQ(RunValue(), "<missing>");
     EXPECT_EQ(KeyExists(ProfileKey(kProfile)), round.settingsKept);
@@ -312,6 +315,7 @@ TEST_F(SetupTest, SetupAgainClosesTheRunningQuibraAndKeepsItsStartWithWindows)
 
     ASSERT_EQ(RunSetup("/S"), 0u);
     EXPECT_TRUE(running.EndsWithin(kStartLimitMs)) << "Setup left the old Quibra running";
+    EXPECT_EQ(running.ExitCode(), 0u) << "Quibra was ended, not asked to exit";
     ExpectInstalled();
     EXPECT_EQ(RunValue(), Quoted(InstalledFile("Quibra.exe")));
 
