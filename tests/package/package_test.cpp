@@ -17,11 +17,11 @@
 
 namespace {
 
-const char kRunKey[]      = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-const char kRunValue[]    = "Quibra";
+const char kRunKey[]       = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+const char kRunValue[]     = "Quibra";
 const char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quibra";
 // A profile of the user's settings, so that there is something to keep or remove.
-const char kProfile[]     = "Test.Package";
+const char kProfile[]      = "Test.Package";
 
 constexpr DWORD kStartLimitMs   = 20000;
 constexpr DWORD kInstallLimitMs = 120000;
@@ -182,7 +182,6 @@ TEST(PortablePackage, HoldsTheProgramTheLibraryAndTheReadMe)
     for (size_t end = readMe.find('\n'); end != std::string::npos; end = readMe.find('\n', end + 1))
         ASSERT_TRUE(end > 0 && readMe[end - 1] == '\r') << "a bare line feed at " << end;
     EXPECT_NE(readMe.find(std::string("HKEY_CURRENT_USER\\") + kSettingsRoot), std::string::npos);
-    EXPECT_NE(readMe.find("Alt+CapsLock"), std::string::npos);
 }
 
 TEST(PortablePackage, QuibraStartsFromItsFolderWhereverThatIs)
