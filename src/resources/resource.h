@@ -44,3 +44,15 @@
 #define IDC_EDIT_SHORTCUT_STATUS 1027
 
 // Controls of the unhide, options and about dialogs.
+#define IDC_ABOUT_RULE            501
+#define IDC_ABOUT_PRODUCT_NAME    1000
+#define IDC_ABOUT_PRODUCT_VERSION 1001
+#define IDC_ABOUT_COPYRIGHT       1002
+#define IDC_ABOUT_COMPANY_NAME    1003
+#define IDC_ABOUT_TRADEMARKS      1004
+#define IDC_ABOUT_COMMENTS        1005
+#define IDC_OPTIONS_HIDE_ALL      1006
+#define IDC_OPTIONS_MINIMIZE_ALL  1007
+#define IDC_OPTIONS_SKIP_EXPLORER 1012
+#define IDC_UNHIDE_LIST           1019
+#define IDC_UNHIDE_BUTTON         1028

@@ -1,0 +1,58 @@
+// The Options dialog and the Options command.
+#include "options_dialog.h"
+
+#include "center_dialog.h"
+#include "../resources/resource.h"
+#include "../shared/command_frame.h"
+#include "../shared/quibra_exports.h"
+#include "../shared/shared_block.h"
+
+namespace {
+
+INT_PTR OnInitOptions(HWND dialog)
+{
+    CenterDialog(dialog, GetDesktopWindow());
+    CheckRadioButton(dialog, IDC_OPTIONS_HIDE_ALL, IDC_OPTIONS_MINIMIZE_ALL,
+                     sharedBlock->Minimize != 0 ? IDC_OPTIONS_MINIMIZE_ALL : IDC_OPTIONS_HIDE_ALL);
+    // Any non-zero Filter, as the registry may hold it, is a checked box.
+    CheckDlgButton(dialog, IDC_OPTIONS_SKIP_EXPLORER,
+                   sharedBlock->Filter != 0 ? BST_CHECKED : BST_UNCHECKED);
+    return TRUE;
+}
+
+INT_PTR OnOptionsOk(HWND dialog)
+{
+    sharedBlock->Minimize = IsDlgButtonChecked(dialog, IDC_OPTIONS_MINIMIZE_ALL);
+    sharedBlock->Filter = IsDlgButtonChecked(dialog, IDC_OPTIONS_SKIP_EXPLORER);
+    EndDialog(dialog, 1);
+    return TRUE;
+}
+
+INT_PTR OnOptionsCancel(HWND dialog)
+{
+    EndDialog(dialog, 0);
+    return TRUE;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK OptionsDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        return OnInitOptions(dialog);
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDOK:     return OnOptionsOk(dialog);
+        case IDCANCEL: return OnOptionsCancel(dialog);
+        }
+        break;
+    }
+    return FALSE;
+}
+
+void WINAPI Options()
+{
+    RunDialogCommand(IDD_OPTIONS, WindowFromWord(sharedBlock->hostWindow), OptionsDialog,
+                     SaveAfter::OnNonZeroResult, 0);
+}

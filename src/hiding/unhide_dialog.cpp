@@ -1,0 +1,174 @@
+// The Unhide dialog and the Unhide command.
+#include "unhide_dialog.h"
+
+#include "../dialogs/center_dialog.h"
+#include "../resources/resource.h"
+#include "../shared/command_frame.h"
+#include "../shared/fixed_texts.h"
+#include "../shared/quibra_exports.h"
+#include "../shared/text.h"
+
+namespace {
+
+// Windows of these classes are never listed: the host's own window and the
+// hidden helper windows that the system's COM, DDE and RPC layers keep in
+// many programs. The number signs are literal; both values end in a space.
+enum class ClassTest { Equals, Contains };
+struct ExcludedClass {
+    ClassTest   test;
+    const char* value;
+};
+constexpr ExcludedClass kExcludedClasses[] = {
+    {ClassTest::Equals,   kHostClassName},
+    {ClassTest::Equals,   "OleMainThreadWndClass 0x######## "},
+    {ClassTest::Equals,   "DdeCommonWindowClass 0x######## "},
+    {ClassTest::Contains, "WIN95 RPC Wmsg"},
+};
+
+bool IsExcludedClass(const char* className)
+{
+    for (const ExcludedClass& row : kExcludedClasses) {
+        const bool matches = row.test == ClassTest::Equals
+                                 ? lstrcmpA(className, row.value) == 0
+                                 : ContainsName(className, row.value, kTextBuffer);
+        if (matches)
+            return true;
+    }
+    return false;
+}
+
+HWND List(HWND dialog)
+{
+    return GetDlgItem(dialog, IDC_UNHIDE_LIST);
+}
+
+// The button states follow the selection: tell the dialog it changed.
+void RefreshSelection(HWND dialog)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_UNHIDE_LIST, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(List(dialog)));
+}
+
+INT_PTR OnInitUnhide(HWND dialog)
+{
+    CenterDialog(dialog, GetDesktopWindow());
+    EnumWindows(UnhideEnumProc, reinterpret_cast<LPARAM>(dialog));
+    SendMessageA(List(dialog), LB_SETSEL, TRUE, 0);
+    RefreshSelection(dialog);
+    return TRUE;
+}
+
+// A hidden window offered by UnhideEnumProc: listed under its title unless
+// it has none or is of an excluded class. The dialog itself is hidden while
+// it fills its list, and is never one of the windows to show again.
+INT_PTR OnOfferWindow(HWND dialog, HWND window)
+{
+    if (window == dialog)
+        return TRUE;
+    char title[kTextBuffer] = "";
+    if (GetWindowTextA(window, title, kTextCount) == 0)
+        return TRUE;
+    char className[kTextBuffer] = "";
+    GetClassNameA(window, className, kTextCount);
+    if (IsExcludedClass(className))
+        return TRUE;
+    // The list is not sorted, so the new row is the last; a row that could
+    // not be added takes no window, and no other row's window changes.
+    const LRESULT row = SendMessageA(List(dialog), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title));
+    if (row >= 0)
+        SendMessageA(List(dialog), LB_SETITEMDATA, row, reinterpret_cast<LPARAM>(window));
+    return TRUE;
+}
+
+// Unhide with a selection is the default button; without one, Cancel is.
+// (The Enter key sends IDOK whatever the look: DM_GETDEFID shares WM_USER's
+// number, which this dialog takes for its window hand-over.)
+INT_PTR OnSelectionChange(HWND dialog)
+{
+    HWND unhide = GetDlgItem(dialog, IDC_UNHIDE_BUTTON);
+    HWND cancel = GetDlgItem(dialog, IDCANCEL);
+    if (SendMessageA(List(dialog), LB_GETSELCOUNT, 0, 0) > 0) {
+        EnableWindow(unhide, TRUE);
+        SendMessageA(unhide, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+        SendMessageA(cancel, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    } else {
+        SendMessageA(unhide, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+        SendMessageA(cancel, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+        EnableWindow(unhide, FALSE);
+    }
+    return TRUE;
+}
+
+INT_PTR OnUnhide(HWND dialog)
+{
+    HWND list = List(dialog);
+    const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT row = 0; row < count; ++row) {
+        if (SendMessageA(list, LB_GETSEL, row, 0) > 0)
+            ShowWindow(reinterpret_cast<HWND>(SendMessageA(list, LB_GETITEMDATA, row, 0)), SW_SHOW);
+    }
+    EndDialog(dialog, 1);
+    return TRUE;
+}
+
+INT_PTR OnUnhideCancel(HWND dialog)
+{
+    EndDialog(dialog, 0);
+    return TRUE;
+}
+
+// A double-click acts as the Unhide button, even while it is disabled.
+INT_PTR OnDoubleClick(HWND dialog)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_UNHIDE_BUTTON, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_UNHIDE_BUTTON)));
+    return TRUE;
+}
+
+INT_PTR OnUnhideCommand(HWND dialog, WPARAM wParam)
+{
+    switch (HIWORD(wParam)) {
+    case BN_CLICKED:
+        switch (LOWORD(wParam)) {
+        case IDOK:
+        case IDC_UNHIDE_BUTTON:
+            return OnUnhide(dialog);
+        case IDCANCEL:
+            return OnUnhideCancel(dialog);
+        }
+        break;
+    case LBN_SELCHANGE:
+        return OnSelectionChange(dialog);
+    case LBN_DBLCLK:
+        return OnDoubleClick(dialog);
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+BOOL CALLBACK UnhideEnumProc(HWND window, LPARAM dialog)
+{
+    // Owned pop-ups have their owner as parent and go with it.
+    if (!IsWindowVisible(window) && GetParent(window) == nullptr)
+        SendMessageA(reinterpret_cast<HWND>(dialog), WM_USER, 0, reinterpret_cast<LPARAM>(window));
+    return TRUE;
+}
+
+INT_PTR CALLBACK UnhideDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        return OnInitUnhide(dialog);
+    case WM_USER:
+        return OnOfferWindow(dialog, reinterpret_cast<HWND>(lParam));
+    case WM_COMMAND:
+        return OnUnhideCommand(dialog, wParam);
+    }
+    return FALSE;
+}
+
+void WINAPI Unhide()
+{
+    RunDialogCommand(IDD_UNHIDE, GetForegroundWindow(), UnhideDialog, SaveAfter::Always, 0);
+}

@@ -1,0 +1,201 @@
+// The About box: its template and picture, the version strings it reads
+// from the library's own file, and how it ends.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogs/about_dialog.h"
+#include "resources/resource.h"
+#include "support/dialog_driver.h"
+#include "shared/shared_block.h"
+#include "support/library.h"
+#include "window_dialog_fixture.h"
+
+namespace {
+
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+constexpr char  kCaption[] = "About Quibra";
+
+struct VersionField {
+    int         id;
+    const char* key;
+};
+constexpr VersionField kVersionFields[] = {
+    {IDC_ABOUT_PRODUCT_NAME, "ProductName"},   {IDC_ABOUT_PRODUCT_VERSION, "ProductVersion"},
+    {IDC_ABOUT_COPYRIGHT, "LegalCopyright"},   {IDC_ABOUT_COMPANY_NAME, "CompanyName"},
+    {IDC_ABOUT_TRADEMARKS, "LegalTrademarks"}, {IDC_ABOUT_COMMENTS, "Comments"},
+};
+
+// A version string of a module's file, read with the platform's calls.
+std::string VersionString(HMODULE module, const char* key)
+{
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(module, path, MAX_PATH);
+    DWORD handle = 0;
+    std::vector<BYTE> data(GetFileVersionInfoSizeA(path, &handle));
+    char* value = nullptr;
+    UINT length = 0;
+    const std::string query = std::string("\\StringFileInfo\\040904e4\\") + key;
+    if (data.empty() || !GetFileVersionInfoA(path, handle, static_cast<DWORD>(data.size()), data.data())
+        || !VerQueryValueA(data.data(), query.c_str(), reinterpret_cast<void**>(&value), &length))
+        return "";
+    return value;
+}
+
+class AboutDialogTest : public WindowDialogTest {
+protected:
+    AboutDialogTest() : WindowDialogTest("Test.About") {}
+
+    // Runs About, which `drive` ends; its result.
+    INT RunAbout(const std::function<void(HWND dialog)>& drive)
+    {
+        INT result = -2;
+        RunDialog([&] { result = LibraryCommands().About(); }, kCaption, drive);
+        return result;
+    }
+};
+
+TEST_F(AboutDialogTest, TheThreeDialogCommandsAreExportedByNameAndOrdinal)
+{
+    struct Row { const char* name; int ordinal; };
+    const Row rows[] = {{"About", 1}, {"Options", 10}, {"Unhide", 11}};
+    for (const Row& row : rows) {
+        EXPECT_NE(Export(row.name), nullptr) << row.name;
+        EXPECT_EQ(Export(row.name), Export(row.ordinal)) << row.name;
+    }
+}
+
+TEST_F(AboutDialogTest, TemplateMatchesItsTable)
+{
+    DialogTemplate expected;
+    expected.style = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
+    expected.width = 282;
+    expected.height = 202;
+    expected.caption = "About Quibra";
+    expected.pointSize = 8;
+    expected.font = "MS Sans Serif";
+    const DWORD field = kChild | SS_LEFT | WS_GROUP;
+    expected.controls = {
+        {-1, "Static", "#108", 5, 5, 32, 70, kChild | SS_BITMAP},
+        {IDC_ABOUT_COMPANY_NAME, "Static", "CompanyName", 50, 5, 25, 10, field},
+        {IDC_ABOUT_PRODUCT_NAME, "Static", "ProductName", 77, 5, 148, 10, field},
+        {-1, "Static", "Version", 50, 15, 25, 8, field},
+        {IDC_ABOUT_PRODUCT_VERSION, "Static", "ProductVersion", 76, 15, 149, 10, field},
+        {IDC_ABOUT_COMMENTS, "Static", "Comments", 50, 30, 225, 10, field},
+        {IDC_ABOUT_COPYRIGHT, "Static", "LegalCopyright", 50, 40, 225, 10, field},
+        {IDC_ABOUT_TRADEMARKS, "Static", "LegalTrademarks", 50, 50, 225, 10, field},
+        {IDC_ABOUT_RULE, "Static", "", 5, 80, 270, 1, kChild | SS_BLACKRECT},
+        {IDOK, "Button", "OK", 225, 5, 50, 15, kChild | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
+    };
+    // The lines after these are the box's own text: plain, left-aligned,
+    // without identifiers, below the rule.
+    DialogTemplate actual;
+    ASSERT_TRUE(ReadDialogTemplate(IDD_ABOUT, actual));
+    ASSERT_GT(actual.controls.size(), expected.controls.size());
+    for (size_t i = expected.controls.size(); i < actual.controls.size(); ++i) {
+        const TemplateControl& line = actual.controls[i];
+        EXPECT_EQ(line.id, -1) << line.text;
+        EXPECT_EQ(lstrcmpiA(line.className.c_str(), "Static"), 0) << line.text;
+        EXPECT_EQ(line.style & ~WS_GROUP, kChild | SS_LEFT) << line.text;
+        EXPECT_GT(line.y, 80) << line.text;
+        EXPECT_LE(line.y + line.height, expected.height) << line.text;
+        expected.controls.push_back(line);
+    }
+    ExpectTemplate(IDD_ABOUT, expected);
+}
+
+TEST_F(AboutDialogTest, PictureIsA16ColourBitmapOf56By112)
+{
+    HRSRC found = FindResourceExA(Library().module, MAKEINTRESOURCEA(2), MAKEINTRESOURCEA(IDB_ABOUT),
+                                  MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    ASSERT_NE(found, nullptr);
+    const auto* header =
+        static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(Library().module, found)));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->biSize, sizeof(BITMAPINFOHEADER));
+    EXPECT_EQ(header->biWidth, 56);
+    EXPECT_EQ(header->biHeight, 112);
+    EXPECT_EQ(header->biPlanes, 1);
+    EXPECT_EQ(header->biBitCount, 4);
+    EXPECT_EQ(header->biCompression, static_cast<DWORD>(BI_RGB));
+    EXPECT_TRUE(header->biClrUsed == 0 || header->biClrUsed == 16);
+    EXPECT_GE(SizeofResource(Library().module, found), sizeof(BITMAPINFOHEADER) + 16 * 4 + 28 * 112);
+}
+
+TEST_F(AboutDialogTest, ShowsTheLibrarysVersionStrings)
+{
+    const INT result = RunAbout([&](HWND dialog) {
+        EXPECT_EQ(ControlText(dialog, IDC_ABOUT_PRODUCT_NAME), "Quibra");
+        EXPECT_EQ(ControlText(dialog, IDC_ABOUT_PRODUCT_VERSION), "1.00.005");
+        for (const VersionField& field : kVersionFields) {
+            const std::string value = VersionString(Library().module, field.key);
+            EXPECT_FALSE(value.empty()) << field.key;
+            EXPECT_EQ(ControlText(dialog, field.id), value) << field.key;
+        }
+        EXPECT_EQ(GetWindow(dialog, GW_OWNER), host->Window());
+        EXPECT_EQ(Focused(dialog), GetDlgItem(dialog, IDOK));
+        ExpectCentred(dialog);
+        ExpectTextsFit(dialog);
+        ExpectNoOverlaps(dialog);
+        SaveScreenshot(dialog, "about");
+        Click(dialog, IDOK);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(Library().GetWorkin(), 0);
+    EXPECT_FALSE(ProfileSaved()) << "About never saves";
+}
+
+TEST_F(AboutDialogTest, OkEnterEscAndTheCloseBoxAllEndWithOne)
+{
+    const char* const ways[] = {"OK", "Enter", "Esc", "close box"};
+    for (const std::string way : ways) {
+        SCOPED_TRACE(way);
+        const INT result = RunAbout([&](HWND dialog) {
+            if (way == "OK")
+                ClickAt(GetDlgItem(dialog, IDOK), 10, 8);
+            else if (way == "Enter")
+                PressKey(VK_RETURN);
+            else if (way == "Esc")
+                PressKey(VK_ESCAPE);
+            else
+                CloseWithCloseBox(dialog);
+            EXPECT_TRUE(WaitUntilClosed(dialog));
+        });
+        EXPECT_EQ(result, 1);
+    }
+    EXPECT_FALSE(ProfileSaved());
+}
+
+// The test program carries the library's code, and in it `moduleHandle` is
+// the program itself, a file without a version resource.
+TEST_F(AboutDialogTest, WithoutAVersionResourceTheFieldsKeepTheirKeyNames)
+{
+    ASSERT_EQ(moduleHandle, GetModuleHandleA(nullptr));
+    ASSERT_EQ(VersionString(moduleHandle, "ProductName"), "");
+    INT_PTR result = -2;
+    RunDialog([&] {
+        result = DialogBoxParamA(Library().module, MAKEINTRESOURCEA(IDD_ABOUT), host->Window(),
+                                 AboutDialog, 0);
+    }, kCaption, [&](HWND dialog) {
+        for (const VersionField& field : kVersionFields)
+            EXPECT_EQ(ControlText(dialog, field.id), field.key);
+        PressKey(VK_ESCAPE);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+    });
+    EXPECT_EQ(result, 1);
+}
+
+TEST_F(AboutDialogTest, OtherCommandsWaitWhileItIsOpen)
+{
+    const INT result = RunAbout([&](HWND dialog) {
+        ExpectOtherCommandsRefused(dialog);
+        Click(dialog, IDOK);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(Library().GetWorkin(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,347 @@
+// The Unhide dialog on real hidden windows of a helper process, driven with
+// the mouse and the keyboard while the command runs on the host's thread.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "dialogs/center_dialog.h"
+#include "hiding/unhide_dialog.h"
+#include "resources/resource.h"
+#include "shared/fixed_texts.h"
+#include "support/dialog_driver.h"
+#include "support/helper_process.h"
+#include "support/library.h"
+#include "window_dialog_fixture.h"
+
+namespace {
+
+constexpr DWORD kChild   = WS_CHILD | WS_VISIBLE;
+constexpr DWORD kHidden  = WS_OVERLAPPEDWINDOW;             // top-level, not visible
+constexpr DWORD kShown   = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+constexpr DWORD kPopup   = WS_POPUP | WS_CAPTION;           // hidden
+constexpr char  kCaption[] = "Quibra";
+
+class UnhideDialogTest : public WindowDialogTest {
+protected:
+    UnhideDialogTest() : WindowDialogTest("Test.Unhide") {}
+    static void SetUpTestSuite() { process = new HelperProcess; }
+    static void TearDownTestSuite() { delete process; process = nullptr; }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(process->Ready());
+        WindowDialogTest::SetUp();
+    }
+    void TearDown() override
+    {
+        for (HWND window : made)
+            process->Destroy(window);
+        made.clear();
+        WindowDialogTest::TearDown();
+    }
+
+    // A top-level window of the helper; "" for the helper's own class.
+    HWND Make(const std::string& title, DWORD style = kHidden, const std::string& className = "",
+              HWND owner = nullptr)
+    {
+        HWND window = className.empty()
+                          ? process->CreateWindowTitled(title, 100, 100, 300, 200, style, owner)
+                          : process->CreateWindowOfClass(className, title, style, owner);
+        EXPECT_NE(window, nullptr) << title;
+        made.push_back(window);
+        return window;
+    }
+
+    void OpenUnhide(const std::function<void(HWND dialog)>& drive)
+    {
+        RunDialog([] { LibraryCommands().Unhide(); }, kCaption, drive);
+    }
+
+    static HWND RowWindow(HWND dialog, int row)
+    {
+        return reinterpret_cast<HWND>(
+            SendDlgItemMessageA(dialog, IDC_UNHIDE_LIST, LB_GETITEMDATA, row, 0));
+    }
+    // The rows bound to `window`.
+    static std::vector<int> RowsOf(HWND dialog, HWND window)
+    {
+        std::vector<int> rows;
+        const int count = static_cast<int>(ListItems(dialog, IDC_UNHIDE_LIST).size());
+        for (int row = 0; row < count; ++row) {
+            if (RowWindow(dialog, row) == window)
+                rows.push_back(row);
+        }
+        return rows;
+    }
+    static int RowOf(HWND dialog, HWND window)
+    {
+        const std::vector<int> rows = RowsOf(dialog, window);
+        return rows.size() == 1 ? rows[0] : -1;
+    }
+
+    static HelperProcess* process;
+    std::vector<HWND> made;
+};
+
+HelperProcess* UnhideDialogTest::process = nullptr;
+
+TEST_F(UnhideDialogTest, TemplateMatchesItsTable)
+{
+    DialogTemplate expected;
+    expected.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT |
+                     DS_SYSMODAL;
+    expected.width = 278;
+    expected.height = 156;
+    expected.caption = "Quibra";
+    expected.pointSize = 8;
+    expected.font = "MS Sans Serif";
+    expected.controls = {
+        {-1, "Static", "&Hidden windows:", 10, 5, 200, 10, kChild | WS_GROUP | SS_LEFT},
+        {IDC_UNHIDE_LIST, "ListBox", "", 10, 15, 200, 132,
+         kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_EXTENDEDSEL},
+        {IDC_UNHIDE_BUTTON, "Button", "&Unhide", 220, 15, 50, 14, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON},
+        {IDCANCEL, "Button", "Cancel", 220, 30, 50, 14, kChild | WS_TABSTOP | BS_PUSHBUTTON},
+    };
+    ExpectTemplate(IDD_UNHIDE, expected);
+}
+
+TEST_F(UnhideDialogTest, ListsHiddenParentlessTitledWindowsOfOtherClasses)
+{
+    const std::string long510(510, 'L');
+    struct Case {
+        const char* title;
+        DWORD       style;
+        std::string className;
+        bool        listed;
+    };
+    const Case cases[] = {
+        {"Unhide: plain hidden", kHidden, "", true},
+        {"", kHidden, "", false},
+        {"Unhide: visible", kShown, "", false},
+        {"Unhide: host class", kHidden, kHostClassName, false},
+        {"Unhide: OLE", kHidden, "OleMainThreadWndClass 0x######## ", false},
+        {"Unhide: DDE", kHidden, "DdeCommonWindowClass 0x######## ", false},
+        {"Unhide: RPC", kHidden, "WIN95 RPC Wmsg", false},
+        {"Unhide: RPC inside", kHidden, "Old WIN95 RPC Wmsg 2", false},
+        // Classes that only look like excluded ones.
+        {"Unhide: OLE prefix", kHidden, "OleMainThreadWndClass", true},
+        {"Unhide: OLE no space", kHidden, "OleMainThreadWndClass 0x########", true},
+        {"Unhide: OLE digits", kHidden, "OleMainThreadWndClass 0x0012ABCD ", true},
+        {"Unhide: OLE inside", kHidden, "My OleMainThreadWndClass 0x######## ", true},
+        {"Unhide: DDE longer", kHidden, "DdeCommonWindowClass 0x######## 2", true},
+        {"Unhide: RPC lower case", kHidden, "old win95 rpc wmsg", true},
+        {"Unhide: host class longer", kHidden, "QuibraHost", true},
+    };
+    std::vector<HWND> windows;
+    for (const Case& c : cases)
+        windows.push_back(Make(c.title, c.style, c.className));
+    // An owned pop-up has its owner as parent and is never offered; its
+    // owner is.
+    HWND owner = Make("Unhide: owner");
+    HWND popup = Make("Unhide: owned pop-up", kPopup, "", owner);
+    HWND twins[] = {Make("Unhide: twin"), Make("Unhide: twin")};
+    HWND at510 = Make(long510);
+    HWND at511 = Make(long510 + "X");
+
+    HWND foreground = GetForegroundWindow();
+    OpenUnhide([&](HWND dialog) {
+        for (size_t i = 0; i < windows.size(); ++i) {
+            const std::vector<int> rows = RowsOf(dialog, windows[i]);
+            if (!cases[i].listed) {
+                EXPECT_TRUE(rows.empty()) << "listed: \"" << cases[i].title << "\"";
+                continue;
+            }
+            ASSERT_EQ(rows.size(), 1u) << "not listed: \"" << cases[i].title << "\"";
+            EXPECT_EQ(ListItems(dialog, IDC_UNHIDE_LIST)[rows[0]], cases[i].title);
+        }
+        EXPECT_NE(RowOf(dialog, owner), -1);
+        EXPECT_EQ(RowOf(dialog, popup), -1);
+        const std::vector<std::string> items = ListItems(dialog, IDC_UNHIDE_LIST);
+        ASSERT_NE(RowOf(dialog, twins[0]), -1);
+        ASSERT_NE(RowOf(dialog, twins[1]), -1);
+        EXPECT_NE(RowOf(dialog, twins[0]), RowOf(dialog, twins[1]));
+        EXPECT_EQ(items[RowOf(dialog, twins[0])], "Unhide: twin");
+        EXPECT_EQ(items[RowOf(dialog, twins[1])], "Unhide: twin");
+        ASSERT_NE(RowOf(dialog, at510), -1);
+        ASSERT_NE(RowOf(dialog, at511), -1);
+        EXPECT_EQ(items[RowOf(dialog, at510)], long510);
+        EXPECT_EQ(items[RowOf(dialog, at511)], long510);
+
+        // Rows come in the order of the desktop's windows.
+        const std::vector<HWND> order = TopLevelWindows();
+        std::vector<size_t> positions;
+        for (int row = 0; row < static_cast<int>(items.size()); ++row)
+            positions.push_back(std::find(order.begin(), order.end(), RowWindow(dialog, row)) - order.begin());
+        EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+
+        // The first row starts selected: Unhide is enabled and the default.
+        EXPECT_EQ(SelectedListItems(dialog, IDC_UNHIDE_LIST), std::vector<int>{0});
+        EXPECT_TRUE(IsEnabled(dialog, IDC_UNHIDE_BUTTON));
+        EXPECT_TRUE(IsDefaultButton(dialog, IDC_UNHIDE_BUTTON));
+        EXPECT_FALSE(IsDefaultButton(dialog, IDCANCEL));
+        EXPECT_EQ(Focused(dialog), GetDlgItem(dialog, IDC_UNHIDE_LIST));
+        EXPECT_EQ(GetWindow(dialog, GW_OWNER), foreground);
+        ExpectCentred(dialog);
+        Click(dialog, IDCANCEL);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+    });
+    for (HWND window : windows)
+        EXPECT_EQ(IsWindowVisible(window) != FALSE, window == windows[2]) << "Cancel showed a window";
+    EXPECT_TRUE(ProfileSaved()) << "Unhide saves after Cancel too";
+}
+
+TEST_F(UnhideDialogTest, UnhideShowsEverySelectedWindow)
+{
+    HWND first = Make("Quarterly report.txt - Notepad");
+    HWND second = Make("Calculator");
+    HWND third = Make("Downloads - File Manager");
+    OpenUnhide([&](HWND dialog) {
+        const int rows[] = {RowOf(dialog, first), RowOf(dialog, second), RowOf(dialog, third)};
+        ASSERT_NE(rows[0], -1);
+        ASSERT_NE(rows[2], -1);
+        ClickListRow(dialog, IDC_UNHIDE_LIST, rows[0]);
+        ASSERT_TRUE(WaitForCondition([&] { return SelectedListItems(dialog, IDC_UNHIDE_LIST) == std::vector<int>{rows[0]}; }));
+        ClickListRow(dialog, IDC_UNHIDE_LIST, rows[2], VK_CONTROL);
+        std::vector<int> both = {rows[0], rows[2]};
+        std::sort(both.begin(), both.end());
+        EXPECT_TRUE(WaitForCondition([&] { return SelectedListItems(dialog, IDC_UNHIDE_LIST) == both; }));
+        SaveScreenshot(dialog, "unhide");
+        ExpectTextsFit(dialog);
+        ExpectNoOverlaps(dialog);
+        Click(dialog, IDC_UNHIDE_BUTTON);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+    });
+    EXPECT_TRUE(IsWindowVisible(first));
+    EXPECT_FALSE(IsWindowVisible(second));
+    EXPECT_TRUE(IsWindowVisible(third));
+    EXPECT_TRUE(ProfileSaved());
+}
+
+TEST_F(UnhideDialogTest, ButtonsFollowTheSelection)
+{
+    HWND window = Make("Unhide: only one");
+    OpenUnhide([&](HWND dialog) {
+        const int row = RowOf(dialog, window);
+        ASSERT_NE(row, -1);
+        // A plain click selects that row alone; Ctrl+click takes it away.
+        ClickListRow(dialog, IDC_UNHIDE_LIST, row);
+        ASSERT_TRUE(WaitForCondition([&] { return SelectedListItems(dialog, IDC_UNHIDE_LIST) == std::vector<int>{row}; }));
+        ClickListRow(dialog, IDC_UNHIDE_LIST, row, VK_CONTROL);
+        ASSERT_TRUE(WaitForCondition([&] { return !IsEnabled(dialog, IDC_UNHIDE_BUTTON); }));
+        EXPECT_TRUE(SelectedListItems(dialog, IDC_UNHIDE_LIST).empty());
+        EXPECT_FALSE(IsDefaultButton(dialog, IDC_UNHIDE_BUTTON));
+        EXPECT_TRUE(IsDefaultButton(dialog, IDCANCEL));
+
+        ClickListRow(dialog, IDC_UNHIDE_LIST, row, VK_CONTROL);
+        ASSERT_TRUE(WaitForCondition([&] { return IsEnabled(dialog, IDC_UNHIDE_BUTTON); }));
+        EXPECT_EQ(SelectedListItems(dialog, IDC_UNHIDE_LIST), std::vector<int>{row});
+        EXPECT_TRUE(IsDefaultButton(dialog, IDC_UNHIDE_BUTTON));
+        EXPECT_FALSE(IsDefaultButton(dialog, IDCANCEL));
+
+        // Without a selection, Enter closes the dialog and shows nothing.
+        ClickListRow(dialog, IDC_UNHIDE_LIST, row, VK_CONTROL);
+        ASSERT_TRUE(WaitForCondition([&] { return !IsEnabled(dialog, IDC_UNHIDE_BUTTON); }));
+        PressKey(VK_RETURN);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+    });
+    EXPECT_FALSE(IsWindowVisible(window));
+}
+
+TEST_F(UnhideDialogTest, EnterUnhidesTheSelection)
+{
+    HWND window = Make("Unhide: by Enter");
+    OpenUnhide([&](HWND dialog) {
+        const int row = RowOf(dialog, window);
+        ASSERT_NE(row, -1);
+        ClickListRow(dialog, IDC_UNHIDE_LIST, row);
+        ASSERT_TRUE(WaitForCondition([&] { return SelectedListItems(dialog, IDC_UNHIDE_LIST) == std::vector<int>{row}; }));
+        PressKey(VK_RETURN);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+    });
+    EXPECT_TRUE(IsWindowVisible(window));
+}
+
+TEST_F(UnhideDialogTest, DoubleClickUnhidesTheRowClicked)
+{
+    HWND left = Make("Unhide: double-click leaves this");
+    HWND clicked = Make("Unhide: double-clicked");
+    OpenUnhide([&](HWND dialog) {
+        const int row = RowOf(dialog, clicked);
+        ASSERT_NE(row, -1);
+        DoubleClickListRow(dialog, IDC_UNHIDE_LIST, row);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+    });
+    EXPECT_TRUE(IsWindowVisible(clicked));
+    EXPECT_FALSE(IsWindowVisible(left));
+}
+
+// With no foreground window to own it, the dialog is itself a hidden
+// parentless window while it fills its list, and must not list itself.
+TEST_F(UnhideDialogTest, WithoutAnOwnerTheDialogDoesNotListItself)
+{
+    RunDialog([&] {
+        DialogBoxParamA(Library().module, MAKEINTRESOURCEA(IDD_UNHIDE), nullptr, UnhideDialog, 0);
+    }, kCaption, [&](HWND dialog) {
+        EXPECT_EQ(GetWindow(dialog, GW_OWNER), nullptr);
+        EXPECT_EQ(RowOf(dialog, dialog), -1);
+        PressKey(VK_ESCAPE);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+    });
+}
+
+TEST_F(UnhideDialogTest, OtherCommandsWaitWhileItIsOpen)
+{
+    OpenUnhide([&](HWND dialog) {
+        ExpectOtherCommandsRefused(dialog);
+        PressKey(VK_ESCAPE);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+    });
+    EXPECT_EQ(Library().GetWorkin(), 0);
+    EXPECT_TRUE(ProfileSaved());
+}
+
+// The dialog's own result: Unhide is 1, even from a double-click that leaves
+// nothing selected (the Unhide button is then disabled); Cancel is 0.
+TEST_F(UnhideDialogTest, EndsWithOneForUnhideAndZeroForCancel)
+{
+    HWND window = Make("Unhide: results");
+    struct Case {
+        const char* action;
+        INT_PTR     result;
+        bool        shown;
+    };
+    const Case cases[] = {{"Ctrl+double-click", 1, false}, {"Esc", 0, false}, {"close box", 0, false},
+                          {"Unhide", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        INT_PTR result = -2;
+        RunDialog([&] {
+            result = DialogBoxParamA(Library().module, MAKEINTRESOURCEA(IDD_UNHIDE), host->Window(),
+                                     UnhideDialog, 0);
+        }, kCaption, [&](HWND dialog) {
+            const int row = RowOf(dialog, window);
+            ASSERT_NE(row, -1);
+            const std::string action = c.action;
+            HWND list = GetDlgItem(dialog, IDC_UNHIDE_LIST);
+            SendMessageA(list, LB_SETSEL, FALSE, -1);
+            SendMessageA(list, LB_SETSEL, TRUE, row);
+            if (action == "Ctrl+double-click") {
+                // The first click takes the only selection away.
+                DoubleClickListRow(dialog, IDC_UNHIDE_LIST, row, VK_CONTROL);
+            } else if (action == "Esc") {
+                PressKey(VK_ESCAPE);
+            } else if (action == "close box") {
+                CloseWithCloseBox(dialog);
+            } else {
+                Click(dialog, IDC_UNHIDE_BUTTON);
+            }
+            EXPECT_TRUE(WaitUntilClosed(dialog));
+        });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(IsWindowVisible(window) != FALSE, c.shown);
+    }
+}
+
+}  // namespace
