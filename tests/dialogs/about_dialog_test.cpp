@@ -138,7 +138,7 @@ TEST_F(AboutDialogTest, ShowsTheLibrarysVersionStrings)
         ExpectCentred(dialog);
         ExpectTextsFit(dialog);
         ExpectNoOverlaps(dialog);
-        SaveScreenshot(dialog, "about");
+        SaveDialogScreenshot(dialog, "about");
         Click(dialog, IDOK);
         EXPECT_TRUE(WaitUntilClosed(dialog));
     });

@@ -106,7 +106,7 @@ TEST_F(OptionsDialogTest, OkStoresTheUsersChoicesAndSavesThem)
         ASSERT_TRUE(WaitForCondition([&] { return Checked(dialog, IDC_OPTIONS_SKIP_EXPLORER); }));
         EXPECT_TRUE(Checked(dialog, IDC_OPTIONS_MINIMIZE_ALL));
         EXPECT_FALSE(Checked(dialog, IDC_OPTIONS_HIDE_ALL));
-        SaveScreenshot(dialog, "options");
+        SaveDialogScreenshot(dialog, "options");
         // Nothing is stored before OK.
         EXPECT_EQ(sharedBlock->Minimize, 0);
         EXPECT_EQ(sharedBlock->Filter, 0);

@@ -207,7 +207,7 @@ TEST_F(UnhideDialogTest, UnhideShowsEverySelectedWindow)
         std::vector<int> both = {rows[0], rows[2]};
         std::sort(both.begin(), both.end());
         EXPECT_TRUE(WaitForCondition([&] { return SelectedListItems(dialog, IDC_UNHIDE_LIST) == both; }));
-        SaveScreenshot(dialog, "unhide");
+        SaveDialogScreenshot(dialog, "unhide");
         ExpectTextsFit(dialog);
         ExpectNoOverlaps(dialog);
         Click(dialog, IDC_UNHIDE_BUTTON);

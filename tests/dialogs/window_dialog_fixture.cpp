@@ -517,6 +517,15 @@ void ExpectNoOverlaps(HWND dialog)
     }
 }
 
+void SaveDialogScreenshot(HWND dialog, const std::string& name)
+{
+    // The dialog's thread answers once it is done with its activation; the
+    // redraw then paints frame and controls before the picture is taken.
+    SendMessageA(dialog, WM_NULL, 0, 0);
+    RedrawWindow(dialog, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    SaveScreenshot(dialog, name);
+}
+
 std::vector<HWND> TopLevelWindows()
 {
     std::vector<HWND> windows;

@@ -108,6 +108,10 @@ void CloseWithCloseBox(HWND dialog);
 void ExpectTextsFit(HWND dialog);
 // No two of the dialog's visible controls overlap.
 void ExpectNoOverlaps(HWND dialog);
+// A screenshot of the dialog once it has drawn itself as it stands, active
+// caption included.
+void SaveDialogScreenshot(HWND dialog, const std::string& name);
+
 // The top-level windows of the desktop, in the order EnumWindows gives them.
 std::vector<HWND> TopLevelWindows();
 // The dialog sits in the middle of the screen.
