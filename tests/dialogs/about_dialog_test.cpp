@@ -68,13 +68,8 @@ TEST_F(AboutDialogTest, TheThreeDialogCommandsAreExportedByNameAndOrdinal)
 
 TEST_F(AboutDialogTest, TemplateMatchesItsTable)
 {
-    DialogTemplate expected;
-    expected.style = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
-    expected.width = 282;
-    expected.height = 202;
-    expected.caption = "About Quibra";
-    expected.pointSize = 8;
-    expected.font = "MS Sans Serif";
+    DialogTemplate expected = LibraryDialog(
+        DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, 282, 202, "About Quibra");
     const DWORD field = kChild | SS_LEFT | WS_GROUP;
     expected.controls = {
         {-1, "Static", "#108", 5, 5, 32, 70, kChild | SS_BITMAP},

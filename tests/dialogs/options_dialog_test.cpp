@@ -43,13 +43,8 @@ protected:
 
 TEST_F(OptionsDialogTest, TemplateMatchesItsTable)
 {
-    DialogTemplate expected;
-    expected.style = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
-    expected.width = 186;
-    expected.height = 71;
-    expected.caption = "Quibra";
-    expected.pointSize = 8;
-    expected.font = "MS Sans Serif";
+    DialogTemplate expected = LibraryDialog(
+        DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, 186, 71, "Quibra");
     expected.controls = {
         {-1, "Static", "Default behavior:", 5, 5, 120, 7, kChild | SS_LEFT | WS_GROUP},
         {IDC_OPTIONS_HIDE_ALL, "Button", "&Hide all windows", 10, 20, 115, 10,

@@ -59,6 +59,16 @@ protected:
         RunDialog([] { LibraryCommands().Unhide(); }, kCaption, drive);
     }
 
+    // Opens the dialog and hands `drive` the row that lists `window`.
+    void OpenUnhideAt(HWND window, const std::function<void(HWND dialog, int row)>& drive)
+    {
+        OpenUnhide([&](HWND dialog) {
+            const int row = RowOf(dialog, window);
+            ASSERT_NE(row, -1) << "not listed";
+            drive(dialog, row);
+        });
+    }
+
     static HWND RowWindow(HWND dialog, int row)
     {
         return reinterpret_cast<HWND>(
@@ -81,6 +91,14 @@ protected:
         return rows.size() == 1 ? rows[0] : -1;
     }
 
+    // Clicks `row`, which then is the only one selected.
+    static void SelectOnly(HWND dialog, int row)
+    {
+        ClickListRow(dialog, IDC_UNHIDE_LIST, row);
+        ASSERT_TRUE(WaitForCondition(
+            [&] { return SelectedListItems(dialog, IDC_UNHIDE_LIST) == std::vector<int>{row}; }));
+    }
+
     static HelperProcess* process;
     std::vector<HWND> made;
 };
@@ -89,14 +107,9 @@ HelperProcess* UnhideDialogTest::process = nullptr;
 
 TEST_F(UnhideDialogTest, TemplateMatchesItsTable)
 {
-    DialogTemplate expected;
-    expected.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT |
-                     DS_SYSMODAL;
-    expected.width = 278;
-    expected.height = 156;
-    expected.caption = "Quibra";
-    expected.pointSize = 8;
-    expected.font = "MS Sans Serif";
+    DialogTemplate expected = LibraryDialog(
+        WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_SYSMODAL, 278, 156,
+        "Quibra");
     expected.controls = {
         {-1, "Static", "&Hidden windows:", 10, 5, 200, 10, kChild | WS_GROUP | SS_LEFT},
         {IDC_UNHIDE_LIST, "ListBox", "", 10, 15, 200, 132,
@@ -201,8 +214,7 @@ TEST_F(UnhideDialogTest, UnhideShowsEverySelectedWindow)
         const int rows[] = {RowOf(dialog, first), RowOf(dialog, second), RowOf(dialog, third)};
         ASSERT_NE(rows[0], -1);
         ASSERT_NE(rows[2], -1);
-        ClickListRow(dialog, IDC_UNHIDE_LIST, rows[0]);
-        ASSERT_TRUE(WaitForCondition([&] { return SelectedListItems(dialog, IDC_UNHIDE_LIST) == std::vector<int>{rows[0]}; }));
+        SelectOnly(dialog, rows[0]);
         ClickListRow(dialog, IDC_UNHIDE_LIST, rows[2], VK_CONTROL);
         std::vector<int> both = {rows[0], rows[2]};
         std::sort(both.begin(), both.end());
@@ -222,12 +234,9 @@ TEST_F(UnhideDialogTest, UnhideShowsEverySelectedWindow)
 TEST_F(UnhideDialogTest, ButtonsFollowTheSelection)
 {
     HWND window = Make("Unhide: only one");
-    OpenUnhide([&](HWND dialog) {
-        const int row = RowOf(dialog, window);
-        ASSERT_NE(row, -1);
+    OpenUnhideAt(window, [&](HWND dialog, int row) {
         // A plain click selects that row alone; Ctrl+click takes it away.
-        ClickListRow(dialog, IDC_UNHIDE_LIST, row);
-        ASSERT_TRUE(WaitForCondition([&] { return SelectedListItems(dialog, IDC_UNHIDE_LIST) == std::vector<int>{row}; }));
+        SelectOnly(dialog, row);
         ClickListRow(dialog, IDC_UNHIDE_LIST, row, VK_CONTROL);
         ASSERT_TRUE(WaitForCondition([&] { return !IsEnabled(dialog, IDC_UNHIDE_BUTTON); }));
         EXPECT_TRUE(SelectedListItems(dialog, IDC_UNHIDE_LIST).empty());
@@ -252,11 +261,8 @@ TEST_F(UnhideDialogTest, ButtonsFollowTheSelection)
 TEST_F(UnhideDialogTest, EnterUnhidesTheSelection)
 {
     HWND window = Make("Unhide: by Enter");
-    OpenUnhide([&](HWND dialog) {
-        const int row = RowOf(dialog, window);
-        ASSERT_NE(row, -1);
-        ClickListRow(dialog, IDC_UNHIDE_LIST, row);
-        ASSERT_TRUE(WaitForCondition([&] { return SelectedListItems(dialog, IDC_UNHIDE_LIST) == std::vector<int>{row}; }));
+    OpenUnhideAt(window, [&](HWND dialog, int row) {
+        SelectOnly(dialog, row);
         PressKey(VK_RETURN);
         EXPECT_TRUE(WaitUntilClosed(dialog));
     });
@@ -267,9 +273,7 @@ TEST_F(UnhideDialogTest, DoubleClickUnhidesTheRowClicked)
 {
     HWND left = Make("Unhide: double-click leaves this");
     HWND clicked = Make("Unhide: double-clicked");
-    OpenUnhide([&](HWND dialog) {
-        const int row = RowOf(dialog, clicked);
-        ASSERT_NE(row, -1);
+    OpenUnhideAt(clicked, [&](HWND dialog, int row) {
         DoubleClickListRow(dialog, IDC_UNHIDE_LIST, row);
         EXPECT_TRUE(WaitUntilClosed(dialog));
     });

@@ -278,6 +278,18 @@ void WindowDialogTest::ExpectOtherCommandsRefused(HWND open)
     EXPECT_FALSE(ProfileSaved()) << "a refused command saved";
 }
 
+DialogTemplate LibraryDialog(DWORD style, int width, int height, const char* caption)
+{
+    DialogTemplate dialog;
+    dialog.style = style;
+    dialog.width = width;
+    dialog.height = height;
+    dialog.caption = caption;
+    dialog.pointSize = 8;
+    dialog.font = "MS Sans Serif";
+    return dialog;
+}
+
 bool ReadDialogTemplate(int templateId, DialogTemplate& result)
 {
     HMODULE module = Library().module;

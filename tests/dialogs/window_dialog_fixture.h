@@ -83,6 +83,9 @@ struct DialogTemplate {
     int         pointSize = 0;
     std::vector<TemplateControl> controls;
 };
+// A dialog of the library as its template must read: at 0,0 in 8-point
+// "MS Sans Serif", of the standard class, without menu or extended style.
+DialogTemplate LibraryDialog(DWORD style, int width, int height, const char* caption);
 // False when the template is missing or not a plain DLGTEMPLATE.
 bool ReadDialogTemplate(int templateId, DialogTemplate& result);
 // Compares a template with its expected form, control by control in order.
