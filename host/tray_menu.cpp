@@ -19,6 +19,19 @@ void AppendCommand(HMENU menu, const CommandRow& command, const DesktopState& st
     AppendMenuA(menu, MF_STRING | (CanRun(command, state) ? MF_ENABLED : MF_GRAYED), command.id, text);
 }
 
+// The menu opens from the cursor towards the middle of the screen, away
+// from the taskbar the icon is on.
+UINT TowardsTheMiddle(POINT at)
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    if (!GetMonitorInfoA(MonitorFromPoint(at, MONITOR_DEFAULTTONEAREST), &monitor))
+        return 0;
+    const RECT& area = monitor.rcMonitor;
+    return (at.x > (area.left + area.right) / 2 ? TPM_RIGHTALIGN : TPM_LEFTALIGN)
+         | (at.y > (area.top + area.bottom) / 2 ? TPM_BOTTOMALIGN : TPM_TOPALIGN);
+}
+
 }  // namespace
 
 void ShowTrayMenu(HWND owner, const DesktopState& state, bool canExit)
@@ -45,7 +58,7 @@ void ShowTrayMenu(HWND owner, const DesktopState& state, bool canExit)
     POINT at;
     GetCursorPos(&at);
     SetForegroundWindow(owner);
-    TrackPopupMenu(menu, TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr);
+    TrackPopupMenu(menu, TPM_RIGHTBUTTON | TowardsTheMiddle(at), at.x, at.y, 0, owner, nullptr);
     PostMessageA(owner, WM_NULL, 0, 0);
     DestroyMenu(menu);
 }
