@@ -54,6 +54,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$screen" /f >/dev/null 2>&1
     wineserver -w
 fi
+# Wine's own fonts (Marlett draws the caption buttons) where its programs
+# look for them.
+fonts="$WINEPREFIX/drive_c/windows/Fonts"
+for font in /usr/share/wine/fonts/*.ttf; do
+    [ -e "$font" ] && [ ! -e "$fonts/${font##*/}" ] && cp "$font" "$fonts/"
+done
 wineserver -p
 server_started=1
 # Start Wine's own background processes now, outside the command's pipes.

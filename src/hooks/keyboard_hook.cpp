@@ -43,15 +43,32 @@ bool ApplyShortcut(WPARAM key)
     return applied != 0;
 }
 
-bool OnHotKey(WPARAM key)
+const HotKey* FindCommandKey(WPARAM key)
 {
     for (const HotKey& hotKey : kCommandKeys) {
-        if (hotKey.key == key) {
-            hotKey.command();
-            return true;
-        }
+        if (hotKey.key == key)
+            return &hotKey;
     }
-    return key >= '1' && key <= '9' && ApplyShortcut(key);
+    return nullptr;
+}
+
+bool IsShortcutKey(WPARAM key)
+{
+    return key >= '1' && key <= '9';
+}
+
+// Swallowed: a command key, whatever the command did, or an applied shortcut.
+bool OnHotKey(WPARAM key)
+{
+    const HotKey* command = FindCommandKey(key);
+    if (command == nullptr && !IsShortcutKey(key))
+        return false;
+    if (!CommandCanStart())
+        return false;
+    if (command == nullptr)
+        return ApplyShortcut(key);
+    command->command();
+    return true;
 }
 
 }  // namespace
@@ -59,7 +76,7 @@ bool OnHotKey(WPARAM key)
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HC_ACTION) {
-        if (sharedBlock->Working == 0 && IsFreshAltPress(lParam) && OnHotKey(wParam))
+        if (IsFreshAltPress(lParam) && OnHotKey(wParam))
             return 1;
         // The release of Alt+CapsLock goes with its press, whatever ran.
         if ((lParam & kStateBits) == kStateBits && wParam == VK_CAPITAL)

@@ -13,5 +13,34 @@
 #define IDB_ABOUT          108
 
 // Controls of the placement manager, add and edit dialogs.
+// Manager (100); "Close" is IDCANCEL.
+#define IDC_ADD_PLACEMENT        3
+#define IDC_EDIT_PLACEMENT       4
+#define IDC_DELETE_PLACEMENT     5
+#define IDC_CLEAR_PLACEMENTS     6
+#define IDC_PLACEMENT_LIST       1019
+#define IDC_MOVE_DOWN            1020
+#define IDC_MOVE_UP              1022
+#define IDC_APPLY_PLACEMENT      1023
+// Add (101).
+#define IDC_ADD_NEW              1006
+#define IDC_ADD_CAPTURE          1007
+#define IDC_ADD_WINDOWS          1014
+// Edit (102).
+#define IDC_EDIT_NAME            1002
+#define IDC_EDIT_NORMAL_LEFT     1008
+#define IDC_EDIT_NORMAL_TOP      1009
+#define IDC_EDIT_NORMAL_RIGHT    1010
+#define IDC_EDIT_NORMAL_BOTTOM   1011
+#define IDC_EDIT_SHORTCUT        1013
+#define IDC_EDIT_MAX_X           1015
+#define IDC_EDIT_MAX_Y           1016
+#define IDC_EDIT_MIN_X           1017
+#define IDC_EDIT_MIN_Y           1018
+#define IDC_EDIT_SHOW_STATE      1021
+#define IDC_EDIT_MAXIMIZED       1024
+#define IDC_EDIT_MINIMIZED       1025
+#define IDC_EDIT_NORMAL          1026
+#define IDC_EDIT_SHORTCUT_STATUS 1027
 
 // Controls of the unhide, options and about dialogs.

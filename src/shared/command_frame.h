@@ -1,14 +1,23 @@
 // The frame every exported command runs in. Working is the one guard of the
 // library: a command that finds it set returns at once and does nothing.
 // Taking it is an atomic test-and-set, so two processes never both pass.
+// The holder's process is recorded beside it, so that Working outlives no
+// process: the library gives it back when it leaves the holder, and a
+// command that finds it held by a process that no longer exists takes over.
 #pragma once
 
 #include <windows.h>
 
-// Takes Working. FALSE, with nothing changed, when it is already held.
+// Takes Working. FALSE, with nothing changed, when a live process holds it;
+// Working held by a process that has ended is taken over.
 BOOL BeginCommand();
 // Gives Working back.
 void EndCommand();
+// TRUE when a command could start now: Working is free, or its holder has
+// ended. Cheap while Working is free.
+BOOL CommandCanStart();
+// Gives Working back if this process holds it: the library is leaving it.
+void ReleaseCommandOfThisProcess();
 
 enum class SaveAfter { Never, Always, OnNonZeroResult };
 

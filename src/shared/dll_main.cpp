@@ -1,5 +1,6 @@
 // The library's entry point: map the shared block on process attach, unmap it
 // on detach. Thread attach and detach change nothing.
+#include "command_frame.h"
 #include "shared_block.h"
 
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
@@ -9,6 +10,7 @@ BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
         DisableThreadLibraryCalls(module);
         return AttachSharedBlock(module);
     case DLL_PROCESS_DETACH:
+        ReleaseCommandOfThisProcess();
         DetachSharedBlock();
         return TRUE;
     }

@@ -31,6 +31,15 @@ struct PlacementEntry {
     int32_t         next;
 };
 
+// The process that holds Working, kept in the spare bytes after the last
+// slot: a command whose process dies must not hold Working for ever. The
+// creation time tells a reused process id from the holder.
+struct WorkingHolder {
+    volatile LONG processId;  // 0: none
+    uint32_t      startLow;
+    uint32_t      startHigh;
+};
+
 struct SharedBlock {
     char          loadProfile[kTextBuffer];
     char          saveProfile[kTextBuffer];
@@ -50,6 +59,7 @@ struct SharedBlock {
     int32_t       tail;
     int32_t       slotCount;
     PlacementEntry slots[kPlacementSlots];
+    WorkingHolder  workingHolder;
 };
 
 // The layout is shared with every other build of the library on the desktop.
@@ -62,6 +72,7 @@ static_assert(offsetof(SharedBlock, Active) == 1048, "block layout");
 static_assert(offsetof(SharedBlock, hiddenCount) == 1064, "block layout");
 static_assert(offsetof(SharedBlock, head) == 2092, "block layout");
 static_assert(offsetof(SharedBlock, slots) == 2104, "block layout");
+static_assert(offsetof(SharedBlock, workingHolder) == 2104 + kPlacementSlots * 572, "block layout");
 static_assert(sizeof(SharedBlock) <= kSharedBlockSize, "block size");
 
 // This process's view of the block, the library's module handle and the

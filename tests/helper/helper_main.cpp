@@ -5,6 +5,7 @@
 #include <stdio.h>
 
 #include "placements/window_placement.h"
+#include "shared/command_frame.h"
 #include "shared/shared_block.h"
 #include "support/helper_protocol.h"
 
@@ -163,6 +164,9 @@ void Carry(const helper::Request& q, helper::Reply& r)
         lstrcpynA(r.text, keyLog, helper::kText);
         keyLog[0] = '\0';
         r.result = 1;
+        break;
+    case helper::TakeWorking:
+        r.result = BeginCommand();
         break;
     case helper::NotifySystemMenu:
         r.result = 1;

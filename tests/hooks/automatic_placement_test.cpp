@@ -103,6 +103,29 @@ TEST_F(AutomaticPlacementTest, TheSameTitleAgainPlacesAgainAndANullTitleIsEmpty)
     process->Destroy(window);
 }
 
+TEST_F(AutomaticPlacementTest, LongTitlesAreSearchedInWhatEachPathReads)
+{
+    // A new window's title is read with its first 510 characters; a new
+    // Explorer title is searched in full.
+    const std::string title = std::string(505, 't') + "NEEDLE" + std::string(100, 't');
+    AddEntry("NEEDLE", kFirst);
+    HWND created = process->CreateWindowTitled(title);
+    EXPECT_TRUE(StaysAt(created, kOwnPlace));
+    HWND explorer = process->CreateWindowOfClass("CabinetWClass", "start");
+    ASSERT_TRUE(process->SetTitle(explorer, title));
+    EXPECT_TRUE(PlacedAt(explorer, kFirst));
+
+    // A 511-character name (as the store may hold) never occurs in a
+    // 510-character title; a 510-character name equal to the title does.
+    ClearEntries();
+    AddEntry(std::string(511, 'n').c_str(), kFirst);
+    AddEntry(std::string(510, 'n').c_str(), kSecond);
+    HWND longest = process->CreateWindowTitled(std::string(510, 'n'));
+    EXPECT_TRUE(PlacedAt(longest, kSecond));
+    for (HWND window : {created, explorer, longest})
+        process->Destroy(window);
+}
+
 TEST_F(AutomaticPlacementTest, NothingIsPlacedOnceTheLibraryIsClosed)
 {
     AddEntry("Closed", kFirst);

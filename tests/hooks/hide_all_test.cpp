@@ -6,16 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "shared/quibra_exports.h"
 
 namespace {
-
-using ActivateFunction = void(WINAPI*)();
-
-void ActivateNow()
-{
-    reinterpret_cast<ActivateFunction>(Export("Activate"))();
-}
 
 bool Recorded(HWND window)
 {
@@ -173,6 +165,20 @@ TEST_F(HideAllTest, NothingHappensWhileACommandRuns)
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(Library().GetWorkin(), 1);
     sharedBlock->Working = 0;
+}
+
+TEST_F(HideAllTest, WindowsThatWentAwayAreSkippedOnTheWayBack)
+{
+    HWND first = process->CreateWindowTitled("Stays");
+    HWND gone = process->CreateWindowTitled("Goes away");
+    HWND last = process->CreateWindowTitled("Stays too");
+    ActivateNow();
+    ASSERT_TRUE(Recorded(gone));
+    process->Destroy(gone);
+    ActivateNow();
+    EXPECT_EQ(Library().GetActive(), 0);
+    EXPECT_TRUE(IsWindowVisible(first));
+    EXPECT_TRUE(IsWindowVisible(last));
 }
 
 TEST_F(HideAllTest, PastTheTablesLastSlotWindowsAreLeftAlone)

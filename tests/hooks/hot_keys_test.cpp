@@ -26,7 +26,7 @@ protected:
     void TearDown() override
     {
         if (sharedBlock->Active)
-            reinterpret_cast<void(WINAPI*)()>(Export("Activate"))();
+            ActivateNow();
         RunningLibrary::TearDown();
         process.reset();
     }

@@ -27,6 +27,12 @@ protected:
         DeleteProfile(kProfile);
     }
 
+    // The hide-all toggle, through the library's export as the host calls it.
+    static void ActivateNow()
+    {
+        reinterpret_cast<void(WINAPI*)()>(Export("Activate"))();
+    }
+
     // A linked entry that puts the restored window at `normal`.
     static int AddEntry(const char* name, RECT normal)
     {

@@ -104,19 +104,33 @@ void Type(HWND dialog, int id, const std::string& text)
     SendMessageA(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-std::vector<std::string> ListItems(HWND dialog, int id)
+namespace {
+
+// The texts of a list box's rows or a combo box's items, by their messages.
+std::vector<std::string> ItemTexts(HWND control, UINT countMessage, UINT lengthMessage, UINT textMessage)
 {
-    HWND list = GetDlgItem(dialog, id);
     std::vector<std::string> items;
-    const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    const LRESULT count = SendMessageA(control, countMessage, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
-        const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, i, 0);
+        const LRESULT length = SendMessageA(control, lengthMessage, i, 0);
         std::string item(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-        SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&item[0]));
+        SendMessageA(control, textMessage, i, reinterpret_cast<LPARAM>(&item[0]));
         item.resize(static_cast<size_t>(length > 0 ? length : 0));
         items.push_back(item);
     }
     return items;
+}
+
+}  // namespace
+
+std::vector<std::string> ListItems(HWND dialog, int id)
+{
+    return ItemTexts(GetDlgItem(dialog, id), LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
+}
+
+std::vector<std::string> ComboItems(HWND dialog, int id)
+{
+    return ItemTexts(GetDlgItem(dialog, id), CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
 }
 
 void SelectListItem(HWND dialog, int id, int index, bool selected)

@@ -35,6 +35,9 @@ std::vector<std::string> ListItems(HWND dialog, int id);
 void SelectListItem(HWND dialog, int id, int index, bool selected = true);  // extended selection
 std::vector<int> SelectedListItems(HWND dialog, int id);
 
+// Combo boxes.
+std::vector<std::string> ComboItems(HWND dialog, int id);
+
 // Answers an open message box of this process by its caption with a button
 // (IDYES, IDNO, IDCANCEL, IDOK); returns its text, or "" when none came.
 std::string AnswerMessageBox(const std::string& caption, int button, DWORD timeoutMs = 10000);

@@ -75,15 +75,30 @@ HelperProcess::HelperProcess()
     }
 }
 
-HelperProcess::~HelperProcess()
+void HelperProcess::Kill()
+{
+    if (process_.hProcess != nullptr) {
+        TerminateProcess(process_.hProcess, 1);
+        WaitForSingleObject(process_.hProcess, 5000);
+    }
+    control_ = nullptr;
+}
+
+bool HelperProcess::Quit()
 {
     if (control_ != nullptr) {
         helper::Reply reply;
         Call(MakeRequest(helper::Quit), reply);
+        control_ = nullptr;
     }
+    return process_.hProcess == nullptr || WaitForSingleObject(process_.hProcess, 5000) == WAIT_OBJECT_0;
+}
+
+HelperProcess::~HelperProcess()
+{
+    if (!Quit())
+        TerminateProcess(process_.hProcess, 1);
     if (process_.hProcess != nullptr) {
-        if (WaitForSingleObject(process_.hProcess, 5000) != WAIT_OBJECT_0)
-            TerminateProcess(process_.hProcess, 1);
         CloseHandle(process_.hProcess);
         CloseHandle(process_.hThread);
     }

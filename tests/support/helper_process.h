@@ -17,6 +17,10 @@ public:
     HelperProcess& operator=(const HelperProcess&) = delete;
 
     bool Ready() const { return control_ != nullptr; }
+    // Ends the helper at once, as a crash or the task manager would.
+    void Kill();
+    // Asks the helper to quit and waits for its end.
+    bool Quit();
     DWORD ProcessId() const { return process_.dwProcessId; }
 
     HWND CreateWindowTitled(const std::string& title, int x = 100, int y = 100,

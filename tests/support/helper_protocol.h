@@ -35,6 +35,7 @@ enum Command : int32_t {
     ShownStamp,       // window -> result: the order number of its last WM_SHOWWINDOW(TRUE)
     KeyLog,           // -> text: the key messages its windows received since the last
                       // call, as "D14 U14 " (down or up, virtual key in hex); clears it
+    TakeWorking,      // -> result: whether this process took the library's Working guard
     NotifySystemMenu, // window; values[0] 1: sends the notice that its system menu is about
                       // to open, 0: that the menu has closed (as the platform sends them)
 };

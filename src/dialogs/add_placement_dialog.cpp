@@ -1,0 +1,133 @@
+// The Add placement dialog: lists the visible titled top-level windows in
+// Z order through the WM_USER hand-over and returns New or a window.
+#include "add_placement_dialog.h"
+
+#include <string.h>
+
+#include "center_dialog.h"
+#include "placement_texts.h"
+#include "../resources/resource.h"
+#include "../shared/fixed_texts.h"
+#include "../shared/shared_block.h"
+
+namespace {
+
+// The window to select when it is offered; set by each opening.
+HWND preselectWindow = nullptr;
+
+HWND Windows(HWND dialog) { return GetDlgItem(dialog, IDC_ADD_WINDOWS); }
+
+void ChooseRadio(HWND dialog, int id)
+{
+    CheckRadioButton(dialog, IDC_ADD_NEW, IDC_ADD_CAPTURE, id);
+}
+
+BOOL CALLBACK AddEnumProc(HWND window, LPARAM dialog)
+{
+    if (IsWindowVisible(window))
+        SendMessageA(reinterpret_cast<HWND>(dialog), WM_USER, 0, reinterpret_cast<LPARAM>(window));
+    return TRUE;
+}
+
+bool IsOffered(HWND window, char (&title)[kTextBuffer])
+{
+    if (window == WindowFromWord(sharedBlock->hostWindow))
+        return false;
+    if (GetWindowTextA(window, title, kTextCount) <= 0)
+        return false;
+    return strcmp(title, kManagerCaption) != 0 && strcmp(title, kProgramManagerTitle) != 0;
+}
+
+INT_PTR OnOfferWindow(HWND dialog, HWND window)
+{
+    // WM_USER is also DM_GETDEFID, which the dialog manager sends with no
+    // window: leave that to the dialog manager so the default button works.
+    if (window == nullptr)
+        return FALSE;
+    char title[kTextBuffer] = "";
+    if (!IsOffered(window, title))
+        return TRUE;
+    HWND windows = Windows(dialog);
+    const LRESULT item = SendMessageA(windows, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title));
+    if (item < 0)
+        return TRUE;
+    SendMessageA(windows, CB_SETITEMDATA, item, reinterpret_cast<LPARAM>(window));
+    if (window == preselectWindow)
+        SendMessageA(windows, CB_SETCURSEL, item, 0);
+    return TRUE;
+}
+
+INT_PTR OnInitAdd(HWND dialog, LPARAM preselect)
+{
+    CenterDialog(dialog, GetDesktopWindow());
+    preselectWindow = reinterpret_cast<HWND>(preselect);
+    EnumWindows(AddEnumProc, reinterpret_cast<LPARAM>(dialog));
+    int choice = IDC_ADD_CAPTURE;
+    if (SendMessageA(Windows(dialog), CB_GETCURSEL, 0, 0) == CB_ERR) {
+        SendMessageA(Windows(dialog), CB_SETCURSEL, 0, 0);
+        choice = IDC_ADD_NEW;
+    }
+    ChooseRadio(dialog, choice);
+    SetFocus(GetDlgItem(dialog, choice));
+    return FALSE;  // the focus is placed
+}
+
+INT_PTR OnAddOk(HWND dialog)
+{
+    INT_PTR result = kAddBlank;
+    if (IsDlgButtonChecked(dialog, IDC_ADD_CAPTURE) == BST_CHECKED) {
+        const LRESULT item = SendMessageA(Windows(dialog), CB_GETCURSEL, 0, 0);
+        result = SendMessageA(Windows(dialog), CB_GETITEMDATA, item, 0);
+    }
+    EndDialog(dialog, result);
+    return TRUE;
+}
+
+INT_PTR OnAddCancel(HWND dialog)
+{
+    EndDialog(dialog, kAddCancelled);
+    return TRUE;
+}
+
+// Whenever the window list takes the focus, capturing is the choice.
+INT_PTR OnWindowsFocus(HWND dialog)
+{
+    ChooseRadio(dialog, IDC_ADD_CAPTURE);
+    return TRUE;
+}
+
+INT_PTR OnAddCommand(HWND dialog, WPARAM wParam)
+{
+    switch (HIWORD(wParam)) {
+    case BN_CLICKED:
+        switch (LOWORD(wParam)) {
+        case IDOK:     return OnAddOk(dialog);
+        case IDCANCEL: return OnAddCancel(dialog);
+        }
+        return FALSE;
+    case CBN_SETFOCUS:
+        return OnWindowsFocus(dialog);
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+INT_PTR RunAddDialog(HWND owner, HWND preselect)
+{
+    return DialogBoxParamA(moduleHandle, MAKEINTRESOURCEA(IDD_ADD_PLACEMENT), owner, AddDialog,
+                           reinterpret_cast<LPARAM>(preselect));
+}
+
+INT_PTR CALLBACK AddDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        return OnInitAdd(dialog, lParam);
+    case WM_COMMAND:
+        return OnAddCommand(dialog, wParam);
+    case WM_USER:
+        return OnOfferWindow(dialog, reinterpret_cast<HWND>(lParam));
+    }
+    return FALSE;
+}

@@ -1,0 +1,18 @@
+// The Add placement dialog: the first step of the manager's Add command. It
+// asks whether the new entry starts blank or is captured from one of the
+// visible top-level windows, preselecting the window the manager was opened
+// over, and returns the choice. It changes nothing itself.
+#pragma once
+
+#include <windows.h>
+
+// Results of the dialog besides a window handle to capture from.
+constexpr INT_PTR kAddCancelled = 0;
+constexpr INT_PTR kAddBlank     = 1;
+
+// Runs the dialog owned by `owner`; `preselect` is the window to offer first.
+// kAddCancelled, kAddBlank, or the chosen window's handle (-1 when "Capture"
+// was chosen from an empty list).
+INT_PTR RunAddDialog(HWND owner, HWND preselect);
+
+INT_PTR CALLBACK AddDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

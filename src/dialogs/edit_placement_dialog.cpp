@@ -1,0 +1,297 @@
+// The Edit placement dialog: fields to and from one PlacementEntry, the
+// check boxes that put positions in force, and the shortcut question.
+#include "edit_placement_dialog.h"
+
+#include <stdint.h>
+#include <stdio.h>
+
+#include "center_dialog.h"
+#include "placement_texts.h"
+#include "../placements/placement_list.h"
+#include "../resources/resource.h"
+#include "../shared/shared_block.h"
+
+namespace {
+
+// The slot being edited; set by each opening (one dialog per process at a
+// time: it runs inside a command that holds Working).
+int editedSlot = 0;
+
+constexpr LPARAM kNewEntryParameter = 0x10000;
+
+// Row i stands for shortcut key i.
+constexpr const char* kShortcutRows[] = {
+    "None", "Alt+1", "Alt+2", "Alt+3", "Alt+4", "Alt+5", "Alt+6", "Alt+7", "Alt+8", "Alt+9",
+};
+
+struct ShowStateRow { const char* text; UINT showCmd; };
+// A stored value that no row names opens as the first row.
+constexpr ShowStateRow kShowStateRows[] = {
+    {"Don't affect", SW_SHOW},
+    {"Normal window", SW_SHOWNORMAL},
+    {"Minimized", SW_SHOWMINIMIZED},
+    {"Maximized", SW_SHOWMAXIMIZED},
+    {"Hidden", SW_HIDE},
+};
+
+// One position of the entry: the check box that puts it in force, its flag,
+// and its fields, which hold the coordinates in WINDOWPLACEMENT order.
+struct PositionGroup {
+    int      box;
+    uint32_t flag;
+    int      fieldCount;
+    int      fields[4];
+    LONG     unsetValue;  // stored (and, but for the rectangle, shown) when not in force
+};
+enum { kNormalGroup, kMinGroup, kMaxGroup };
+constexpr PositionGroup kPositionGroups[] = {
+    {IDC_EDIT_NORMAL, NormalPositionSet, 4,
+     {IDC_EDIT_NORMAL_LEFT, IDC_EDIT_NORMAL_TOP, IDC_EDIT_NORMAL_RIGHT, IDC_EDIT_NORMAL_BOTTOM}, 0},
+    {IDC_EDIT_MINIMIZED, MinPositionSet, 2, {IDC_EDIT_MIN_X, IDC_EDIT_MIN_Y}, -1},
+    {IDC_EDIT_MAXIMIZED, MaxPositionSet, 2, {IDC_EDIT_MAX_X, IDC_EDIT_MAX_Y}, -1},
+};
+constexpr int kGroupCount = sizeof(kPositionGroups) / sizeof(kPositionGroups[0]);
+
+// The coordinates of a group inside a placement: RECT and POINT are runs of LONG.
+LONG* GroupValues(WINDOWPLACEMENT& placement, int group)
+{
+    switch (group) {
+    case kNormalGroup: return &placement.rcNormalPosition.left;
+    case kMinGroup:    return &placement.ptMinPosition.x;
+    default:           return &placement.ptMaxPosition.x;
+    }
+}
+
+LRESULT SendItem(HWND dialog, int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+{
+    return SendDlgItemMessageA(dialog, id, message, wParam, lParam);
+}
+
+void EnableGroupFields(HWND dialog, const PositionGroup& group, BOOL enable)
+{
+    for (int i = 0; i < group.fieldCount; ++i)
+        EnableWindow(GetDlgItem(dialog, group.fields[i]), enable);
+}
+
+void FocusAndSelect(HWND dialog, int id)
+{
+    SetFocus(GetDlgItem(dialog, id));
+    SendItem(dialog, id, EM_SETSEL, 0, -1);
+}
+
+// The shortcut chosen in the combo box; no row (a stored key above 9) is 255.
+uint8_t ChosenShortcut(HWND dialog)
+{
+    return static_cast<uint8_t>(SendItem(dialog, IDC_EDIT_SHORTCUT, CB_GETCURSEL));
+}
+
+int ShowStateRowOf(UINT showCmd)
+{
+    for (int row = 0; row < static_cast<int>(sizeof(kShowStateRows) / sizeof(kShowStateRows[0])); ++row) {
+        if (kShowStateRows[row].showCmd == showCmd)
+            return row;
+    }
+    return 0;
+}
+
+// What a group's fields show when the dialog opens.
+void ShowGroup(HWND dialog, int index, const PlacementEntry& entry)
+{
+    const PositionGroup& group = kPositionGroups[index];
+    const bool inForce = (entry.flags & group.flag) != 0;
+    LONG shown[4];
+    if (inForce) {
+        WINDOWPLACEMENT position = entry.position;
+        const LONG* values = GroupValues(position, index);
+        for (int i = 0; i < group.fieldCount; ++i)
+            shown[i] = values[i];
+        if (index == kMaxGroup) {
+            // The frame-sized default that the system reports reads as -1.
+            if (shown[0] == -GetSystemMetrics(SM_CXFRAME))
+                shown[0] = -1;
+            if (shown[1] == -GetSystemMetrics(SM_CYFRAME))
+                shown[1] = -1;
+        }
+    } else if (index == kNormalGroup) {
+        RECT desktop = {};
+        GetWindowRect(GetDesktopWindow(), &desktop);
+        shown[0] = desktop.left;
+        shown[1] = desktop.top;
+        shown[2] = desktop.right;
+        shown[3] = desktop.bottom;
+    } else {
+        for (int i = 0; i < group.fieldCount; ++i)
+            shown[i] = group.unsetValue;
+    }
+    CheckDlgButton(dialog, group.box, inForce ? BST_CHECKED : BST_UNCHECKED);
+    for (int i = 0; i < group.fieldCount; ++i)
+        SetDlgItemInt(dialog, group.fields[i], static_cast<UINT>(shown[i]), TRUE);
+    if (!inForce)
+        EnableGroupFields(dialog, group, FALSE);
+}
+
+INT_PTR OnInitEdit(HWND dialog, LPARAM parameter)
+{
+    CenterDialog(dialog, GetDesktopWindow());
+    editedSlot = static_cast<int>(parameter & 0xFFFF);
+    if (HIWORD(parameter) != 0)
+        SetWindowTextA(dialog, kAddPlacementCaption);
+    const PlacementEntry& entry = Entry(editedSlot);
+
+    char name[kTextBuffer];
+    lstrcpynA(name, entry.name, kTextBuffer);
+    SetDlgItemTextA(dialog, IDC_EDIT_NAME, name);
+    for (const char* row : kShortcutRows)
+        SendItem(dialog, IDC_EDIT_SHORTCUT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
+    SendItem(dialog, IDC_EDIT_SHORTCUT, CB_SETCURSEL, entry.shortcutKey <= 9 ? entry.shortcutKey : -1);
+    for (const ShowStateRow& row : kShowStateRows)
+        SendItem(dialog, IDC_EDIT_SHOW_STATE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.text));
+    SendItem(dialog, IDC_EDIT_SHOW_STATE, CB_SETCURSEL, ShowStateRowOf(entry.position.showCmd));
+    for (int group = 0; group < kGroupCount; ++group)
+        ShowGroup(dialog, group, entry);
+    return TRUE;  // the focus goes to the Name field
+}
+
+// A check box turns its fields on or off; turned on, the first takes the focus.
+INT_PTR OnPositionBox(HWND dialog, int index)
+{
+    const PositionGroup& group = kPositionGroups[index];
+    const BOOL checked = IsDlgButtonChecked(dialog, group.box) == BST_CHECKED;
+    EnableGroupFields(dialog, group, checked);
+    if (checked)
+        FocusAndSelect(dialog, group.fields[0]);
+    return TRUE;
+}
+
+INT_PTR OnShortcutChosen(HWND dialog)
+{
+    const uint8_t key = ChosenShortcut(dialog);
+    const char* status = "";
+    if (key != 0) {
+        const int holder = FindEntryByShortcut(key);
+        status = holder == kNoSlot || holder == editedSlot ? kShortcutAvailable : kShortcutInUse;
+    }
+    SetDlgItemTextA(dialog, IDC_EDIT_SHORTCUT_STATUS, status);
+    return TRUE;
+}
+
+// A field that cannot be taken: beep, and hand it back to the user selected.
+INT_PTR RejectField(HWND dialog, int id)
+{
+    MessageBeep(MB_OK);
+    FocusAndSelect(dialog, id);
+    return TRUE;
+}
+
+// Settles a shortcut that another entry holds. False when the user cancels;
+// otherwise `key` is what the edited entry gets.
+bool SettleShortcut(HWND dialog, uint8_t& key)
+{
+    const int holder = FindEntryByShortcut(key);
+    if (holder == kNoSlot || holder == editedSlot)
+        return true;
+    // Room for the whole name, whatever its length in its field.
+    char question[sizeof(kShortcutConflictQuestion) + kTextBuffer];
+    snprintf(question, sizeof(question), kShortcutConflictQuestion, static_cast<unsigned>(key),
+             kTextBuffer, Entry(holder).name);
+    switch (MessageBoxA(dialog, question, kManagerCaption,
+                        MB_YESNOCANCEL | MB_ICONQUESTION | MB_SETFOREGROUND)) {
+    case IDYES:
+        Entry(holder).shortcutKey = 0;  // at once, whatever follows
+        return true;
+    case IDNO:
+        key = 0;
+        return true;
+    }
+    return false;
+}
+
+INT_PTR OnEditOk(HWND dialog)
+{
+    uint8_t key = ChosenShortcut(dialog);
+    if (!SettleShortcut(dialog, key))
+        return TRUE;
+    char name[kTextBuffer] = "";
+    if (GetDlgItemTextA(dialog, IDC_EDIT_NAME, name, kTextCount) <= 0)
+        return RejectField(dialog, IDC_EDIT_NAME);
+    const LRESULT showRow = SendItem(dialog, IDC_EDIT_SHOW_STATE, CB_GETCURSEL);
+    if (showRow == CB_ERR) {
+        MessageBeep(MB_OK);
+        SetFocus(GetDlgItem(dialog, IDC_EDIT_SHOW_STATE));
+        return TRUE;
+    }
+    bool inForce[kGroupCount];
+    LONG values[kGroupCount][4];
+    for (int index = 0; index < kGroupCount; ++index) {
+        const PositionGroup& group = kPositionGroups[index];
+        inForce[index] = IsDlgButtonChecked(dialog, group.box) == BST_CHECKED;
+        for (int i = 0; i < group.fieldCount; ++i) {
+            BOOL translated = TRUE;
+            values[index][i] = inForce[index]
+                ? static_cast<LONG>(GetDlgItemInt(dialog, group.fields[i], &translated, TRUE))
+                : group.unsetValue;
+            if (!translated)
+                return RejectField(dialog, group.fields[i]);
+        }
+    }
+
+    PlacementEntry& entry = Entry(editedSlot);
+    lstrcpynA(entry.name, name, kTextCount);
+    entry.shortcutKey = key;
+    entry.position.showCmd = kShowStateRows[showRow].showCmd;
+    for (int index = 0; index < kGroupCount; ++index) {
+        const PositionGroup& group = kPositionGroups[index];
+        entry.flags = inForce[index] ? entry.flags | group.flag : entry.flags & ~group.flag;
+        LONG* stored = GroupValues(entry.position, index);
+        for (int i = 0; i < group.fieldCount; ++i)
+            stored[i] = values[index][i];
+    }
+    EndDialog(dialog, 1);
+    return TRUE;
+}
+
+INT_PTR OnEditCancel(HWND dialog)
+{
+    EndDialog(dialog, 0);
+    return TRUE;
+}
+
+INT_PTR OnEditCommand(HWND dialog, WPARAM wParam)
+{
+    const int id = LOWORD(wParam);
+    switch (HIWORD(wParam)) {
+    case BN_CLICKED:
+        switch (id) {
+        case IDOK:     return OnEditOk(dialog);
+        case IDCANCEL: return OnEditCancel(dialog);
+        }
+        for (int index = 0; index < kGroupCount; ++index) {
+            if (kPositionGroups[index].box == id)
+                return OnPositionBox(dialog, index);
+        }
+        return FALSE;
+    case CBN_SELENDOK:
+        return id == IDC_EDIT_SHORTCUT ? OnShortcutChosen(dialog) : FALSE;
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+INT_PTR RunEditDialog(HWND owner, int slot, bool isNew)
+{
+    const LPARAM parameter = (slot & 0xFFFF) | (isNew ? kNewEntryParameter : 0);
+    return DialogBoxParamA(moduleHandle, MAKEINTRESOURCEA(IDD_EDIT_PLACEMENT), owner, EditDialog,
+                           parameter);
+}
+
+INT_PTR CALLBACK EditDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        return OnInitEdit(dialog, lParam);
+    case WM_COMMAND:
+        return OnEditCommand(dialog, wParam);
+    }
+    return FALSE;
+}

@@ -1,0 +1,366 @@
+// The placement manager dialog. Rows mirror the PlacementList: a row's text is
+// its entry's name, its item data the entry's slot. After every change to the
+// rows or the selection the dialog sends itself the list's LBN_SELCHANGE, and
+// that one handler derives the buttons' states.
+#include "manager_dialog.h"
+
+#include <stdio.h>
+
+#include "add_placement_dialog.h"
+#include "center_dialog.h"
+#include "edit_placement_dialog.h"
+#include "placement_texts.h"
+#include "../placements/placement_list.h"
+#include "../placements/window_placement.h"
+#include "../resources/resource.h"
+#include "../shared/command_frame.h"
+#include "../shared/quibra_exports.h"
+#include "../shared/shared_block.h"
+
+namespace {
+
+// Enabled only while a row is selected (Move Up and Move Down follow the ends).
+constexpr int kSelectionButtons[] = {
+    IDC_APPLY_PLACEMENT, IDC_EDIT_PLACEMENT, IDC_DELETE_PLACEMENT, IDC_CLEAR_PLACEMENTS,
+};
+
+HWND List(HWND dialog) { return GetDlgItem(dialog, IDC_PLACEMENT_LIST); }
+
+// The window the manager was opened over: preselection, Add and Apply.
+HWND Owner(HWND dialog) { return GetWindow(dialog, GW_OWNER); }
+
+void SendSelectionRefresh(HWND dialog)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_PLACEMENT_LIST, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(List(dialog)));
+}
+
+void SetButtonDefault(HWND dialog, int id, bool isDefault)
+{
+    SendDlgItemMessageA(dialog, id, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+}
+
+void EnableButton(HWND dialog, int id, bool enable)
+{
+    EnableWindow(GetDlgItem(dialog, id), enable);
+}
+
+// Puts the entry's name in row `row` (-1: after the last) with the entry's
+// slot as item data; returns the row.
+int InsertRow(HWND list, int row, int slot)
+{
+    char name[kTextBuffer];
+    lstrcpynA(name, Entry(slot).name, kTextBuffer);
+    const int at = static_cast<int>(SendMessageA(list, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(name)));
+    SendMessageA(list, LB_SETITEMDATA, at, slot);
+    return at;
+}
+
+// Changes to existing rows are made with redrawing off; the list then
+// repaints once.
+void FreezeRows(HWND list)
+{
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+}
+
+void ThawRows(HWND list)
+{
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, FALSE);
+    UpdateWindow(list);
+}
+
+// Row `from` leaves and the entry in `slot` comes back, selected, at `to`.
+void ReplaceRow(HWND dialog, int from, int to, int slot)
+{
+    HWND list = List(dialog);
+    FreezeRows(list);
+    SendMessageA(list, LB_DELETESTRING, from, 0);
+    SendMessageA(list, LB_SETCURSEL, InsertRow(list, to, slot), 0);
+    ThawRows(list);
+    SendSelectionRefresh(dialog);
+}
+
+// The selected row and its entry's slot; false, after a beep, when there is none.
+bool SelectedEntry(HWND dialog, int& row, int& slot)
+{
+    row = static_cast<int>(SendMessageA(List(dialog), LB_GETCURSEL, 0, 0));
+    slot = row == LB_ERR ? LB_ERR : static_cast<int>(SendMessageA(List(dialog), LB_GETITEMDATA, row, 0));
+    if (slot == LB_ERR) {
+        MessageBeep(MB_OK);
+        return false;
+    }
+    return true;
+}
+
+bool Confirm(HWND dialog, const char* text, const char* caption)
+{
+    return MessageBoxA(dialog, text, caption, MB_YESNO | MB_ICONQUESTION | MB_SETFOREGROUND) == IDYES;
+}
+
+struct RowFill {
+    HWND        list;
+    const char* ownerTitle;
+    int         selected;
+};
+
+bool AddRowVisit(int slot, void* context)
+{
+    RowFill& fill = *static_cast<RowFill*>(context);
+    const int row = InsertRow(fill.list, -1, slot);
+    if (fill.selected == LB_ERR && ContainsName(fill.ownerTitle, Entry(slot).name, kTextBuffer)) {
+        SendMessageA(fill.list, LB_SETCURSEL, row, 0);
+        fill.selected = row;
+    }
+    return false;  // every entry gets its row
+}
+
+INT_PTR OnInitManager(HWND dialog)
+{
+    CenterDialog(dialog, GetDesktopWindow());
+    char ownerTitle[kTextBuffer] = "";
+    if (HWND owner = Owner(dialog))
+        GetWindowTextA(owner, ownerTitle, kTextCount);
+    // The first entry, in list order, whose name is in the owner's title.
+    RowFill fill = {List(dialog), ownerTitle, LB_ERR};
+    FindEntry(AddRowVisit, &fill);
+    if (fill.selected == LB_ERR && sharedBlock->head != kNoSlot)
+        SendMessageA(fill.list, LB_SETCURSEL, 0, 0);
+    SendSelectionRefresh(dialog);
+    return TRUE;  // the focus goes to the list
+}
+
+// Apply becomes the default and the list takes the focus.
+void FocusListWithApply(HWND dialog)
+{
+    SetButtonDefault(dialog, IDC_APPLY_PLACEMENT, true);
+    SetFocus(List(dialog));
+}
+
+INT_PTR OnSelectionChange(HWND dialog)
+{
+    const int row = static_cast<int>(SendMessageA(List(dialog), LB_GETCURSEL, 0, 0));
+    if (row == LB_ERR) {
+        SetButtonDefault(dialog, IDC_APPLY_PLACEMENT, false);
+        SetButtonDefault(dialog, IDC_ADD_PLACEMENT, true);
+        SetButtonDefault(dialog, IDC_DELETE_PLACEMENT, false);
+        SetButtonDefault(dialog, IDC_CLEAR_PLACEMENTS, false);
+        SetFocus(GetDlgItem(dialog, IDC_ADD_PLACEMENT));
+        for (int id : kSelectionButtons)
+            EnableButton(dialog, id, false);
+        EnableButton(dialog, IDC_MOVE_UP, false);
+        EnableButton(dialog, IDC_MOVE_DOWN, false);
+        return TRUE;
+    }
+    for (int id : kSelectionButtons)
+        EnableButton(dialog, id, true);
+    SetButtonDefault(dialog, IDC_ADD_PLACEMENT, false);
+    SetButtonDefault(dialog, IDC_EDIT_PLACEMENT, false);
+    SetButtonDefault(dialog, IDC_DELETE_PLACEMENT, false);
+    SetButtonDefault(dialog, IDC_CLEAR_PLACEMENTS, false);
+    const int slot = static_cast<int>(SendMessageA(List(dialog), LB_GETITEMDATA, row, 0));
+    if (slot == LB_ERR) {
+        MessageBeep(MB_OK);
+        return TRUE;
+    }
+    const bool isHead = slot == sharedBlock->head;
+    const bool isTail = slot == sharedBlock->tail;
+    if (isHead) {
+        SetButtonDefault(dialog, IDC_MOVE_UP, false);
+        FocusListWithApply(dialog);
+    }
+    if (isTail) {
+        SetButtonDefault(dialog, IDC_MOVE_DOWN, false);
+        FocusListWithApply(dialog);
+    }
+    // A Move button keeps the focus while the entry travels, so it can be
+    // pressed again.
+    const int focused = GetDlgCtrlID(GetFocus());
+    if (focused != IDC_MOVE_UP && focused != IDC_MOVE_DOWN)
+        FocusListWithApply(dialog);
+    EnableButton(dialog, IDC_MOVE_UP, !isHead);
+    EnableButton(dialog, IDC_MOVE_DOWN, !isTail);
+    return TRUE;
+}
+
+INT_PTR OnClose(HWND dialog)
+{
+    EndDialog(dialog, 1);
+    return TRUE;
+}
+
+INT_PTR OnAdd(HWND dialog)
+{
+    // A new entry is built in slot slotCount; once every slot has been used
+    // there is none to build in until the list is emptied.
+    const int slot = sharedBlock->slotCount;
+    if (slot < 0 || slot >= kPlacementSlots) {
+        MessageBeep(MB_OK);
+        return TRUE;
+    }
+    const INT_PTR choice = RunAddDialog(dialog, Owner(dialog));
+    if (choice == kAddCancelled)
+        return TRUE;
+    if (choice == kAddBlank) {
+        PlacementEntry& entry = Entry(slot);
+        entry.name[0] = '\0';
+        entry.position = {};
+        entry.position.length = sizeof(WINDOWPLACEMENT);
+        entry.position.showCmd = SW_SHOW;
+        entry.position.ptMinPosition = {-1, -1};
+        entry.position.ptMaxPosition = {-1, -1};
+        entry.flags &= ~(NormalPositionSet | MinPositionSet | MaxPositionSet);
+        entry.shortcutKey = 0;
+    } else if (!CapturePlacement(reinterpret_cast<HWND>(choice), slot)) {
+        MessageBoxA(dialog, kCaptureFailedText, kAddPlacementCaption,
+                    MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
+        return TRUE;
+    }
+    // Until the Edit dialog confirms, the slot stays outside the list and the
+    // next Add builds in it again.
+    if (RunEditDialog(dialog, slot, true) != 1)
+        return TRUE;
+    AppendEntry();
+    HWND list = List(dialog);
+    SendMessageA(list, LB_SETCURSEL, InsertRow(list, -1, sharedBlock->tail), 0);
+    SendSelectionRefresh(dialog);
+    return TRUE;
+}
+
+INT_PTR OnEdit(HWND dialog)
+{
+    int row, slot;
+    if (SelectedEntry(dialog, row, slot) && RunEditDialog(dialog, slot, false) == 1)
+        ReplaceRow(dialog, row, row, slot);
+    return TRUE;
+}
+
+INT_PTR OnDelete(HWND dialog)
+{
+    int row, slot;
+    if (!SelectedEntry(dialog, row, slot))
+        return TRUE;
+    // Room for the whole name, whatever its length in its field.
+    char question[sizeof(kDeleteQuestion) + kTextBuffer];
+    snprintf(question, sizeof(question), kDeleteQuestion, kTextBuffer, Entry(slot).name);
+    if (!Confirm(dialog, question, kDeleteCaption))
+        return TRUE;
+    HWND list = List(dialog);
+    FreezeRows(list);
+    SendMessageA(list, LB_DELETESTRING, row, 0);
+    // The row that moved up into its place, or the one above when it was last.
+    if (SendMessageA(list, LB_SETCURSEL, row, 0) == LB_ERR)
+        SendMessageA(list, LB_SETCURSEL, row - 1, 0);
+    ThawRows(list);
+    UnlinkEntry(slot);
+    SendSelectionRefresh(dialog);
+    return TRUE;
+}
+
+INT_PTR OnClearAll(HWND dialog)
+{
+    if (!Confirm(dialog, kClearAllQuestion, kClearAllCaption))
+        return TRUE;
+    HWND list = List(dialog);
+    FreezeRows(list);
+    SendMessageA(list, LB_RESETCONTENT, 0, 0);
+    ThawRows(list);
+    ClearEntries();
+    SendSelectionRefresh(dialog);
+    return TRUE;
+}
+
+// Moves the selected entry one place towards the head (`up`) or the tail.
+INT_PTR OnMove(HWND dialog, bool up)
+{
+    int row, slot;
+    if (!SelectedEntry(dialog, row, slot))
+        return TRUE;
+    if (slot == (up ? sharedBlock->head : sharedBlock->tail)) {
+        MessageBeep(MB_OK);
+        return TRUE;
+    }
+    MoveEntry(slot, up ? 1 : 0);
+    ReplaceRow(dialog, row, up ? row - 1 : row + 1, slot);
+    return TRUE;
+}
+
+INT_PTR OnMoveUp(HWND dialog) { return OnMove(dialog, true); }
+INT_PTR OnMoveDown(HWND dialog) { return OnMove(dialog, false); }
+
+INT_PTR OnApply(HWND dialog)
+{
+    int row, slot;
+    if (!SelectedEntry(dialog, row, slot))
+        return TRUE;
+    ApplyPlacement(Owner(dialog), slot);
+    EndDialog(dialog, 1);
+    return TRUE;
+}
+
+// Sends the dialog a button's command, as a click on it would.
+void PressButton(HWND dialog, int id)
+{
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+INT_PTR OnListKey(HWND dialog, WPARAM wParam)
+{
+    if (LOWORD(wParam) != VK_DELETE)
+        return -1;  // the list box handles the key
+    PressButton(dialog, IDC_DELETE_PLACEMENT);
+    return -2;      // and nothing more
+}
+
+INT_PTR OnListDoubleClick(HWND dialog)
+{
+    PressButton(dialog, IDC_EDIT_PLACEMENT);
+    return TRUE;
+}
+
+INT_PTR OnButton(HWND dialog, int id)
+{
+    switch (id) {
+    case IDCANCEL:             return OnClose(dialog);
+    case IDC_ADD_PLACEMENT:    return OnAdd(dialog);
+    case IDC_EDIT_PLACEMENT:   return OnEdit(dialog);
+    case IDC_DELETE_PLACEMENT: return OnDelete(dialog);
+    case IDC_CLEAR_PLACEMENTS: return OnClearAll(dialog);
+    case IDC_MOVE_DOWN:        return OnMoveDown(dialog);
+    case IDC_MOVE_UP:          return OnMoveUp(dialog);
+    case IDC_APPLY_PLACEMENT:  return OnApply(dialog);
+    }
+    return FALSE;
+}
+
+// Only the list box sends LBN_SELCHANGE and LBN_DBLCLK here.
+INT_PTR OnManagerCommand(HWND dialog, WPARAM wParam)
+{
+    switch (HIWORD(wParam)) {
+    case BN_CLICKED:    return OnButton(dialog, LOWORD(wParam));
+    case LBN_SELCHANGE: return OnSelectionChange(dialog);
+    case LBN_DBLCLK:    return OnListDoubleClick(dialog);
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK ManagerDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        return OnInitManager(dialog);
+    case WM_VKEYTOITEM:
+        return OnListKey(dialog, wParam);
+    case WM_COMMAND:
+        return OnManagerCommand(dialog, wParam);
+    }
+    return FALSE;
+}
+
+void WINAPI ManagePos()
+{
+    RunDialogCommand(IDD_MANAGER, GetForegroundWindow(), ManagerDialog, SaveAfter::Always, 0);
+}

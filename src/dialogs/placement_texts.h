@@ -1,0 +1,34 @@
+// Texts that the placement manager, Add and Edit dialogs show from code (the
+// templates hold the rest). Each is named once here.
+#pragma once
+
+// The manager's caption, also used by the Edit dialog's shortcut question;
+// the Add dialog never offers a window with exactly this title.
+constexpr char kManagerCaption[] = "Quibra";
+// The Add dialog's caption, which the Edit dialog takes for a new entry and
+// the manager's capture warning shares.
+constexpr char kAddPlacementCaption[] = "Add Window Placement";
+
+constexpr char kCaptureFailedText[] =
+    "Quibra was unable to capture the window placement from the selected window.\n\n"
+    "This error usually happens when the window in question closes on its own before its "
+    "placement can be captured. If this is the case, then reopen the window and try again.";
+
+constexpr char kDeleteCaption[] = "Delete Window Placement";
+// %.*s: the entry's name, bounded by its field.
+constexpr char kDeleteQuestion[] =
+    "Delete the following window placement entry?\n\n%.*s\n\n"
+    "Warning: This action cannot be undone.";
+
+constexpr char kClearAllCaption[] = "Clear All Window Placements";
+constexpr char kClearAllQuestion[] =
+    "Delete all window placement entries?\n\nWarning: This action cannot be undone.";
+
+// %u: the digit of Alt+digit; %.*s: the other entry's name, bounded by its field.
+constexpr char kShortcutConflictQuestion[] =
+    "The shortcut key you selected (Alt+%u) is already in use by the following window "
+    "placement entry:\n\n%.*s\n\n"
+    "Do you want to reassign the shortcut key to the current window placement instead?";
+
+constexpr char kShortcutAvailable[] = "(Available)";
+constexpr char kShortcutInUse[]     = "(Currently in use)";

@@ -1,0 +1,79 @@
+// Running the placement manager as the host does (the ManagePos export of the
+// loaded library, on a thread of its own) while the test drives its dialogs:
+// entries seeded straight into the shared block, the owner window made in a
+// helper process and brought to the foreground, and the test profile saved
+// to the real registry.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "placements/placement_list.h"
+#include "resources/resource.h"
+#include "support/dialog_driver.h"
+#include "support/helper_process.h"
+
+constexpr char kTestProfile[] = "Test.PlacementDialogs";
+
+class PlacementDialogTest : public testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Links a new entry (the rest of it blank) and returns its slot.
+    static int AddEntry(const std::string& name, uint8_t shortcutKey = 0, uint32_t flags = 0);
+    // The row of an entry's slot in list order.
+    static int RowOf(int slot);
+    // The slots and names of the list in list order.
+    static std::vector<int> ListSlots();
+    static std::vector<std::string> ListNames();
+
+    // A visible window of the helper process, brought to the foreground so
+    // the manager opens over it.
+    HWND OpenOwner(const std::string& title);
+
+    // Runs ManagePos over the foreground window and hands the manager to
+    // `drive`. Whatever `drive` leaves open is closed afterwards, so a failed
+    // step never leaves the command running.
+    void RunManager(const std::function<void(HWND manager)>& drive);
+    // Opens the Edit dialog on the row of `slot` and hands it to `drive`.
+    void RunEditor(int slot, const std::function<void(HWND manager, HWND edit)>& drive);
+
+    static HelperProcess* helper;
+    std::vector<HWND> windows_;
+};
+
+// The dialogs of this process, told apart by a control that only they have
+// (the Add dialog's caption is shared by the Edit dialog for a new entry and
+// by the capture warning).
+HWND WaitForManager();
+HWND WaitForAddDialog();
+HWND WaitForEditDialog(const std::string& caption = "Edit Window Placement");
+// A message box with this caption, none of the three dialogs; its button
+// `answer` is clicked and its text returned ("" when none came).
+std::string AnswerBox(const std::string& caption, int answer);
+// True when no dialog (of the three or a message box) with this caption
+// opens within a short wait.
+bool NoBoxOpens(const std::string& caption);
+
+// Waits until `condition` holds; false on time-out.
+bool Eventually(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
+
+// As the user does it, with messages posted to the dialog's thread.
+void ClickRow(HWND dialog, int listId, int row, bool doubleClick = false);
+void PressKey(HWND control, UINT key);
+void CloseBox(HWND dialog);  // the caption's close box
+int  SelectedRow(HWND dialog);
+int  FocusedId(HWND dialog);
+// Whether the focused field's whole text is selected.
+bool WholeTextSelected(HWND dialog, int id);
+// Chooses a row of a drop-down list as a completed selection.
+void ChooseComboRow(HWND dialog, int id, int row);
+// The item data of a list box's rows or a combo box's items, in order.
+std::vector<LRESULT> ItemData(HWND dialog, int id);
+int  ComboSelection(HWND dialog, int id);

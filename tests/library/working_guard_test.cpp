@@ -1,0 +1,78 @@
+// Working, the guard of every command, never outlives the process that
+// holds it.
+#include <gtest/gtest.h>
+
+#include "shared/command_frame.h"
+#include "shared/shared_block.h"
+#include "support/helper_process.h"
+#include "support/library.h"
+
+namespace {
+
+bool TakeWorkingIn(HelperProcess& process)
+{
+    helper::Request request = {};
+    request.command = helper::TakeWorking;
+    helper::Reply reply;
+    return process.Call(request, reply) && reply.result != 0;
+}
+
+class WorkingGuardTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(Library().module, nullptr);
+        sharedBlock->Working = 0;
+        sharedBlock->workingHolder = {};
+    }
+};
+
+TEST_F(WorkingGuardTest, OnlyOneHolderAtATimeAndItIsRecorded)
+{
+    ASSERT_TRUE(BeginCommand());
+    EXPECT_EQ(sharedBlock->workingHolder.processId, static_cast<LONG>(GetCurrentProcessId()));
+    HelperProcess other;
+    EXPECT_FALSE(TakeWorkingIn(other));
+    EXPECT_FALSE(BeginCommand());  // not even this process twice
+    EndCommand();
+    EXPECT_EQ(sharedBlock->workingHolder.processId, 0);
+    EXPECT_TRUE(TakeWorkingIn(other));
+    EXPECT_FALSE(BeginCommand());
+    EXPECT_FALSE(CommandCanStart());
+    other.Quit();
+}
+
+TEST_F(WorkingGuardTest, AHolderThatIsKilledIsTakenOver)
+{
+    HelperProcess holder;
+    ASSERT_TRUE(TakeWorkingIn(holder));
+    EXPECT_FALSE(BeginCommand());
+    holder.Kill();
+    EXPECT_EQ(Library().GetWorkin(), 1);
+    EXPECT_TRUE(CommandCanStart());
+    ASSERT_TRUE(BeginCommand());
+    EXPECT_EQ(sharedBlock->workingHolder.processId, static_cast<LONG>(GetCurrentProcessId()));
+    EndCommand();
+    EXPECT_EQ(Library().GetWorkin(), 0);
+}
+
+TEST_F(WorkingGuardTest, TheLibraryGivesWorkingBackWhenItLeavesTheHolder)
+{
+    HelperProcess holder;
+    int state[4];
+    ASSERT_TRUE(holder.LibraryState(state));  // QUIBRA.DLL is loaded there
+    ASSERT_TRUE(TakeWorkingIn(holder));
+    ASSERT_TRUE(holder.Quit());
+    EXPECT_EQ(Library().GetWorkin(), 0);
+    EXPECT_EQ(sharedBlock->workingHolder.processId, 0);
+}
+
+TEST_F(WorkingGuardTest, AnUnrecordedHolderCountsAsAlive)
+{
+    sharedBlock->Working = 1;  // taken, its holder not yet written down
+    EXPECT_FALSE(CommandCanStart());
+    EXPECT_FALSE(BeginCommand());
+    sharedBlock->Working = 0;
+}
+
+}  // namespace
