@@ -117,25 +117,29 @@ TEST_F(HostWindowTest, HideAllHidesOtherWindowsAndItsLabelFollowsTheDesktop)
     HelperProcess helper;
     ASSERT_TRUE(helper.Ready());
     HWND other = helper.CreateWindowTitled("Host test window");
-    ASSERT_EQ(ControlText(window, IDC_ACTIVATE), "&Hide all windows");
+    // The label and the text above it, once the window shows them both.
+    auto shows = [&](const char* label, const char* desktop) {
+        return WaitUntil([&] {
+            return ControlText(window, IDC_ACTIVATE) == label && ControlText(window, IDC_DESKTOP_STATE) == desktop;
+        });
+    };
+    ASSERT_TRUE(shows("&Hide all windows", "Your windows are shown."));
 
     Click(window, IDC_ACTIVATE);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(other); }));
-    EXPECT_TRUE(WaitUntil([&] { return ControlText(window, IDC_ACTIVATE) == "&Show all windows"; }));
-    EXPECT_EQ(ControlText(window, IDC_DESKTOP_STATE), "Quibra has hidden your windows.");
+    EXPECT_TRUE(shows("&Show all windows", "Quibra has hidden your windows."));
     EXPECT_TRUE(IsWindowVisible(window));  // the library never hides its host
 
     Click(window, IDC_ACTIVATE);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(other) != FALSE; }));
-    EXPECT_TRUE(WaitUntil([&] { return ControlText(window, IDC_ACTIVATE) == "&Hide all windows"; }));
+    EXPECT_TRUE(shows("&Hide all windows", "Your windows are shown."));
 
     // With the Minimize option the command minimises, and says so.
     sharedBlock->Minimize = 1;
-    EXPECT_TRUE(WaitUntil([&] { return ControlText(window, IDC_ACTIVATE) == "&Minimize all windows"; }));
+    EXPECT_TRUE(shows("&Minimize all windows", "Your windows are shown."));
     Click(window, IDC_ACTIVATE);
-    EXPECT_TRUE(WaitUntil([&] { return ControlText(window, IDC_ACTIVATE) == "&Restore all windows"; }));
-    EXPECT_TRUE(IsIconic(other));
-    EXPECT_EQ(ControlText(window, IDC_DESKTOP_STATE), "Quibra has minimized your windows.");
+    EXPECT_TRUE(WaitUntil([&] { return IsIconic(other) != FALSE; }));
+    EXPECT_TRUE(shows("&Restore all windows", "Quibra has minimized your windows."));
     Click(window, IDC_ACTIVATE);
     EXPECT_TRUE(WaitUntil([&] { return !IsIconic(other); }));
     sharedBlock->Minimize = 0;
@@ -149,8 +153,8 @@ TEST_F(HostWindowTest, CommandsWaitWhileACommandOfTheLibraryRuns)
     ASSERT_TRUE(CommandsEnabled(window, true));
 
     sharedBlock->Working = 1;  // as while a hot key's dialog is open in another program
-    EXPECT_TRUE(WaitUntil([&] { return CommandsEnabled(window, false); }));
-    EXPECT_EQ(Status(), kWorkingText);
+    // The window changes its controls one after the other: wait for the last.
+    EXPECT_TRUE(WaitUntil([&] { return CommandsEnabled(window, false) && Status() == kWorkingText; }));
     EXPECT_TRUE(Enabled(window, IDC_EXIT));
     host->Command(IDC_ACTIVATE);
     host->Command(IDC_OPTIONS);
@@ -160,8 +164,7 @@ TEST_F(HostWindowTest, CommandsWaitWhileACommandOfTheLibraryRuns)
     EXPECT_EQ(host->WaitForWindow("#32770", "Quibra", 0), nullptr);
 
     sharedBlock->Working = 0;
-    EXPECT_TRUE(WaitUntil([&] { return CommandsEnabled(window, true); }));
-    EXPECT_EQ(Status(), kReadyText);
+    EXPECT_TRUE(WaitUntil([&] { return CommandsEnabled(window, true) && Status() == kReadyText; }));
 }
 
 struct DialogCommand {
@@ -192,13 +195,12 @@ TEST_F(HostWindowTest, EachDialogCommandOpensItsDialogAndHoldsTheOthers)
         HWND dialog = host->WaitForWindow("#32770", row.caption);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(sharedBlock->Working, 1);
-        EXPECT_TRUE(WaitUntil([&] { return CommandsEnabled(window, false); }));
-        EXPECT_FALSE(Enabled(window, IDC_EXIT));
+        EXPECT_TRUE(WaitUntil([&] { return CommandsEnabled(window, false) && !Enabled(window, IDC_EXIT); }));
         if (row.id == IDC_ABOUT)
             SaveHostScreenshot(dialog, "host-about");
         PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         EXPECT_TRUE(WaitUntilClosed(dialog));
-        EXPECT_TRUE(WaitUntil([&] { return CommandsEnabled(window, true); }));
+        EXPECT_TRUE(WaitUntil([&] { return CommandsEnabled(window, true) && Enabled(window, IDC_EXIT); }));
         EXPECT_EQ(sharedBlock->Working, 0);
     }
 }
