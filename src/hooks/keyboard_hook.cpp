@@ -23,6 +23,7 @@ struct HotKey {
 
 constexpr HotKey kCommandKeys[] = {
     {VK_CAPITAL, Activate},
+    {'0',        ManagePos},
 };
 
 // The first key-down of a key while Alt is held: no auto-repeat, no release.
