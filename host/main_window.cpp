@@ -35,7 +35,7 @@ struct HostWindow {
     DesktopState shown;          // what the window shows now
     bool         shownBusy;
     bool         shownKnown;
-    int          commandDepth;   // this thread is inside a command of the library
+    int          commandDepth;   // the window is inside a command it started
     bool         libraryOpen;
     bool         closeNoticeGiven;
 };
@@ -47,9 +47,12 @@ DesktopState ReadDesktop()
     return {host.library->GetActive(), host.library->GetMinimi(), host.library->GetWorkin()};
 }
 
-bool Busy()
+// A command of the library runs on this thread: one the window started, or
+// one a hot key started in this thread, whose dialog then disables the
+// window it is owned by. Its dialog has to end before the program can.
+bool Busy(HWND dialog)
 {
-    return host.commandDepth > 0;
+    return host.commandDepth > 0 || !IsWindowEnabled(dialog);
 }
 
 void FormatTip(char (&tip)[kTipBuffer], const DesktopState& state)
@@ -77,7 +80,7 @@ void KeepFocusUsable(HWND dialog)
 void ShowState(HWND dialog)
 {
     const DesktopState state = ReadDesktop();
-    const bool busy = Busy();
+    const bool busy = Busy(dialog);
     if (host.shownKnown && state.active == host.shown.active && state.minimize == host.shown.minimize
         && state.working == host.shown.working && busy == host.shownBusy)
         return;
@@ -127,7 +130,7 @@ void MakeHeadingFont(HWND dialog)
     if (dialogFont == nullptr || GetObjectA(dialogFont, sizeof(font), &font) == 0)
         return;
     font.lfWeight = FW_BOLD;
-    font.lfHeight = font.lfHeight * 5 / 4;
+    font.lfHeight = font.lfHeight * 3 / 2;
     host.headingFont = CreateFontIndirectA(&font);
     if (host.headingFont != nullptr)
         SendDlgItemMessageA(dialog, IDC_HEADING, WM_SETFONT, reinterpret_cast<WPARAM>(host.headingFont), FALSE);
@@ -206,8 +209,7 @@ BOOL OnCloseToTray(HWND dialog)
 
 BOOL OnExit(HWND dialog)
 {
-    // The command's dialog runs on this thread's stack: it has to end first.
-    if (!Busy())
+    if (!Busy(dialog))
         DestroyWindow(dialog);
     return TRUE;
 }
@@ -237,7 +239,7 @@ BOOL OnTrayNotify(HWND dialog, LPARAM mouseMessage)
         break;
     case WM_RBUTTONUP:
     case WM_CONTEXTMENU:
-        ShowTrayMenu(dialog, ReadDesktop(), !Busy());
+        ShowTrayMenu(dialog, ReadDesktop(), !Busy(dialog));
         break;
     }
     return TRUE;

@@ -9,6 +9,8 @@
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"
 #include "support/helper_process.h"
+#include "support/keyboard.h"
+#include "support/library.h"
 #include "support/registry_fixture.h"
 #include "support/wait.h"
 
@@ -107,6 +109,32 @@ TEST_F(HostLifetimeTest, ExitBringsBackTheWindowsQuibraHid)
     ASSERT_TRUE(host.WaitForExit());
     EXPECT_TRUE(IsWindowVisible(other));
     EXPECT_EQ(sharedBlock->Active, 0);
+}
+
+// Alt+0 pressed in Quibra's own window runs the placement manager inside
+// the hook call on the window's thread: Exit must wait until it has closed.
+TEST_F(HostLifetimeTest, ExitWaitsForAHotKeysDialogOnTheWindowsThread)
+{
+    if (Export("ManagePos") == nullptr)
+        GTEST_SKIP() << "the library has no placement manager";
+    HostProcess host(std::string("/profile ") + kProfile);
+    HWND window = host.Window();
+    ASSERT_NE(window, nullptr);
+    SetForegroundWindow(window);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window; }));
+    SendAltChord('0');
+    HWND manager = host.WaitForWindow("#32770", "Quibra");
+    ASSERT_NE(manager, nullptr);
+
+    SendMessageA(window, WM_COMMAND, IDC_EXIT, 0);
+    EXPECT_FALSE(host.WaitForExit(0));
+    EXPECT_TRUE(IsWindow(manager));
+
+    PostMessageA(manager, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntilClosed(manager));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) != FALSE; }));
+    host.Command(IDC_EXIT);
+    EXPECT_TRUE(host.WaitForExit());
 }
 
 TEST_F(HostLifetimeTest, ASecondStartBringsTheRunningOneForwardAndEnds)
