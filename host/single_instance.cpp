@@ -1,7 +1,6 @@
 #include "single_instance.h"
 
 #include "host_texts.h"
-#include "shared/text.h"
 
 namespace {
 
@@ -9,24 +8,27 @@ constexpr DWORD kStartWaitMs  = 5000;
 constexpr DWORD kRetryMs      = 100;
 constexpr UINT  kAnswerWaitMs = 2000;
 
-// Asks each window of the host's class until one answers as Quibra does.
-BOOL CALLBACK AskToShow(HWND window, LPARAM shown)
+// Asks a window of the host's class to show itself; true when it answered
+// as Quibra does.
+bool AskToShow(HWND window)
 {
-    char className[kTextBuffer] = "";
-    GetClassNameA(window, className, kTextCount);
-    if (lstrcmpA(className, kHostClassName) != 0)
-        return TRUE;
     // The user started this process: let the running one take the foreground.
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
     AllowSetForegroundWindow(processId);
     DWORD_PTR answer = 0;
-    if (SendMessageTimeoutA(window, ShowWindowRequest(), 0, 0, SMTO_ABORTIFHUNG, kAnswerWaitMs, &answer)
-        && answer == static_cast<DWORD_PTR>(kShownReply)) {
-        *reinterpret_cast<bool*>(shown) = true;
-        return FALSE;
+    return SendMessageTimeoutA(window, ShowWindowRequest(), 0, 0, SMTO_ABORTIFHUNG, kAnswerWaitMs, &answer)
+        && answer == static_cast<DWORD_PTR>(kShownReply);
+}
+
+bool AskEachHostWindow()
+{
+    for (HWND window = FindWindowExA(nullptr, nullptr, kHostClassName, nullptr); window != nullptr;
+         window = FindWindowExA(nullptr, window, kHostClassName, nullptr)) {
+        if (AskToShow(window))
+            return true;
     }
-    return TRUE;
+    return false;
 }
 
 }  // namespace
@@ -51,11 +53,6 @@ bool TakeInstanceLock(HANDLE& lock)
 void ShowRunningInstance()
 {
     const DWORD start = GetTickCount();
-    do {
-        bool shown = false;
-        EnumWindows(AskToShow, reinterpret_cast<LPARAM>(&shown));
-        if (shown)
-            return;
+    while (!AskEachHostWindow() && GetTickCount() - start < kStartWaitMs)
         Sleep(kRetryMs);
-    } while (GetTickCount() - start < kStartWaitMs);
 }

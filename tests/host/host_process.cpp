@@ -17,36 +17,20 @@ namespace {
 constexpr char kHostProgram[] = "Quibra.exe";
 constexpr int kMessageBoxTextId = 0xFFFF;
 
-struct WindowSearch {
-    DWORD       processId;
-    const char* className;
-    const std::string* caption;  // null: any
-    HWND        found;
-};
-
-BOOL CALLBACK FindWindowOf(HWND window, LPARAM context)
-{
-    WindowSearch& search = *reinterpret_cast<WindowSearch*>(context);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    char className[64] = "";
-    GetClassNameA(window, className, sizeof(className));
-    if (process == search.processId && IsWindowVisible(window) && lstrcmpA(className, search.className) == 0
-        && (search.caption == nullptr || Text(window) == *search.caption)) {
-        search.found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 HWND FindTopLevel(DWORD processId, const char* className, const std::string* caption, DWORD timeoutMs)
 {
     HWND found = nullptr;
     WaitUntil([&] {
-        WindowSearch search = {processId, className, caption, nullptr};
-        EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&search));
-        found = search.found;
-        return found != nullptr;
+        for (HWND w = FindWindowExA(nullptr, nullptr, className, nullptr); w != nullptr;
+             w = FindWindowExA(nullptr, w, className, nullptr)) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(w, &owner);
+            if (owner == processId && IsWindowVisible(w) && (caption == nullptr || Text(w) == *caption)) {
+                found = w;
+                return true;
+            }
+        }
+        return false;
     }, timeoutMs);
     return found;
 }
