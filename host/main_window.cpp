@@ -55,9 +55,14 @@ bool Busy(HWND dialog)
     return host.commandDepth > 0 || !IsWindowEnabled(dialog);
 }
 
+const char* DesktopText(const DesktopState& state)
+{
+    return kDesktopTexts[state.active != 0][state.minimize != 0];
+}
+
 void FormatTip(char (&tip)[kTipBuffer], const DesktopState& state)
 {
-    snprintf(tip, sizeof(tip), "%s\n%s", kProgramTitle, kDesktopTexts[state.active != 0][state.minimize != 0]);
+    snprintf(tip, sizeof(tip), "%s\n%s", kProgramTitle, DesktopText(state));
 }
 
 void AddIcon(HWND dialog)
@@ -94,7 +99,7 @@ void ShowState(HWND dialog)
     }
     EnableWindow(GetDlgItem(dialog, IDC_EXIT), !busy);
     KeepFocusUsable(dialog);
-    SetDlgItemTextA(dialog, IDC_DESKTOP_STATE, kDesktopTexts[state.active != 0][state.minimize != 0]);
+    SetDlgItemTextA(dialog, IDC_DESKTOP_STATE, DesktopText(state));
     SendMessageA(host.statusBar, SB_SETTEXTA, 0,
                  reinterpret_cast<LPARAM>(state.working ? kWorkingText : kReadyText));
     char tip[kTipBuffer];
