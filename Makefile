@@ -6,7 +6,7 @@ TYPE    ?= RelWithDebInfo
 SESSION := scripts/wine-session.sh
 export WINEPREFIX := $(abspath $(BUILD))/wineprefix
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test package clean
 
 all: build
 
@@ -25,6 +25,10 @@ run: build
 
 test: build
 	$(SESSION) ctest --test-dir $(BUILD) --output-on-failure
+
+# The portable .zip and the installer, side by side in $(BUILD).
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)

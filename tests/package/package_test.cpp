@@ -1,0 +1,325 @@
+// The release packages as a user meets them: the portable copy started from a
+// fresh folder of its own, and Setup installing silently, its Quibra started,
+// and the uninstaller taking it all away again, the user's settings only when
+// asked. make_packages.cmake has made the packages and unpacked the portable
+// one before this program runs, in the build tree, its working folder.
+#include <windows.h>
+#include <shlobj.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "shared/fixed_texts.h"
+#include "support/registry_fixture.h"
+#include "support/wait.h"
+
+namespace {
+
+const char kRunKey[]       = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+const char kRunValue[]     = "Quibra";
+const char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quibra";
+// A profile of the user's settings, so that there is something to keep or remove.
+const char kProfile[]      = "Test.Package";
+
+constexpr DWORD kStartLimitMs   = 20000;
+constexpr DWORD kInstallLimitMs = 120000;
+
+std::string FullPath(const std::string& path)
+{
+    char full[MAX_PATH] = "";
+    GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+    return full;
+}
+
+std::string Folder(int csidl)
+{
+    char path[MAX_PATH] = "";
+    SHGetFolderPathA(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path);
+    return path;
+}
+
+bool Exists(const std::string& path)
+{
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::vector<std::string> FilesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::string text;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return text;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0)
+        text.append(buffer, read);
+    CloseHandle(file);
+    return text;
+}
+
+// A string value, or "<missing>".
+std::string ReadString(HKEY root, const char* path, const char* name)
+{
+    char text[MAX_PATH] = "";
+    DWORD size = sizeof(text) - 1;
+    HKEY key;
+    if (RegOpenKeyExA(root, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return "<missing>";
+    const LONG status = RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(text), &size);
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS ? text : "<missing>";
+}
+
+bool MachineKeyExists(const char* path)
+{
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
+// A program started by the test; ended at the latest when the test is over.
+class Program {
+public:
+    Program(const std::string& commandLine, const std::string& folder)
+    {
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof(startup);
+        std::vector<char> line(commandLine.begin(), commandLine.end());
+        line.push_back('\0');
+        if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            folder.empty() ? nullptr : folder.c_str(), &startup, &process_))
+            process_ = {};
+    }
+    ~Program()
+    {
+        if (process_.hProcess == nullptr)
+            return;
+        End();
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void End() const
+    {
+        if (Running())
+            TerminateProcess(process_.hProcess, 1);
+        WaitForSingleObject(process_.hProcess, 5000);
+    }
+
+    bool Started() const { return process_.hProcess != nullptr; }
+    bool Running() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
+    bool EndsWithin(DWORD limitMs) const { return WaitForSingleObject(process_.hProcess, limitMs) == WAIT_OBJECT_0; }
+    DWORD ExitCode() const
+    {
+        DWORD code = STILL_ACTIVE;
+        GetExitCodeProcess(process_.hProcess, &code);
+        return code;
+    }
+    // The program's top-level window of Quibra's class, once it has one.
+    HWND WaitForQuibraWindow() const
+    {
+        HWND found = nullptr;
+        WaitUntil([&] {
+            for (HWND window = FindWindowExA(nullptr, nullptr, kHostClassName, nullptr); window != nullptr;
+                 window = FindWindowExA(nullptr, window, kHostClassName, nullptr)) {
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                if (owner == process_.dwProcessId)
+                    found = window;
+            }
+            return found != nullptr || !Running();
+        }, kStartLimitMs);
+        return found;
+    }
+
+private:
+    PROCESS_INFORMATION process_ = {};
+};
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// Runs a program to its end; its exit code, or STILL_ACTIVE.
+DWORD RunToEnd(const std::string& commandLine)
+{
+    Program program(commandLine, "");
+    if (!program.Started() || !program.EndsWithin(kInstallLimitMs))
+        return STILL_ACTIVE;
+    return program.ExitCode();
+}
+
+const std::vector<std::string> kPackageFiles = {"QUIBRA.DLL", "Quibra.exe", "README.txt"};
+
+TEST(PortablePackage, HoldsTheProgramTheLibraryAndTheReadMe)
+{
+    const std::string folder = FullPath(QUIBRA_PORTABLE_FOLDER);
+    EXPECT_EQ(FilesIn(folder), kPackageFiles) << folder;
+
+    // Read in Notepad: Windows line ends only; it names where the settings live.
+    const std::string readMe = ReadText(folder + "\\README.txt");
+    ASSERT_FALSE(readMe.empty());
+    for (size_t end = readMe.find('\n'); end != std::string::npos; end = readMe.find('\n', end + 1))
+        ASSERT_TRUE(end > 0 && readMe[end - 1] == '\r') << "a bare line feed at " << end;
+    EXPECT_NE(readMe.find(std::string("HKEY_CURRENT_USER\\") + kSettingsRoot), std::string::npos);
+}
+
+TEST(PortablePackage, QuibraStartsFromItsFolderWhereverThatIs)
+{
+    const std::string folder = FullPath(QUIBRA_PORTABLE_FOLDER);
+    // Started from elsewhere, as a shortcut or Explorer would.
+    Program quibra(Quoted(folder + "\\Quibra.exe"), Folder(CSIDL_WINDOWS));
+    ASSERT_TRUE(quibra.Started());
+    EXPECT_NE(quibra.WaitForQuibraWindow(), nullptr) << "Quibra ended with " << quibra.ExitCode();
+}
+
+// Setup and its uninstaller, run silently, on a machine without Quibra; a
+// profile of the user's settings is there to be kept or removed.
+class SetupTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        installFolder_ = Folder(CSIDL_PROGRAM_FILES) + "\\Quibra";
+        shortcut_      = Folder(CSIDL_COMMON_PROGRAMS) + "\\Quibra.lnk";
+        RemoveInstallation();
+        DeleteProfile(kProfile);
+        WriteDword(ProfileKey(kProfile, kGeneralKey), kFilterValue, 1);
+    }
+    void TearDown() override
+    {
+        RemoveInstallation();
+        DeleteProfile(kProfile);
+    }
+
+    std::string InstalledFile(const char* name) const { return installFolder_ + "\\" + name; }
+    bool Installed() const { return Exists(installFolder_) || MachineKeyExists(kUninstallKey); }
+    std::string RunValue() const { return ReadString(HKEY_CURRENT_USER, kRunKey, kRunValue); }
+
+    DWORD RunSetup(const char* switches) const
+    {
+        return RunToEnd(Quoted(FullPath(QUIBRA_SETUP_FILE)) + " " + switches);
+    }
+    // The uninstaller runs on from a copy of itself: this waits for its work.
+    bool Uninstall(const char* switches) const
+    {
+        RunToEnd(Quoted(InstalledFile("Uninstall.exe")) + " " + switches);
+        return WaitUntil([&] { return !Installed(); }, kInstallLimitMs);
+    }
+
+    void ExpectInstalled() const
+    {
+        std::vector<std::string> installed = kPackageFiles;
+        installed.push_back("Uninstall.exe");
+        std::sort(installed.begin(), installed.end());
+        EXPECT_EQ(FilesIn(installFolder_), installed);
+        EXPECT_TRUE(Exists(shortcut_)) << shortcut_;
+        EXPECT_EQ(ReadString(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayName"), "Quibra");
+        EXPECT_EQ(ReadString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"),
+                  Quoted(InstalledFile("Uninstall.exe")));
+        EXPECT_EQ(ReadString(HKEY_LOCAL_MACHINE, kUninstallKey, "InstallLocation"), installFolder_);
+    }
+
+    // Leaves nothing of an earlier run behind, nor of a test that failed.
+    void RemoveInstallation() const
+    {
+        if (Exists(InstalledFile("Uninstall.exe")))
+            Uninstall("/S");
+        for (const std::string& name : FilesIn(installFolder_))
+            DeleteFileA((installFolder_ + "\\" + name).c_str());
+        RemoveDirectoryA(installFolder_.c_str());
+        DeleteFileA(shortcut_.c_str());
+        RegDeleteKeyA(HKEY_LOCAL_MACHINE, kUninstallKey);
+        HKEY run;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, kRunKey, 0, KEY_SET_VALUE, &run) == ERROR_SUCCESS) {
+            RegDeleteValueA(run, kRunValue);
+            RegCloseKey(run);
+        }
+    }
+
+    std::string installFolder_;
+    std::string shortcut_;
+};
+
+// One round of Setup, Quibra and uninstaller, with their switches.
+struct SetupRound {
+    const char* name;
+    const char* setupSwitches;
+    bool        startsWithWindows;
+    bool        quibraRunsAtUninstall;
+    const char* uninstallSwitches;
+    bool        settingsKept;
+};
+
+const SetupRound kRounds[] = {
+    {"Defaults",               "/S",            false, true,  "/S",                 true},
+    {"AutostartThenRemoveAll", "/S /AUTOSTART", true,  false, "/S /REMOVESETTINGS", false},
+};
+
+class SetupRoundTest : public SetupTest, public testing::WithParamInterface<SetupRound> {};
+
+TEST_P(SetupRoundTest, InstallsStartsAndUninstalls)
+{
+    const SetupRound& round = GetParam();
+    ASSERT_FALSE(Installed()) << installFolder_;
+
+    ASSERT_EQ(RunSetup(round.setupSwitches), 0u);
+    ExpectInstalled();
+    EXPECT_EQ(RunValue(), round.startsWithWindows ? Quoted(InstalledFile("Quibra.exe")) : "<missing>");
+
+    Program quibra(Quoted(InstalledFile("Quibra.exe")), "");
+    ASSERT_TRUE(quibra.Started());
+    ASSERT_NE(quibra.WaitForQuibraWindow(), nullptr) << "Quibra ended with " << quibra.ExitCode();
+    if (!round.quibraRunsAtUninstall)
+        quibra.End();
+
+    EXPECT_TRUE(Uninstall(round.uninstallSwitches)) << installFolder_;
+    EXPECT_TRUE(quibra.EndsWithin(kStartLimitMs)) << "the uninstaller left Quibra running";
+    if (round.quibraRunsAtUninstall) {
+        EXPECT_EQ(quibra.ExitCode(), 0u) << "Quibra was ended, not asked to exit";
+    }
+    EXPECT_FALSE(Exists(shortcut_));
+    EXPECT_EQ(RunValue(), "<missing>");
+    EXPECT_EQ(KeyExists(ProfileKey(kProfile)), round.settingsKept);
+    EXPECT_EQ(KeyExists(kSettingsRoot), round.settingsKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, SetupRoundTest, testing::ValuesIn(kRounds),
+                         [](const testing::TestParamInfo<SetupRound>& info) { return std::string(info.param.name); });
+
+TEST_F(SetupTest, SetupAgainClosesTheRunningQuibraAndKeepsItsStartWithWindows)
+{
+    ASSERT_EQ(RunSetup("/S /AUTOSTART"), 0u);
+    Program running(Quoted(InstalledFile("Quibra.exe")), "");
+    ASSERT_NE(running.WaitForQuibraWindow(), nullptr);
+
+    ASSERT_EQ(RunSetup("/S"), 0u);
+    EXPECT_TRUE(running.EndsWithin(kStartLimitMs)) << "Setup left the old Quibra running";
+    EXPECT_EQ(running.ExitCode(), 0u) << "Quibra was ended, not asked to exit";
+    ExpectInstalled();
+    EXPECT_EQ(RunValue(), Quoted(InstalledFile("Quibra.exe")));
+
+    Program replaced(Quoted(InstalledFile("Quibra.exe")), "");
+    EXPECT_NE(replaced.WaitForQuibraWindow(), nullptr) << "Quibra ended with " << replaced.ExitCode();
+}
+
+}  // namespace
