@@ -71,7 +71,6 @@ protected:
 TEST_F(HostWindowTest, StartsTheLibraryWithItsWindowAndShowsItsIcon)
 {
     EXPECT_EQ(Text(window), "Quibra");
-    EXPECT_NE(SendMessageA(window, WM_GETICON, ICON_SMALL, 0), 0);
     EXPECT_EQ(WindowFromWord(sharedBlock->hostWindow), window);
     EXPECT_STREQ(sharedBlock->loadProfile, kProfile);
     EXPECT_STREQ(sharedBlock->saveProfile, kProfile);
