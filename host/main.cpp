@@ -1,82 +1,66 @@
-// Quibra.exe: the host program. Its main window (class "Quibra") is handed to
-// the library at start; the library is closed when the window goes.
+// Quibra.exe: the program people run. One per session; it chooses the
+// profile, loads QUIBRA.DLL and runs the main window, which starts and
+// closes the library. Its thread pumps messages at all times: on 64-bit
+// Windows the hooks of 64-bit programs run on the thread that installed them.
 #include <windows.h>
+#include <commctrl.h>
+#include <stdlib.h>
 
+#include "host_texts.h"
 #include "library_binding.h"
-#include "shared/fixed_texts.h"
+#include "main_window.h"
+#include "profile_choice.h"
+#include "single_instance.h"
 
 namespace {
 
-constexpr char kDefaultProfile[] = "Default";
-constexpr char kWindowTitle[]    = "Quibra";
-
-QuibraLibrary library;
-
-LRESULT OnPaint(HWND window)
+void TellByMessageBox(const char* message)
 {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
-    RECT area;
-    GetClientRect(window, &area);
-    const char* text = library.GetActive() ? "Windows are hidden. Alt+CapsLock brings them back."
-                                           : "Quibra is running.";
-    SetBkMode(dc, TRANSPARENT);
-    SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-    DrawTextA(dc, text, -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    EndPaint(window, &paint);
-    return 0;
+    MessageBoxA(nullptr, message, kProgramTitle, MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
 }
 
-LRESULT CALLBACK MainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+int RunMessageLoop(HWND window)
 {
-    switch (message) {
-    case WM_PAINT:
-        return OnPaint(window);
-    case WM_DESTROY:
-        library.CloseQuibraDLL();
-        PostQuitMessage(0);
-        return 0;
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (IsDialogMessageA(window, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
     }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-HWND CreateMainWindow(HINSTANCE instance)
-{
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc   = MainWindow;
-    windowClass.hInstance     = instance;
-    windowClass.hIcon         = LoadIconA(nullptr, MAKEINTRESOURCEA(32512));
-    windowClass.hCursor       = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kHostClassName;
-    if (!RegisterClassA(&windowClass))
-        return nullptr;
-    return CreateWindowExA(0, kHostClassName, kWindowTitle, WS_OVERLAPPEDWINDOW,
-                           CW_USEDEFAULT, CW_USEDEFAULT, 420, 200, nullptr, nullptr, instance, nullptr);
+    return static_cast<int>(message.wParam);
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
+    HANDLE instanceLock = nullptr;
+    if (!TakeInstanceLock(instanceLock)) {
+        ShowRunningInstance();
+        return 0;
+    }
+
+    char lastUsed[kTextBuffer];
+    ReadLastUsedProfile(lastUsed);
+    ProfileChoice profile;
+    ChooseProfile(__argc - 1, __argv + 1, lastUsed, profile, TellByMessageBox);
+
+    QuibraLibrary library;
     if (!LoadQuibraLibrary(library)) {
-        MessageBoxA(nullptr, "QUIBRA.DLL is missing or damaged. Reinstall Quibra.", kWindowTitle,
-                    MB_OK | MB_ICONERROR);
+        MessageBoxA(nullptr, kLibraryMissingText, kProgramTitle, MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
         return 1;
     }
-    HWND window = CreateMainWindow(instance);
-    if (window == nullptr)
-        return 1;
-    library.InitQuibraDLL(window, kDefaultProfile, kDefaultProfile);
-    ShowWindow(window, showCommand);
-    UpdateWindow(window);
+    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
 
-    // The hooks of 64-bit programs run on this thread: keep pumping always.
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
+    int result = 1;
+    if (HWND window = CreateHostWindow(instance, library, profile)) {
+        ShowWindow(window, showCommand);
+        result = RunMessageLoop(window);
     }
     FreeQuibraLibrary(library);
-    return static_cast<int>(message.wParam);
+    if (instanceLock != nullptr)
+        CloseHandle(instanceLock);
+    return result;
 }

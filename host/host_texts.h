@@ -1,0 +1,50 @@
+// The host's own fixed texts: names seen by the platform, the registry and
+// the user, each defined once. The library's texts (the host window's class
+// name, the settings root) are in shared/fixed_texts.h.
+#pragma once
+
+#include "shared/fixed_texts.h"
+
+constexpr char kProgramTitle[] = "Quibra";
+
+// The last used profile: value "Profile" of HKEY_CURRENT_USER\<kSettingsRoot>.
+constexpr char kProfileValue[]   = "Profile";
+constexpr char kDefaultProfile[] = "Default";
+
+// The command-line option naming the profile: "/profile NAME" or "/profile:NAME".
+constexpr char kProfileOption[] = "profile";
+
+// One instance per session: the running one owns this object and answers the
+// message by showing its window.
+constexpr char kInstanceMutex[]      = "Local\\Quibra Host Instance";
+constexpr char kShowWindowMessage[]  = "Quibra Host Show Window";
+constexpr char kTaskbarCreatedMessage[] = "TaskbarCreated";
+
+// Messages.
+constexpr char kLibraryMissingText[] =
+    "QUIBRA.DLL is missing or damaged. Reinstall Quibra.";
+constexpr char kProfileEmptyText[] =
+    "The profile name after /profile is empty.\n\n"
+    "Quibra goes on with the profile \"%s\".";
+constexpr char kProfileTooLongText[] =
+    "The profile name after /profile is too long: it has %d characters, "
+    "and at most %d fit.\n\nQuibra goes on with the profile \"%s\".";
+constexpr char kUnknownArgumentText[] =
+    "Quibra does not know the command-line argument \"%.*s\" and leaves it alone.\n\n"
+    "Usage: Quibra.exe [/profile NAME]";
+
+// The main window and the notification area.
+constexpr char kOpenItemText[] = "&Open Quibra";
+constexpr char kExitItemText[] = "E&xit";
+// What the desktop is like, by [Active][Minimize].
+constexpr const char* kDesktopTexts[2][2] = {
+    {"Your windows are shown.", "Your windows are shown."},
+    {"Quibra has hidden your windows.", "Quibra has minimized your windows."},
+};
+constexpr char kReadyText[]   = "Ready";
+constexpr char kWorkingText[] = "A command of Quibra is running. The others wait until it ends.";
+constexpr char kProfileStatusText[] = "Profile: %.*s%s";
+constexpr char kStillRunningTitle[] = "Quibra is still running";
+constexpr char kStillRunningText[] =
+    "Quibra keeps working from the notification area. Click its icon to open it again; "
+    "Exit in its menu ends it.";

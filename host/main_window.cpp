@@ -1,0 +1,337 @@
+#include "main_window.h"
+
+#include <commctrl.h>
+#include <stdio.h>
+
+#include "commands.h"
+#include "host_resource.h"
+#include "host_texts.h"
+#include "single_instance.h"
+#include "tray_icon.h"
+#include "tray_menu.h"
+
+namespace {
+
+constexpr bool SameText(const char* a, const char* b)
+{
+    return *a == *b && (*a == '\0' || SameText(a + 1, b + 1));
+}
+static_assert(SameText(HOST_WINDOW_CLASS, kHostClassName), "the template names the host's class");
+
+constexpr UINT_PTR kStateTimer   = 1;
+constexpr UINT     kStatePollMs  = 250;  // the library tells nothing: its state is polled
+constexpr int      kTipBuffer    = 128;
+constexpr int      kStatusBuffer = 160;
+constexpr int      kProfileShown = 100;  // characters of the profile's name in the status line
+
+struct HostWindow {
+    const QuibraLibrary* library;
+    const ProfileChoice* profile;
+    HICON        icon;
+    HICON        smallIcon;
+    HFONT        headingFont;
+    HWND         statusBar;
+    UINT         taskbarCreated;
+    DesktopState shown;          // what the window shows now
+    bool         shownBusy;
+    bool         shownKnown;
+    int          commandDepth;   // the window is inside a command it started
+    bool         libraryOpen;
+    bool         closeNoticeGiven;
+};
+
+HostWindow host;
+
+DesktopState ReadDesktop()
+{
+    return {host.library->GetActive(), host.library->GetMinimi(), host.library->GetWorkin()};
+}
+
+// A command of the library runs on this thread: one the window started, or
+// one a hot key started in this thread, whose dialog then disables the
+// window it is owned by. Its dialog has to end before the program can.
+bool Busy(HWND dialog)
+{
+    return host.commandDepth > 0 || !IsWindowEnabled(dialog);
+}
+
+const char* DesktopText(const DesktopState& state)
+{
+    return kDesktopTexts[state.active != 0][state.minimize != 0];
+}
+
+void FormatTip(char (&tip)[kTipBuffer], const DesktopState& state)
+{
+    snprintf(tip, sizeof(tip), "%s\n%s", kProgramTitle, DesktopText(state));
+}
+
+void AddIcon(HWND dialog)
+{
+    char tip[kTipBuffer];
+    FormatTip(tip, ReadDesktop());
+    AddTrayIcon(dialog, host.smallIcon, tip);
+}
+
+// A control that loses its enabled state must not keep the focus.
+void KeepFocusUsable(HWND dialog)
+{
+    HWND focus = GetFocus();
+    if (focus != nullptr && GetParent(focus) == dialog && !IsWindowEnabled(focus))
+        SendMessageA(dialog, WM_NEXTDLGCTL, 0, FALSE);
+}
+
+// Brings the window, buttons, status line and icon tip up to the library's
+// state; does nothing while that is what they already show.
+void ShowState(HWND dialog)
+{
+    const DesktopState state = ReadDesktop();
+    const bool busy = Busy(dialog);
+    if (host.shownKnown && state.active == host.shown.active && state.minimize == host.shown.minimize
+        && state.working == host.shown.working && busy == host.shownBusy)
+        return;
+    host.shown = state;
+    host.shownBusy = busy;
+    host.shownKnown = true;
+
+    for (const CommandRow& command : kCommands) {
+        SetDlgItemTextA(dialog, command.id, CommandLabel(command, state));
+        EnableWindow(GetDlgItem(dialog, command.id), CanRun(command, state));
+    }
+    EnableWindow(GetDlgItem(dialog, IDC_EXIT), !busy);
+    KeepFocusUsable(dialog);
+    SetDlgItemTextA(dialog, IDC_DESKTOP_STATE, DesktopText(state));
+    SendMessageA(host.statusBar, SB_SETTEXTA, 0,
+                 reinterpret_cast<LPARAM>(state.working ? kWorkingText : kReadyText));
+    char tip[kTipBuffer];
+    FormatTip(tip, state);
+    SetTrayTip(dialog, tip);
+}
+
+void BringForward(HWND dialog)
+{
+    ShowWindow(dialog, IsIconic(dialog) ? SW_RESTORE : SW_SHOW);
+    // While a command's dialog is open over the window, that dialog comes first.
+    SetForegroundWindow(GetLastActivePopup(dialog));
+}
+
+// Closes the library once. Windows that Quibra holds hidden come back first
+// (when asked and no command runs): a later start could no longer bring
+// them back with hide-all.
+void CloseLibrary(bool bringWindowsBack)
+{
+    if (!host.libraryOpen)
+        return;
+    host.libraryOpen = false;
+    const DesktopState state = ReadDesktop();
+    if (bringWindowsBack && state.active != 0 && state.working == 0)
+        RunCommand(*FindCommand(IDC_ACTIVATE));
+    host.library->CloseQuibraDLL();
+}
+
+void MakeHeadingFont(HWND dialog)
+{
+    LOGFONTA font = {};
+    HFONT dialogFont = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
+    if (dialogFont == nullptr || GetObjectA(dialogFont, sizeof(font), &font) == 0)
+        return;
+    font.lfWeight = FW_BOLD;
+    font.lfHeight = font.lfHeight * 3 / 2;
+    host.headingFont = CreateFontIndirectA(&font);
+    if (host.headingFont != nullptr)
+        SendDlgItemMessageA(dialog, IDC_HEADING, WM_SETFONT, reinterpret_cast<WPARAM>(host.headingFont), FALSE);
+}
+
+// The status line below the template's controls: the command state, and the
+// profile in use.
+void MakeStatusBar(HWND dialog)
+{
+    host.statusBar = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, dialog,
+                                     reinterpret_cast<HMENU>(IDC_STATUS_BAR), GetModuleHandleA(nullptr),
+                                     nullptr);
+    if (host.statusBar == nullptr)
+        return;
+    RECT bar, window;
+    GetWindowRect(host.statusBar, &bar);
+    GetWindowRect(dialog, &window);
+    SetWindowPos(dialog, nullptr, 0, 0, window.right - window.left,
+                 window.bottom - window.top + (bar.bottom - bar.top), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageA(host.statusBar, WM_SIZE, 0, 0);
+
+    RECT client;
+    GetClientRect(dialog, &client);
+    int parts[2] = {client.right * 11 / 20, -1};
+    SendMessageA(host.statusBar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+    const char* profile = host.profile->chosen;
+    char text[kStatusBuffer];
+    snprintf(text, sizeof(text), kProfileStatusText, kProfileShown, profile,
+             lstrlenA(profile) > kProfileShown ? "..." : "");
+    SendMessageA(host.statusBar, SB_SETTEXTA, 1, reinterpret_cast<LPARAM>(text));
+}
+
+BOOL OnInitHost(HWND dialog)
+{
+    SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(host.icon));
+    SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(host.smallIcon));
+    MakeHeadingFont(dialog);
+    MakeStatusBar(dialog);
+    for (const CommandRow& command : kCommands) {
+        if (command.hotKeyText != 0)
+            SetDlgItemTextA(dialog, command.hotKeyText, command.hotKey);
+    }
+
+    host.library->InitQuibraDLL(dialog, host.profile->lastUsed, host.profile->chosen);
+    host.libraryOpen = true;
+    RememberProfile(host.profile->chosen);
+
+    host.taskbarCreated = RegisterWindowMessageA(kTaskbarCreatedMessage);
+    AddIcon(dialog);
+    SetTimer(dialog, kStateTimer, kStatePollMs, nullptr);
+    ShowState(dialog);
+    return TRUE;
+}
+
+BOOL OnRunCommand(HWND dialog, const CommandRow& command)
+{
+    // A menu item or a posted command may come after the state changed.
+    if (!CanRun(command, ReadDesktop()))
+        return TRUE;
+    ++host.commandDepth;
+    RunCommand(command);
+    --host.commandDepth;
+    ShowState(dialog);
+    return TRUE;
+}
+
+BOOL OnCloseToTray(HWND dialog)
+{
+    ShowWindow(dialog, SW_HIDE);
+    if (!host.closeNoticeGiven) {
+        host.closeNoticeGiven = true;
+        ShowTrayBalloon(dialog, kStillRunningTitle, kStillRunningText);
+    }
+    return TRUE;
+}
+
+BOOL OnExit(HWND dialog)
+{
+    if (!Busy(dialog))
+        DestroyWindow(dialog);
+    return TRUE;
+}
+
+BOOL OnCommand(HWND dialog, UINT id)
+{
+    if (const CommandRow* command = FindCommand(id))
+        return OnRunCommand(dialog, *command);
+    switch (id) {
+    case IDC_OPEN:
+        BringForward(dialog);
+        return TRUE;
+    case IDC_EXIT:
+        return OnExit(dialog);
+    case IDCANCEL:
+        return OnCloseToTray(dialog);
+    }
+    return FALSE;
+}
+
+BOOL OnTrayNotify(HWND dialog, LPARAM mouseMessage)
+{
+    switch (mouseMessage) {
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+        BringForward(dialog);
+        break;
+    case WM_RBUTTONUP:
+    case WM_CONTEXTMENU:
+        ShowTrayMenu(dialog, ReadDesktop(), !Busy(dialog));
+        break;
+    }
+    return TRUE;
+}
+
+BOOL OnShowRequest(HWND dialog)
+{
+    BringForward(dialog);
+    SetWindowLongPtrA(dialog, DWLP_MSGRESULT, kShownReply);
+    return TRUE;
+}
+
+BOOL OnEndSession(BOOL ending)
+{
+    // The session's programs are going: their windows need not come back.
+    if (ending)
+        CloseLibrary(false);
+    return TRUE;
+}
+
+BOOL OnDestroy(HWND dialog)
+{
+    KillTimer(dialog, kStateTimer);
+    RemoveTrayIcon(dialog);
+    CloseLibrary(true);
+    if (host.headingFont != nullptr)
+        DeleteObject(host.headingFont);
+    PostQuitMessage(0);
+    return TRUE;
+}
+
+INT_PTR CALLBACK HostDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == ShowWindowRequest())
+        return OnShowRequest(dialog);
+    if (message == host.taskbarCreated && message != 0) {
+        AddIcon(dialog);
+        return TRUE;
+    }
+    switch (message) {
+    case WM_INITDIALOG:
+        return OnInitHost(dialog);
+    case WM_COMMAND:
+        return OnCommand(dialog, LOWORD(wParam));
+    case WM_TIMER:
+        if (wParam == kStateTimer)
+            ShowState(dialog);
+        return TRUE;
+    case kTrayMessage:
+        return OnTrayNotify(dialog, lParam);
+    case WM_ENDSESSION:
+        return OnEndSession(static_cast<BOOL>(wParam));
+    case WM_DESTROY:
+        return OnDestroy(dialog);
+    }
+    return FALSE;
+}
+
+HICON LoadProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric)
+{
+    return static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_QUIBRA), IMAGE_ICON,
+                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), 0));
+}
+
+}  // namespace
+
+HWND CreateHostWindow(HINSTANCE instance, const QuibraLibrary& library, const ProfileChoice& profile)
+{
+    host = {};
+    host.library = &library;
+    host.profile = &profile;
+    host.icon = LoadProgramIcon(instance, SM_CXICON, SM_CYICON);
+    host.smallIcon = LoadProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
+    BindCommands(library);
+
+    // The template's class: a dialog's window procedure with the program's icon.
+    WNDCLASSEXA windowClass = {};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = DefDlgProcA;
+    windowClass.cbWndExtra = DLGWINDOWEXTRA;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = host.icon;
+    windowClass.hIconSm = host.smallIcon;
+    windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kHostClassName;
+    if (!RegisterClassExA(&windowClass))
+        return nullptr;
+    return CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_HOST), nullptr, HostDialog, 0);
+}

@@ -1,0 +1,15 @@
+// The host's main window, of class "Quibra", made from its template. It
+// starts the library when it is made (InitQuibraDLL with the two profiles)
+// and closes it when it goes; meanwhile it shows the desktop's state, offers
+// the library's commands as buttons and in the notification area's menu,
+// and follows the library's state by polling its accessors. Closing the
+// window puts the program in the notification area; Exit ends it.
+#pragma once
+
+#include <windows.h>
+
+#include "library_binding.h"
+#include "profile_choice.h"
+
+// The window, hidden, with the library started; null when it cannot be made.
+HWND CreateHostWindow(HINSTANCE instance, const QuibraLibrary& library, const ProfileChoice& profile);

@@ -1,0 +1,71 @@
+// Quibra.exe started as a person starts it, watched and driven from the
+// test: its main window, its dialogs and message boxes, its notification
+// area icon, and the registry value that names the last used profile.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <string>
+
+class HostProcess {
+public:
+    // Starts build/bin/Quibra.exe with `arguments`.
+    explicit HostProcess(const std::string& arguments = "");
+    // Ends it through Exit when it still runs; terminates it if that fails.
+    ~HostProcess();
+    HostProcess(const HostProcess&) = delete;
+    HostProcess& operator=(const HostProcess&) = delete;
+
+    bool Started() const { return process_.hProcess != nullptr; }
+    DWORD Id() const { return process_.dwProcessId; }
+
+    // Its visible main window (class "Quibra"); null if none came.
+    HWND Window(DWORD timeoutMs = 20000);
+    // A visible top-level window of this process of the class with the caption.
+    HWND WaitForWindow(const char* className, const std::string& caption, DWORD timeoutMs = 10000);
+    // Posts a command to the main window, as a button or menu item sends it.
+    void Command(UINT id);
+    // Waits until the process has ended; false on time-out.
+    bool WaitForExit(DWORD timeoutMs = 20000, DWORD* exitCode = nullptr);
+
+private:
+    PROCESS_INFORMATION process_ = {};
+    HWND window_ = nullptr;
+};
+
+// Whether the notification area holds the host's icon: the shell modifies
+// only icons it has.
+bool TrayIconShown(HWND hostWindow);
+// Takes the host's icon out of the notification area, as a shell that
+// restarts forgets it.
+void ForgetTrayIcon(HWND hostWindow);
+
+// The number of Quibra.exe processes running.
+int RunningHosts();
+
+// SaveScreenshot of a window of another process once it has painted itself
+// anew (GetDesktopWindow() for the whole screen).
+void SaveHostScreenshot(HWND window, const std::string& name);
+
+// The text of a message box's message.
+std::string MessageBoxText(HWND box);
+
+// Keeps the remembered profile ("Profile" under the settings root) as it was
+// before the test, and removes the test's profiles before and after it.
+class HostTest : public testing::Test {
+protected:
+    static constexpr const char* kProfile      = "Test.Host";
+    static constexpr const char* kOtherProfile = "Test.Host.Other";
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The remembered profile; "" when none is stored.
+    static std::string RememberedProfile();
+    static void SetRememberedProfile(const std::string& profile);
+    static void ForgetRememberedProfile();
+
+private:
+    bool hadProfile_ = false;
+    std::string savedProfile_;
+};

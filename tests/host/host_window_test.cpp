@@ -1,0 +1,208 @@
+// Quibra.exe's main window and notification area icon: what they show, the
+// commands they run, and how they follow the library's state.
+#include "host_process.h"
+
+#include <memory>
+
+#include "host/commands.h"
+#include "host/host_resource.h"
+#include "host/host_texts.h"
+#include "host/tray_icon.h"
+#include "shared/shared_block.h"
+#include "support/dialog_driver.h"
+#include "support/helper_process.h"
+#include "support/library.h"
+#include "support/wait.h"
+
+namespace {
+
+bool Enabled(HWND window, UINT id)
+{
+    return IsWindowEnabled(GetDlgItem(window, id)) != FALSE;
+}
+
+const CommandRow& Row(UINT id)
+{
+    for (const CommandRow& command : kCommands) {
+        if (command.id == id)
+            return command;
+    }
+    return kCommands[0];
+}
+
+bool Exported(const CommandRow& command)
+{
+    return Export(command.exportName) != nullptr;
+}
+
+// Every command the library has is enabled (or, with `enabled` false, none is).
+bool CommandsEnabled(HWND window, bool enabled)
+{
+    for (const CommandRow& command : kCommands) {
+        if (Enabled(window, command.id) != (enabled && Exported(command)))
+            return false;
+    }
+    return true;
+}
+
+class HostWindowTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        ASSERT_NE(Library().module, nullptr);
+        host = std::make_unique<HostProcess>(std::string("/profile ") + kProfile);
+        window = host->Window();
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override
+    {
+        sharedBlock->Working = 0;
+        host.reset();
+        HostTest::TearDown();
+    }
+
+    std::string Status() { return Text(GetDlgItem(window, IDC_STATUS_BAR)); }
+
+    std::unique_ptr<HostProcess> host;
+    HWND window = nullptr;
+};
+
+TEST_F(HostWindowTest, StartsTheLibraryWithItsWindowAndShowsItsIcon)
+{
+    EXPECT_EQ(Text(window), "Quibra");
+    EXPECT_EQ(WindowFromWord(sharedBlock->hostWindow), window);
+    EXPECT_STREQ(sharedBlock->loadProfile, kProfile);
+    EXPECT_STREQ(sharedBlock->saveProfile, kProfile);
+    EXPECT_NE(sharedBlock->keyboardHook, 0u);
+    EXPECT_TRUE(WaitUntil([&] { return TrayIconShown(window); }));
+    EXPECT_EQ(ControlText(window, IDC_DESKTOP_STATE), "Your windows are shown.");
+    EXPECT_EQ(Status(), kReadyText);
+    EXPECT_TRUE(CommandsEnabled(window, true));
+    for (const CommandRow& command : kCommands) {
+        if (command.hotKeyText != 0) {
+            EXPECT_EQ(ControlText(window, command.hotKeyText), command.hotKey);
+        }
+    }
+    SaveHostScreenshot(window, "host-window");
+}
+
+TEST_F(HostWindowTest, ClosingTheWindowKeepsQuibraInTheNotificationArea)
+{
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(window); }));
+    EXPECT_FALSE(host->WaitForExit(0));
+    EXPECT_TRUE(TrayIconShown(window));
+
+    // A click on the icon, or "Open Quibra" in its menu, brings it back.
+    PostMessageA(window, kTrayMessage, kTrayIconId, WM_LBUTTONUP);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(window) != FALSE; }));
+    PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(window); }));
+    host->Command(IDC_OPEN);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(window) != FALSE; }));
+}
+
+TEST_F(HostWindowTest, TheIconComesBackWhenTheTaskbarRestarts)
+{
+    ASSERT_TRUE(WaitUntil([&] { return TrayIconShown(window); }));
+    ForgetTrayIcon(window);
+    ASSERT_FALSE(TrayIconShown(window));
+    SendMessageA(window, RegisterWindowMessageA(kTaskbarCreatedMessage), 0, 0);
+    EXPECT_TRUE(TrayIconShown(window));
+}
+
+TEST_F(HostWindowTest, HideAllHidesOtherWindowsAndItsLabelFollowsTheDesktop)
+{
+    HelperProcess helper;
+    ASSERT_TRUE(helper.Ready());
+    HWND other = helper.CreateWindowTitled("Host test window");
+    // The label and the text above it, once the window shows them both.
+    auto shows = [&](const char* label, const char* desktop) {
+        return WaitUntil([&] {
+            return ControlText(window, IDC_ACTIVATE) == label && ControlText(window, IDC_DESKTOP_STATE) == desktop;
+        });
+    };
+    ASSERT_TRUE(shows("&Hide all windows", "Your windows are shown."));
+
+    Click(window, IDC_ACTIVATE);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(other); }));
+    EXPECT_TRUE(shows("&Show all windows", "Quibra has hidden your windows."));
+    EXPECT_TRUE(IsWindowVisible(window));  // the library never hides its host
+
+    Click(window, IDC_ACTIVATE);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(other) != FALSE; }));
+    EXPECT_TRUE(shows("&Hide all windows", "Your windows are shown."));
+
+    // With the Minimize option the command minimises, and says so.
+    sharedBlock->Minimize = 1;
+    EXPECT_TRUE(shows("&Minimize all windows", "Your windows are shown."));
+    Click(window, IDC_ACTIVATE);
+    EXPECT_TRUE(WaitUntil([&] { return IsIconic(other) != FALSE; }));
+    EXPECT_TRUE(shows("&Restore all windows", "Quibra has minimized your windows."));
+    Click(window, IDC_ACTIVATE);
+    EXPECT_TRUE(WaitUntil([&] { return !IsIconic(other); }));
+    sharedBlock->Minimize = 0;
+}
+
+TEST_F(HostWindowTest, CommandsWaitWhileACommandOfTheLibraryRuns)
+{
+    HelperProcess helper;
+    ASSERT_TRUE(helper.Ready());
+    HWND other = helper.CreateWindowTitled("Host test window");
+    ASSERT_TRUE(CommandsEnabled(window, true));
+
+    sharedBlock->Working = 1;  // as while a hot key's dialog is open in another program
+    // The window changes its controls one after the other: wait for the last.
+    EXPECT_TRUE(WaitUntil([&] { return CommandsEnabled(window, false) && Status() == kWorkingText; }));
+    EXPECT_TRUE(Enabled(window, IDC_EXIT));
+    host->Command(IDC_ACTIVATE);
+    host->Command(IDC_OPTIONS);
+    SendMessageA(window, WM_NULL, 0, 0);  // both posted commands have been handled
+    EXPECT_TRUE(IsWindowVisible(other));
+    EXPECT_EQ(sharedBlock->Active, 0);
+    EXPECT_EQ(host->WaitForWindow("#32770", "Quibra", 0), nullptr);
+
+    sharedBlock->Working = 0;
+    EXPECT_TRUE(WaitUntil([&] { return CommandsEnabled(window, true) && Status() == kReadyText; }));
+}
+
+struct DialogCommand {
+    UINT        id;
+    const char* caption;
+};
+
+const DialogCommand kDialogCommands[] = {
+    {IDC_UNHIDE,     "Quibra"},
+    {IDC_PLACEMENTS, "Quibra"},
+    {IDC_OPTIONS,    "Quibra"},
+    {IDC_ABOUT,      "About Quibra"},
+};
+
+// A command the library lacks is offered disabled; one it has opens its
+// dialog, and while that is open no other command (nor Exit) can start.
+TEST_F(HostWindowTest, EachDialogCommandOpensItsDialogAndHoldsTheOthers)
+{
+    for (const DialogCommand& row : kDialogCommands) {
+        const CommandRow& command = Row(row.id);
+        SCOPED_TRACE(command.exportName);
+        if (!Exported(command)) {
+            EXPECT_FALSE(Enabled(window, row.id));
+            continue;
+        }
+        ASSERT_TRUE(Enabled(window, row.id));
+        Click(window, row.id);
+        HWND dialog = host->WaitForWindow("#32770", row.caption);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(sharedBlock->Working, 1);
+        EXPECT_TRUE(WaitUntil([&] { return CommandsEnabled(window, false) && !Enabled(window, IDC_EXIT); }));
+        if (row.id == IDC_ABOUT)
+            SaveHostScreenshot(dialog, "host-about");
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+        EXPECT_TRUE(WaitUntil([&] { return CommandsEnabled(window, true) && Enabled(window, IDC_EXIT); }));
+        EXPECT_EQ(sharedBlock->Working, 0);
+    }
+}
+
+}  // namespace
