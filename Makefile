@@ -6,7 +6,7 @@ TYPE    ?= RelWithDebInfo
 SESSION := scripts/wine-session.sh
 export WINEPREFIX := $(abspath $(BUILD))/wineprefix
 
-.PHONY: all deps configure build run test package clean
+.PHONY: all deps configure build run test package screenshots clean
 
 all: build
 
@@ -29,6 +29,10 @@ test: build
 # The portable .zip and the installer, side by side in $(BUILD).
 package: build
 	cmake --build $(BUILD) --target package
+
+# Runs the tests, then keeps the screenshots they took in docs/screenshots.
+screenshots: test
+	scripts/update-screenshots.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
