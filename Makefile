@@ -36,7 +36,6 @@ BENCH_BUILD := build-bench
 
 .PHONY: bench
 
-bench: export WINEPREFIX := $(abspath $(BENCH_BUILD))/wineprefix
 bench: deps
 	@[ -f $(BENCH_BUILD)/build.ninja ] || cmake -S . -B $(BENCH_BUILD) -G Ninja \
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-mingw.cmake -DCMAKE_BUILD_TYPE=Release \

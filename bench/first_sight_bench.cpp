@@ -1,8 +1,8 @@
-// Placement before the first sight: for new windows of a helper process
-// whose title matches an entry, the share that the library has already put
-// in place when the window is first shown, and when it is first painted,
-// over 100 windows made visible at once and 100 made hidden and then shown
-// (the way most programs open their main window).
+// Placement before the first sight: of 100 new windows of a helper process
+// whose titles match an entry, how many the library has already put in
+// place when they are first shown, and when they are first painted; once
+// for windows made visible at once and once for windows made hidden and
+// then shown (the way most programs open their main window).
 #include "benchmarks.h"
 
 #include <string>
@@ -66,13 +66,13 @@ void Show(HelperProcess& helper, HWND window)
     helper.Call(request, reply);
 }
 
-struct Shares {
-    double shown, painted;
+struct Counts {
+    int shown, painted;  // windows placed before they were first shown, first painted
 };
 
 // Where the library put a window is where it is in the end; a window the
 // library did not move at all counts as seen elsewhere.
-Shares PlacedBeforeSeen(HelperProcess& helper, bool createdVisible)
+Counts PlacedBeforeSeen(HelperProcess& helper, bool createdVisible)
 {
     std::vector<HWND> windows;
     for (int i = 0; i < kWindows; ++i) {
@@ -94,7 +94,7 @@ Shares PlacedBeforeSeen(HelperProcess& helper, bool createdVisible)
         painted += placed && (sight.seen & kPaintedBit) && sight.painted == place;
         helper.Destroy(window);
     }
-    return {100.0 * shown / kWindows, 100.0 * painted / kWindows};
+    return {shown, painted};
 }
 
 }  // namespace
@@ -108,15 +108,15 @@ void BenchFirstSight()
     }
     StartLibrary();
     AddEntry();
-    const Shares visible = PlacedBeforeSeen(helper, true);
-    const Shares hidden = PlacedBeforeSeen(helper, false);
+    const Counts visible = PlacedBeforeSeen(helper, true);
+    const Counts hidden = PlacedBeforeSeen(helper, false);
     CloseLibrary();
-    AddRow("New window made visible: placed before first shown", visible.shown, "% of 100", kNoReference,
+    const std::string unit = "of " + std::to_string(kWindows) + " windows";
+    AddRow("New window made visible: placed before first shown", visible.shown, unit, kNoReference, kNoTarget);
+    AddRow("New window made visible: placed before first painted", visible.painted, unit, kNoReference,
            kNoTarget);
-    AddRow("New window made visible: placed before first painted", visible.painted, "% of 100",
-           kNoReference, kNoTarget);
-    AddRow("New window made hidden, then shown: placed before first shown", hidden.shown, "% of 100",
-           kNoReference, kNoTarget);
-    AddRow("New window made hidden, then shown: placed before first painted", hidden.painted, "% of 100",
+    AddRow("New window made hidden, then shown: placed before first shown", hidden.shown, unit, kNoReference,
+           kNoTarget);
+    AddRow("New window made hidden, then shown: placed before first painted", hidden.painted, unit,
            kNoReference, kNoTarget);
 }

@@ -23,17 +23,26 @@ std::string Format(const char* format, double value)
     return text;
 }
 
-// Three significant figures or more: enough to tell a ratio of 1.05 apart.
+// Three significant figures or more; whole numbers (counts, sizes in whole
+// KiB) as they are.
 std::string Number(double value)
 {
     const double size = fabs(value);
-    return Format(size >= 100 ? "%.0f" : size >= 10 ? "%.1f" : size >= 1 ? "%.2f" : "%.3f", value);
+    if (value == floor(value) || size >= 100)
+        return Format("%.0f", value);
+    return Format(size >= 10 ? "%.1f" : size >= 1 ? "%.2f" : "%.3f", value);
+}
+
+// Enough to tell a ratio of 1.05 apart from 1.049.
+std::string Ratio(double value)
+{
+    return Format(value >= 100 ? "%.0f" : value >= 10 ? "%.1f" : "%.3f", value);
 }
 
 std::string TargetText(Target target, const std::string& unit)
 {
     switch (target.kind) {
-    case Target::RatioAtMost:  return "ratio <= " + Number(target.limit);
+    case Target::RatioAtMost:  return "ratio <= " + Ratio(target.limit);
     case Target::FigureAtMost: return "<= " + Number(target.limit) + " " + unit;
     case Target::None:         break;
     }
@@ -63,7 +72,7 @@ void AddRow(const std::string& benchmark, double figure, const std::string& unit
     const double ratio = compared ? figure / reference : NAN;
     const bool judged = target.kind == Target::FigureAtMost || (target.kind == Target::RatioAtMost && compared);
     rows.push_back({benchmark, Number(figure), unit, compared ? Number(reference) : kNone,
-                    compared ? Number(ratio) : kNone, TargetText(target, unit),
+                    compared ? Ratio(ratio) : kNone, TargetText(target, unit),
                     judged ? (Reached(target, figure, ratio) ? "yes" : "NO") : kNone});
 }
 

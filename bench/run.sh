@@ -11,11 +11,23 @@ results="$top/bench/RESULTS.md"
 begin='<!-- latest run: begin -->'
 end='<!-- latest run: end -->'
 
+# The benchmarks' own prefix, never the tests'.
+export WINEPREFIX="$build/wineprefix"
 output=$(mktemp)
 latest=$(mktemp)
 trap 'rm -f "$output" "$latest"' EXIT
 
-"$top/scripts/wine-session.sh" "$top/cmake/wine-run.sh" "$build/bin/quibra_bench.exe" | tee "$output"
+# The program writes to a file, followed as it grows: Wine's background
+# processes inherit its descriptors and would hold a pipe open.
+"$top/scripts/wine-session.sh" wine "$build/bin/quibra_bench.exe" >"$output" 2>&1 &
+session=$!
+tail -n +1 -f --pid="$session" "$output"
+status=0
+wait "$session" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "bench: the benchmarks ended with status $status; $results left as it was" >&2
+    exit "$status"
+fi
 
 {
     echo "Run of $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores," \

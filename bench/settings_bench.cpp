@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 11;  // cheap runs; registry timings are noisy
 
 struct RawKeys {
     std::string general, placements;
