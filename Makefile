@@ -36,3 +36,17 @@ screenshots: test
 
 clean:
 	rm -rf $(BUILD)
+
+# Benchmarks: a Release tree of their own with its own Wine prefix. They
+# print one table of figures and keep it in bench/RESULTS.md; no figure ever
+# fails the run, and `make test` neither builds nor runs them.
+BENCH_BUILD := build-bench
+
+.PHONY: bench
+
+bench: deps
+	@[ -f $(BENCH_BUILD)/build.ninja ] || cmake -S . -B $(BENCH_BUILD) -G Ninja \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-mingw.cmake -DCMAKE_BUILD_TYPE=Release \
+	    -DQUIBRA_BENCHMARKS=ON >/dev/null
+	cmake --build $(BENCH_BUILD) --target quibra_bench
+	bench/run.sh $(BENCH_BUILD)
