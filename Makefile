@@ -6,7 +6,7 @@ TYPE    ?= RelWithDebInfo
 SESSION := scripts/wine-session.sh
 export WINEPREFIX := $(abspath $(BUILD))/wineprefix
 
-.PHONY: all deps configure build run test package clean
+.PHONY: all deps configure build run test package screenshots clean
 
 all: build
 
@@ -30,5 +30,23 @@ test: build
 package: build
 	cmake --build $(BUILD) --target package
 
+# Runs the tests, then keeps the screenshots they took in docs/screenshots.
+screenshots: test
+	scripts/update-screenshots.sh $(BUILD)
+
 clean:
 	rm -rf $(BUILD)
+
+# Benchmarks: a Release tree of their own with its own Wine prefix. They
+# print one table of figures and keep it in bench/RESULTS.md; no figure ever
+# fails the run, and `make test` neither builds nor runs them.
+BENCH_BUILD := build-bench
+
+.PHONY: bench
+
+bench: deps
+	@[ -f $(BENCH_BUILD)/build.ninja ] || cmake -S . -B $(BENCH_BUILD) -G Ninja \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-mingw.cmake -DCMAKE_BUILD_TYPE=Release \
+	    -DQUIBRA_BENCHMARKS=ON >/dev/null
+	cmake --build $(BENCH_BUILD) --target quibra_bench
+	bench/run.sh $(BENCH_BUILD)

@@ -24,6 +24,7 @@ struct HotKey {
 constexpr HotKey kCommandKeys[] = {
     {VK_CAPITAL, Activate},
     {'0',        ManagePos},
+    {VK_OEM_3,   Unhide},
 };
 
 // The first key-down of a key while Alt is held: no auto-repeat, no release.

@@ -5,13 +5,25 @@
 
 bool ContainsName(const char* text, const char* name, int nameSize)
 {
-    const size_t nameLength = strnlen(name, static_cast<size_t>(nameSize));
-    if (nameLength == 0)
+    // The name's length, and on the way whether the text is as long: a
+    // longer name cannot occur, and the rest of it is never read.
+    int length = 0;
+    for (; length < nameSize && name[length] != '\0'; ++length) {
+        if (text[length] == '\0')
+            return false;
+    }
+    if (length == 0)
         return true;
+    // Every place where the name could start, until the text ends under its
+    // last character. Only places whose first and last characters both fit
+    // are compared in full.
     const char first = name[0];
-    for (const char* at = strchr(text, first); at != nullptr; at = strchr(at + 1, first)) {
-        if (strncmp(at, name, nameLength) == 0)
+    const char last = name[length - 1];
+    for (const char* at = text;; ++at) {
+        const char end = at[length - 1];
+        if (end == '\0')
+            return false;
+        if (end == last && at[0] == first && memcmp(at + 1, name + 1, length - 1) == 0)
             return true;
     }
-    return false;
 }

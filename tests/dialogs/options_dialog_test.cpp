@@ -10,6 +10,7 @@
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"
 #include "support/library.h"
+#include "support/wait.h"
 #include "support/registry_fixture.h"
 #include "window_dialog_fixture.h"
 
@@ -98,7 +99,7 @@ TEST_F(OptionsDialogTest, OkStoresTheUsersChoicesAndSavesThem)
         // Alt with the underlined letters, as the keyboard user chooses.
         PressKey('M', VK_MENU);
         PressKey('D', VK_MENU);
-        ASSERT_TRUE(WaitForCondition([&] { return Checked(dialog, IDC_OPTIONS_SKIP_EXPLORER); }));
+        ASSERT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_OPTIONS_SKIP_EXPLORER); }));
         EXPECT_TRUE(Checked(dialog, IDC_OPTIONS_MINIMIZE_ALL));
         EXPECT_FALSE(Checked(dialog, IDC_OPTIONS_HIDE_ALL));
         SaveDialogScreenshot(dialog, "options");
@@ -123,9 +124,9 @@ TEST_F(OptionsDialogTest, CancelEscAndTheCloseBoxChangeAndSaveNothing)
         sharedBlock->Filter = 0;
         OpenOptions([&](HWND dialog) {
             ClickAt(GetDlgItem(dialog, IDC_OPTIONS_HIDE_ALL), 4, 4);
-            ASSERT_TRUE(WaitForCondition([&] { return Checked(dialog, IDC_OPTIONS_HIDE_ALL); }));
+            ASSERT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_OPTIONS_HIDE_ALL); }));
             ClickAt(GetDlgItem(dialog, IDC_OPTIONS_SKIP_EXPLORER), 4, 4);
-            ASSERT_TRUE(WaitForCondition([&] { return Checked(dialog, IDC_OPTIONS_SKIP_EXPLORER); }));
+            ASSERT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_OPTIONS_SKIP_EXPLORER); }));
             if (way == "Cancel")
                 ClickAt(GetDlgItem(dialog, IDCANCEL), 10, 8);
             else if (way == "Esc")

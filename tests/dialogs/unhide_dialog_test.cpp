@@ -10,9 +10,11 @@
 #include "hiding/unhide_dialog.h"
 #include "resources/resource.h"
 #include "shared/fixed_texts.h"
+#include "shared/shared_block.h"
 #include "support/dialog_driver.h"
 #include "support/helper_process.h"
 #include "support/library.h"
+#include "support/wait.h"
 #include "window_dialog_fixture.h"
 
 namespace {
@@ -36,6 +38,8 @@ protected:
     }
     void TearDown() override
     {
+        if (sharedBlock->Active)
+            LibraryCommands().Activate();
         for (HWND window : made)
             process->Destroy(window);
         made.clear();
@@ -95,7 +99,7 @@ protected:
     static void SelectOnly(HWND dialog, int row)
     {
         ClickListRow(dialog, IDC_UNHIDE_LIST, row);
-        ASSERT_TRUE(WaitForCondition(
+        ASSERT_TRUE(WaitUntil(
             [&] { return SelectedListItems(dialog, IDC_UNHIDE_LIST) == std::vector<int>{row}; }));
     }
 
@@ -218,7 +222,7 @@ TEST_F(UnhideDialogTest, UnhideShowsEverySelectedWindow)
         ClickListRow(dialog, IDC_UNHIDE_LIST, rows[2], VK_CONTROL);
         std::vector<int> both = {rows[0], rows[2]};
         std::sort(both.begin(), both.end());
-        EXPECT_TRUE(WaitForCondition([&] { return SelectedListItems(dialog, IDC_UNHIDE_LIST) == both; }));
+        EXPECT_TRUE(WaitUntil([&] { return SelectedListItems(dialog, IDC_UNHIDE_LIST) == both; }));
         SaveDialogScreenshot(dialog, "unhide");
         ExpectTextsFit(dialog);
         ExpectNoOverlaps(dialog);
@@ -238,20 +242,20 @@ TEST_F(UnhideDialogTest, ButtonsFollowTheSelection)
         // A plain click selects that row alone; Ctrl+click takes it away.
         SelectOnly(dialog, row);
         ClickListRow(dialog, IDC_UNHIDE_LIST, row, VK_CONTROL);
-        ASSERT_TRUE(WaitForCondition([&] { return !IsEnabled(dialog, IDC_UNHIDE_BUTTON); }));
+        ASSERT_TRUE(WaitUntil([&] { return !IsEnabled(dialog, IDC_UNHIDE_BUTTON); }));
         EXPECT_TRUE(SelectedListItems(dialog, IDC_UNHIDE_LIST).empty());
         EXPECT_FALSE(IsDefaultButton(dialog, IDC_UNHIDE_BUTTON));
         EXPECT_TRUE(IsDefaultButton(dialog, IDCANCEL));
 
         ClickListRow(dialog, IDC_UNHIDE_LIST, row, VK_CONTROL);
-        ASSERT_TRUE(WaitForCondition([&] { return IsEnabled(dialog, IDC_UNHIDE_BUTTON); }));
+        ASSERT_TRUE(WaitUntil([&] { return IsEnabled(dialog, IDC_UNHIDE_BUTTON); }));
         EXPECT_EQ(SelectedListItems(dialog, IDC_UNHIDE_LIST), std::vector<int>{row});
         EXPECT_TRUE(IsDefaultButton(dialog, IDC_UNHIDE_BUTTON));
         EXPECT_FALSE(IsDefaultButton(dialog, IDCANCEL));
 
         // Without a selection, Enter closes the dialog and shows nothing.
         ClickListRow(dialog, IDC_UNHIDE_LIST, row, VK_CONTROL);
-        ASSERT_TRUE(WaitForCondition([&] { return !IsEnabled(dialog, IDC_UNHIDE_BUTTON); }));
+        ASSERT_TRUE(WaitUntil([&] { return !IsEnabled(dialog, IDC_UNHIDE_BUTTON); }));
         PressKey(VK_RETURN);
         EXPECT_TRUE(WaitUntilClosed(dialog));
     });
@@ -279,6 +283,47 @@ TEST_F(UnhideDialogTest, DoubleClickUnhidesTheRowClicked)
     });
     EXPECT_TRUE(IsWindowVisible(clicked));
     EXPECT_FALSE(IsWindowVisible(left));
+}
+
+// The hide-all toggle minimises windows, which stay visible, or hides them;
+// showing a hidden one here leaves it to the toggle, which shows it again.
+TEST_F(UnhideDialogTest, WindowsMinimisedByHideAllAreNotListed)
+{
+    HWND window = Make("Unhide: minimised by hide-all", kShown);
+    sharedBlock->Minimize = 1;
+    LibraryCommands().Activate();
+    ASSERT_EQ(Library().GetActive(), 1);
+    OpenUnhide([&](HWND dialog) {
+        EXPECT_EQ(RowOf(dialog, window), -1);
+        PressKey(VK_ESCAPE);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+    });
+    LibraryCommands().Activate();
+    EXPECT_EQ(Library().GetActive(), 0);
+}
+
+TEST_F(UnhideDialogTest, WindowsHiddenByHideAllAreListedAndStayItsOwn)
+{
+    HWND shown = Make("Unhide: shown again here", kShown);
+    HWND left = Make("Unhide: left to hide-all", kShown);
+    LibraryCommands().Activate();
+    ASSERT_FALSE(IsWindowVisible(shown));
+    ASSERT_FALSE(IsWindowVisible(left));
+    const int recorded = sharedBlock->hiddenCount;
+    OpenUnhideAt(shown, [&](HWND dialog, int row) {
+        EXPECT_NE(RowOf(dialog, left), -1);
+        SelectOnly(dialog, row);
+        PressKey(VK_RETURN);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+    });
+    EXPECT_TRUE(IsWindowVisible(shown));
+    EXPECT_FALSE(IsWindowVisible(left));
+    EXPECT_EQ(Library().GetActive(), 1);
+    EXPECT_EQ(sharedBlock->hiddenCount, recorded);
+    LibraryCommands().Activate();
+    EXPECT_EQ(Library().GetActive(), 0);
+    EXPECT_TRUE(IsWindowVisible(shown));
+    EXPECT_TRUE(IsWindowVisible(left));
 }
 
 // With no foreground window to own it, the dialog is itself a hidden

@@ -8,16 +8,18 @@
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"
 #include "support/helper_process.h"
+#include "support/keyboard.h"
 #include "support/library.h"
 #include "support/registry_fixture.h"
+#include "support/wait.h"
 
 namespace {
 
-constexpr UINT  kRunMessage   = WM_APP + 7;
+constexpr UINT  kRunMessage      = WM_APP + 7;
 constexpr int   kPointerAttempts = 20;
 constexpr int   kPointerChecks   = 4;
 constexpr DWORD kPointerCheckMs  = 25;
-constexpr DWORD kReturnWaitMs = 10000;  // only a bound for what hangs, never a speed target
+constexpr DWORD kReturnWaitMs    = 10000;  // only a bound for what hangs, never a speed target
 
 struct RunRequest {
     const std::function<void()>* command;
@@ -80,15 +82,6 @@ void SendInputs(std::vector<INPUT> inputs)
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-INPUT KeyInput(WORD key, bool up)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
 INPUT MouseInput(DWORD flags, int x = 0, int y = 0)
 {
     INPUT input = {};
@@ -111,18 +104,56 @@ BOOL CALLBACK CancelOtherDialog(HWND window, LPARAM keep)
     return TRUE;
 }
 
-// Sends `move` and tells whether the pointer then stays where it went.
-bool PointerStaysAt(POINT target, const std::vector<INPUT>& move)
+// Moves the pointer to `point`, which `x` and `y` give in absolute input
+// units. The display server may still report a stale pointer position for a
+// while after a window has appeared, so the move is made until it stays.
+void MovePointer(POINT point, int x, int y)
 {
-    SendInputs(move);
-    for (int i = 0; i < kPointerChecks; ++i) {
-        Sleep(kPointerCheckMs);
-        POINT now;
-        GetCursorPos(&now);
-        if (now.x != target.x || now.y != target.y)
-            return false;
+    for (int attempt = 0; attempt < kPointerAttempts; ++attempt) {
+        SendInputs({MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, x, y)});
+        bool stayed = true;
+        for (int check = 0; check < kPointerChecks && stayed; ++check) {
+            Sleep(kPointerCheckMs);
+            POINT now;
+            GetCursorPos(&now);
+            stayed = now.x == point.x && now.y == point.y;
+        }
+        if (stayed)
+            return;
     }
-    return true;
+}
+
+POINT RowPoint(HWND list, int row, int quarter)
+{
+    RECT r = {};
+    SendMessageA(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&r));
+    return {r.left + (r.right - r.left) * quarter / 4, (r.top + r.bottom) / 2};
+}
+
+// The room a control's text leaves beside it: the check mark of check boxes
+// and radio buttons, the edges of push buttons; -1 for controls without text.
+int TextMargin(HWND control, const TEXTMETRICA& metrics)
+{
+    char className[32] = "";
+    GetClassNameA(control, className, sizeof(className));
+    const LONG style = GetWindowLongA(control, GWL_STYLE);
+    if (lstrcmpiA(className, "Static") == 0) {
+        const LONG type = style & SS_TYPEMASK;
+        return type <= SS_RIGHT || type == SS_LEFTNOWORDWRAP ? 0 : -1;
+    }
+    if (lstrcmpiA(className, "Button") != 0)
+        return -1;
+    switch (style & BS_TYPEMASK) {
+    case BS_PUSHBUTTON:
+    case BS_DEFPUSHBUTTON:
+        return 2 * (GetSystemMetrics(SM_CXEDGE) + 1);
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+        return GetSystemMetrics(SM_CXMENUCHECK) + metrics.tmAveCharWidth / 2;
+    }
+    return -1;
 }
 
 // Cancels any dialog of this process but `keep`: what a refused command
@@ -209,6 +240,8 @@ const Commands& LibraryCommands()
 {
     static Commands commands = {
         reinterpret_cast<INT(WINAPI*)()>(reinterpret_cast<void*>(Export("About"))),
+        reinterpret_cast<void(WINAPI*)()>(reinterpret_cast<void*>(Export("Activate"))),
+        reinterpret_cast<void(WINAPI*)()>(reinterpret_cast<void*>(Export("ManagePos"))),
         reinterpret_cast<void(WINAPI*)()>(reinterpret_cast<void*>(Export("Options"))),
         reinterpret_cast<void(WINAPI*)()>(reinterpret_cast<void*>(Export("Unhide"))),
     };
@@ -219,6 +252,8 @@ void WindowDialogTest::SetUp()
 {
     ASSERT_NE(Library().module, nullptr);
     ASSERT_NE(LibraryCommands().About, nullptr);
+    ASSERT_NE(LibraryCommands().Activate, nullptr);
+    ASSERT_NE(LibraryCommands().ManagePos, nullptr);
     ASSERT_NE(LibraryCommands().Options, nullptr);
     ASSERT_NE(LibraryCommands().Unhide, nullptr);
     DeleteProfile(profile_);
@@ -242,7 +277,7 @@ void WindowDialogTest::RunDialog(const std::function<void()>& command, const cha
         HWND dialog = WaitForDialog(caption);
         ASSERT_NE(dialog, nullptr) << "no dialog \"" << caption << "\"";
         // Input goes where the user looks once the dialog is active.
-        EXPECT_TRUE(WaitForCondition([&] { return GetForegroundWindow() == dialog; }));
+        EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog; }));
         drive(dialog);
         if (IsWindow(dialog)) {
             PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
@@ -272,6 +307,9 @@ void WindowDialogTest::ExpectOtherCommandsRefused(HWND open)
     EXPECT_EQ(about, kAboutBusy);
     EXPECT_TRUE(ReturnsAtOnce(open, [] { LibraryCommands().Options(); }));
     EXPECT_TRUE(ReturnsAtOnce(open, [] { LibraryCommands().Unhide(); }));
+    EXPECT_TRUE(ReturnsAtOnce(open, [] { LibraryCommands().ManagePos(); }));
+    EXPECT_TRUE(ReturnsAtOnce(open, [] { LibraryCommands().Activate(); }));
+    EXPECT_EQ(Library().GetActive(), 0) << "the hide-all toggle ran";
     EXPECT_FALSE(BeginCommand());
     EXPECT_TRUE(IsWindowVisible(open));
     EXPECT_EQ(Library().GetWorkin(), 1);
@@ -298,8 +336,10 @@ bool ReadDialogTemplate(int templateId, DialogTemplate& result)
     if (found == nullptr)
         return false;
     const void* start = LockResource(LoadResource(module, found));
+    if (start == nullptr)
+        return false;
     const DLGTEMPLATE& header = *static_cast<const DLGTEMPLATE*>(start);
-    if (start == nullptr || HIWORD(header.style) == 0xFFFF)  // an extended template
+    if (HIWORD(header.style) == 0xFFFF)  // an extended template
         return false;
     result = DialogTemplate();
     result.style = header.style;
@@ -366,27 +406,14 @@ void ExpectTemplate(int templateId, const DialogTemplate& expected)
     }
 }
 
-bool WaitForCondition(const std::function<bool()>& condition)
-{
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start >= kReturnWaitMs)
-            return false;
-        Sleep(20);
-    }
-    return true;
-}
-
 void PressKey(WORD key, WORD modifier)
 {
-    std::vector<INPUT> inputs;
-    if (modifier != 0)
-        inputs.push_back(KeyInput(modifier, false));
-    inputs.push_back(KeyInput(key, false));
-    inputs.push_back(KeyInput(key, true));
-    if (modifier != 0)
-        inputs.push_back(KeyInput(modifier, true));
-    SendInputs(inputs);
+    std::vector<Stroke> strokes = {{key, false}, {key, true}};
+    if (modifier != 0) {
+        strokes.insert(strokes.begin(), {modifier, false});
+        strokes.push_back({modifier, true});
+    }
+    SendStrokes(strokes);
 }
 
 void ClickAt(HWND window, int x, int y, bool twice, WORD modifier)
@@ -395,34 +422,21 @@ void ClickAt(HWND window, int x, int y, bool twice, WORD modifier)
     ClientToScreen(window, &point);
     const int ax = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
     const int ay = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    // The display server may still report a stale pointer position, for a
-    // while after a window has appeared: move, and wait until the pointer
-    // stays put. Every event then carries the point as well.
+    MovePointer(point, ax, ay);
+    // Each press and release carries the point too, against a stale report
+    // that comes in between.
     const DWORD at = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    for (int attempt = 0; attempt < kPointerAttempts && !PointerStaysAt(point, {MouseInput(at, ax, ay)}); ++attempt) {
-    }
-    std::vector<INPUT> inputs;
     if (modifier != 0)
-        inputs.push_back(KeyInput(modifier, false));
+        SendStrokes({{modifier, false}});
+    std::vector<INPUT> clicks;
     for (int i = 0; i < (twice ? 2 : 1); ++i) {
-        inputs.push_back(MouseInput(at | MOUSEEVENTF_LEFTDOWN, ax, ay));
-        inputs.push_back(MouseInput(at | MOUSEEVENTF_LEFTUP, ax, ay));
+        clicks.push_back(MouseInput(at | MOUSEEVENTF_LEFTDOWN, ax, ay));
+        clicks.push_back(MouseInput(at | MOUSEEVENTF_LEFTUP, ax, ay));
     }
+    SendInputs(clicks);
     if (modifier != 0)
-        inputs.push_back(KeyInput(modifier, true));
-    SendInputs(inputs);
+        SendStrokes({{modifier, true}});
 }
-
-namespace {
-
-POINT RowPoint(HWND list, int row, int quarter)
-{
-    RECT r = {};
-    SendMessageA(list, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&r));
-    return {r.left + (r.right - r.left) * quarter / 4, (r.top + r.bottom) / 2};
-}
-
-}  // namespace
 
 void ClickListRow(HWND dialog, int listId, int row, WORD modifier)
 {
@@ -458,36 +472,6 @@ void CloseWithCloseBox(HWND dialog)
     }
     ADD_FAILURE() << "no close box";
 }
-
-namespace {
-
-// The room a control's text leaves beside it: the check mark of check boxes
-// and radio buttons, the edges of push buttons; -1 for controls without text.
-int TextMargin(HWND control, const TEXTMETRICA& metrics)
-{
-    char className[32] = "";
-    GetClassNameA(control, className, sizeof(className));
-    const LONG style = GetWindowLongA(control, GWL_STYLE);
-    if (lstrcmpiA(className, "Static") == 0) {
-        const LONG type = style & SS_TYPEMASK;
-        return type <= SS_RIGHT || type == SS_LEFTNOWORDWRAP ? 0 : -1;
-    }
-    if (lstrcmpiA(className, "Button") != 0)
-        return -1;
-    switch (style & BS_TYPEMASK) {
-    case BS_PUSHBUTTON:
-    case BS_DEFPUSHBUTTON:
-        return 2 * (GetSystemMetrics(SM_CXEDGE) + 1);
-    case BS_CHECKBOX:
-    case BS_AUTOCHECKBOX:
-    case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON:
-        return GetSystemMetrics(SM_CXMENUCHECK) + metrics.tmAveCharWidth / 2;
-    }
-    return -1;
-}
-
-}  // namespace
 
 void ExpectTextsFit(HWND dialog)
 {

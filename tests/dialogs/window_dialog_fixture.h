@@ -35,6 +35,8 @@ private:
 // The library's commands, bound from QUIBRA.DLL by name.
 struct Commands {
     INT (WINAPI* About)();
+    void (WINAPI* Activate)();
+    void (WINAPI* ManagePos)();
     void (WINAPI* Options)();
     void (WINAPI* Unhide)();
 };
@@ -90,9 +92,6 @@ DialogTemplate LibraryDialog(DWORD style, int width, int height, const char* cap
 bool ReadDialogTemplate(int templateId, DialogTemplate& result);
 // Compares a template with its expected form, control by control in order.
 void ExpectTemplate(int templateId, const DialogTemplate& expected);
-
-// Waits until `condition` holds, up to a bound; whether it came to hold.
-bool WaitForCondition(const std::function<bool()>& condition);
 
 // Input as the user gives it: the keyboard and the mouse, through the
 // system's input queue to the dialog that has the focus. A button or list

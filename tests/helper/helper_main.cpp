@@ -28,11 +28,47 @@ HWND Window(const helper::Request& request)
     return reinterpret_cast<HWND>(static_cast<LONG_PTR>(static_cast<int32_t>(request.window)));
 }
 
+// Where a window was when it was first shown and when it was first painted,
+// kept in its extra bytes: the events seen so far, then one rectangle each.
+constexpr LONG kShownBit      = 1;
+constexpr LONG kPaintedBit    = 2;
+constexpr int  kSeenOffset    = 0;
+constexpr int  kShownOffset   = kSeenOffset + sizeof(LONG);
+constexpr int  kPaintedOffset = kShownOffset + sizeof(RECT);
+constexpr int  kSightBytes    = kPaintedOffset + sizeof(RECT);
+
+void RecordFirstSight(HWND window, LONG bit, int offset)
+{
+    const LONG seen = GetWindowLongA(window, kSeenOffset);
+    if (seen & bit)
+        return;
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    const LONG corners[4] = {rect.left, rect.top, rect.right, rect.bottom};
+    for (int i = 0; i < 4; ++i)
+        SetWindowLongA(window, offset + i * static_cast<int>(sizeof(LONG)), corners[i]);
+    SetWindowLongA(window, kSeenOffset, seen | bit);
+}
+
+void OnFirstSight(const helper::Request& q, helper::Reply& r)
+{
+    for (int i = 0; i < 8; ++i)
+        r.values[i] = GetWindowLongA(Window(q), kShownOffset + i * static_cast<int>(sizeof(LONG)));
+    r.result = GetWindowLongA(Window(q), kSeenOffset);
+}
+
 LRESULT CALLBACK PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_SHOWWINDOW && wParam)
         SetWindowLongPtrA(window, GWLP_USERDATA, ++showCounter);
     switch (message) {
+    case WM_WINDOWPOSCHANGED:
+        if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW)
+            RecordFirstSight(window, kShownBit, kShownOffset);
+        break;
+    case WM_PAINT:
+        RecordFirstSight(window, kPaintedBit, kPaintedOffset);
+        break;
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_SYSKEYDOWN:
@@ -51,6 +87,7 @@ const char* WindowClass(const helper::Request& q)
     if (!GetClassInfoA(GetModuleHandleA(nullptr), q.className, &existing)) {
         WNDCLASSA named = {};
         named.lpfnWndProc   = PlainWindow;
+        named.cbWndExtra    = kSightBytes;
         named.hInstance     = GetModuleHandleA(nullptr);
         named.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
         named.lpszClassName = q.className;
@@ -176,6 +213,12 @@ void Carry(const helper::Request& q, helper::Reply& r)
         else
             SendMessageA(Window(q), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
         break;
+    case helper::ShowTopLevel:
+        r.result = ShowWindow(Window(q), q.values[0]);
+        break;
+    case helper::FirstSight:
+        OnFirstSight(q, r);
+        break;
     case helper::ShownStamp:
         r.result = static_cast<int32_t>(GetWindowLongPtrA(Window(q), GWLP_USERDATA));
         break;
@@ -198,6 +241,7 @@ bool RegisterClasses(HINSTANCE instance)
 {
     WNDCLASSA plain = {};
     plain.lpfnWndProc   = PlainWindow;
+    plain.cbWndExtra    = kSightBytes;
     plain.hInstance     = instance;
     plain.hCursor       = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
     plain.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);

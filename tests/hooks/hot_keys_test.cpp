@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "resources/resource.h"
 #include "support/keyboard.h"
 
 namespace {
@@ -174,7 +175,8 @@ TEST_F(HotKeysTest, DialogHotKeysOpenTheirDialogInTheForegroundProgram)
 {
     struct Case { const char* what; WORD key; int controlId; };
     const Case cases[] = {
-        {"Alt+0: window placements", '0', 1019},
+        {"Alt+0: window placements", '0', IDC_APPLY_PLACEMENT},
+        {"Alt+grave accent: hidden windows", VK_OEM_3, IDC_UNHIDE_BUTTON},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

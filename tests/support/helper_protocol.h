@@ -38,6 +38,10 @@ enum Command : int32_t {
     TakeWorking,      // -> result: whether this process took the library's Working guard
     NotifySystemMenu, // window; values[0] 1: sends the notice that its system menu is about
                       // to open, 0: that the menu has closed (as the platform sends them)
+    ShowTopLevel,     // window; values[0]: show command -> result: ShowWindow's
+    FirstSight,       // window -> values[0..3]: its window rectangle when it was first shown
+                      // (its first WM_WINDOWPOSCHANGED with SWP_SHOWWINDOW), values[4..7]: at
+                      // its first WM_PAINT; result: bit 0 shown yet, bit 1 painted yet
 };
 
 struct Request {

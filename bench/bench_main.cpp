@@ -1,0 +1,51 @@
+// The benchmarks of `make bench`: each family measures its subject next to a
+// reference in the same run; the table of all figures is printed at the end.
+// Progress goes to standard error. Figures never make the run fail.
+//   quibra_bench.exe
+#include <stdio.h>
+
+#include "benchmarks.h"
+#include "placements/placement_list.h"
+#include "results_table.h"
+#include "shared/shared_block.h"
+
+namespace {
+
+struct Family {
+    const char* name;
+    void (*run)();
+};
+
+// Families that fill the shared block themselves come first; the ones that
+// start the library follow; the probes of fresh processes last.
+constexpr Family kFamilies[] = {
+    {"matching a new window", BenchMatching},
+    {"keystrokes", BenchKeystrokes},
+    {"settings store", BenchSettings},
+    {"unhandled messages", BenchSentMessages},
+    {"hide-all", BenchHideAll},
+    {"placement before first sight", BenchFirstSight},
+    {"footprint", BenchFootprint},
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (IsFootprintProbe(argc, argv))
+        return RunFootprintProbe(argv[2], argv[3]);
+    // The very block QUIBRA.DLL shares, for the parts called in this process.
+    if (!AttachSharedBlock(GetModuleHandleA(nullptr))) {
+        fprintf(stderr, "bench: cannot map the shared block\n");
+        return 2;
+    }
+    ZeroMemory(sharedBlock, kSharedBlockSize);
+    ClearEntries();
+    for (const Family& family : kFamilies) {
+        fprintf(stderr, "bench: %s\n", family.name);
+        family.run();
+    }
+    PrintTable();
+    DetachSharedBlock();
+    return 0;
+}

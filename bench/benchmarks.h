@@ -1,0 +1,16 @@
+// The benchmark families of `make bench`. Each measures its subject and the
+// subject's reference in the same run and adds its rows to the table.
+#pragma once
+
+void BenchSentMessages();   // unhandled messages through the hooks, and the hook called directly
+void BenchMatching();       // matching a new window's title against the placement list
+void BenchKeystrokes();     // the keyboard hook called directly on keys that are not hot keys
+void BenchHideAll();        // Activate hiding and bringing back a helper's windows
+void BenchSettings();       // saving and loading a full placement list
+void BenchFootprint();      // the DLL's size, imports, load time and memory
+void BenchFirstSight();     // placement applied before a new window is first seen
+
+// This program started by BenchFootprint as a probe: loads one DLL into a
+// fresh process and reports through the named channel.
+bool IsFootprintProbe(int argc, char** argv);  // argv: --probe DLL CHANNEL
+int  RunFootprintProbe(const char* dll, const char* channel);

@@ -1,0 +1,244 @@
+// Footprint: what QUIBRA.DLL costs every process it is loaded into. Its size
+// in the Release build, the DLLs it imports (read from its import table),
+// and, in fresh child processes, the time LoadLibrary takes to load and
+// attach it and the private memory it adds, next to the reference hook DLL.
+#include "benchmarks.h"
+
+#include <windows.h>
+#include <psapi.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "measure.h"
+#include "reference_hooks.h"
+#include "results_table.h"
+#include "support/helper_process.h"
+
+namespace {
+
+constexpr char  kLibraryFile[] = "QUIBRA.DLL";
+constexpr char  kProbeSwitch[] = "--probe";
+constexpr int   kProbeRuns     = 7;
+constexpr DWORD kProbeTimeoutMs = 30000;
+constexpr double kKiB = 1024;
+
+// Every DLL that a 32-bit Windows installation brings with it.
+const char* const kSystemDlls[] = {"KERNEL32.dll", "USER32.dll", "GDI32.dll", "ADVAPI32.dll",
+                                   "VERSION.dll", "msvcrt.dll", "SHELL32.dll", "COMCTL32.dll",
+                                   "COMDLG32.dll", "ole32.dll", "OLEAUT32.dll", "ntdll.dll"};
+
+// What a probe process writes back through its channel.
+struct ProbeReport {
+    int32_t loaded;
+    double  loadSeconds;
+    double  privateBefore, privateAfter;  // bytes
+    double  workingBefore, workingAfter;  // bytes
+};
+
+std::vector<BYTE> FileBytes(const std::string& path)
+{
+    std::vector<BYTE> bytes;
+    if (FILE* file = fopen(path.c_str(), "rb")) {
+        BYTE block[4096];
+        size_t got;
+        while ((got = fread(block, 1, sizeof(block), file)) > 0)
+            bytes.insert(bytes.end(), block, block + got);
+        fclose(file);
+    }
+    return bytes;
+}
+
+template <typename Record>
+const Record* RecordAt(const std::vector<BYTE>& image, size_t offset)
+{
+    return offset + sizeof(Record) <= image.size() ? reinterpret_cast<const Record*>(&image[offset]) : nullptr;
+}
+
+// Where a relative virtual address lies in the file, by the section table;
+// past the end when it lies in no section.
+size_t FileOffset(const std::vector<BYTE>& image, const IMAGE_NT_HEADERS32& nt, DWORD rva)
+{
+    const size_t table = reinterpret_cast<const BYTE*>(IMAGE_FIRST_SECTION(&nt)) - image.data();
+    for (WORD i = 0; i < nt.FileHeader.NumberOfSections; ++i) {
+        const auto* section = RecordAt<IMAGE_SECTION_HEADER>(image, table + i * sizeof(IMAGE_SECTION_HEADER));
+        if (section == nullptr)
+            break;
+        const DWORD size = section->SizeOfRawData > section->Misc.VirtualSize ? section->SizeOfRawData
+                                                                             : section->Misc.VirtualSize;
+        if (rva >= section->VirtualAddress && rva < section->VirtualAddress + size)
+            return rva - section->VirtualAddress + section->PointerToRawData;
+    }
+    return image.size();
+}
+
+// The names in a PE file's import table, read from the file itself.
+std::vector<std::string> ImportedDlls(const std::vector<BYTE>& image)
+{
+    std::vector<std::string> names;
+    const auto* dos = RecordAt<IMAGE_DOS_HEADER>(image, 0);
+    if (dos == nullptr || dos->e_magic != IMAGE_DOS_SIGNATURE)
+        return names;
+    const auto* nt = RecordAt<IMAGE_NT_HEADERS32>(image, static_cast<size_t>(dos->e_lfanew));
+    if (nt == nullptr || nt->Signature != IMAGE_NT_SIGNATURE)
+        return names;
+    const DWORD imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+    for (size_t at = FileOffset(image, *nt, imports);; at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+        const auto* descriptor = RecordAt<IMAGE_IMPORT_DESCRIPTOR>(image, at);
+        if (descriptor == nullptr || descriptor->Name == 0)
+            break;
+        const size_t name = FileOffset(image, *nt, descriptor->Name);
+        if (name >= image.size())
+            break;
+        const char* text = reinterpret_cast<const char*>(&image[name]);
+        names.emplace_back(text, strnlen(text, image.size() - name));
+    }
+    return names;
+}
+
+bool IsSystemDll(const std::string& name)
+{
+    for (const char* system : kSystemDlls) {
+        if (lstrcmpiA(name.c_str(), system) == 0)
+            return true;
+    }
+    return false;
+}
+
+double FileKiB(const std::string& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
+    return data.nFileSizeLow / kKiB;
+}
+
+struct Memory {
+    double privateBytes, workingBytes;
+};
+
+// Wine leaves PrivateUsage at 0 and reports the process's own memory as its
+// page-file usage, which Windows gives the same value as PrivateUsage.
+Memory ProcessMemory()
+{
+    PROCESS_MEMORY_COUNTERS_EX counters = {};
+    counters.cb = sizeof(counters);
+    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                         sizeof(counters));
+    const SIZE_T privateBytes = counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage;
+    return {static_cast<double>(privateBytes), static_cast<double>(counters.WorkingSetSize)};
+}
+
+// Starts this program as a probe that loads `dll`, and waits for its report.
+ProbeReport Probe(const std::string& dll)
+{
+    static LONG counter = 0;
+    char channel[64];
+    wsprintfA(channel, "QuibraBenchProbe-%lu-%ld", GetCurrentProcessId(), InterlockedIncrement(&counter));
+    ProbeReport report = {};
+    HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                        sizeof(ProbeReport), channel);
+    auto* shared = static_cast<ProbeReport*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0));
+    char program[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string line = std::string("\"") + program + "\" " + kProbeSwitch + " \"" + dll + "\" " + channel;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    if (shared != nullptr && CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                            &startup, &process)) {
+        if (WaitForSingleObject(process.hProcess, kProbeTimeoutMs) == WAIT_OBJECT_0)
+            report = *shared;
+        else
+            TerminateProcess(process.hProcess, 1);
+        CloseHandle(process.hProcess);
+        CloseHandle(process.hThread);
+    }
+    if (shared != nullptr)
+        UnmapViewOfFile(shared);
+    if (mapping != nullptr)
+        CloseHandle(mapping);
+    return report;
+}
+
+void SizeAndImports(const std::string& directory)
+{
+    AddRow("QUIBRA.DLL file size, Release build / reference hook DLL", FileKiB(directory + kLibraryFile),
+           "KiB", FileKiB(directory + kReferenceHooksFile), FigureAtMost(64));
+    std::string list;
+    bool systemOnly = true;
+    for (const std::string& dll : ImportedDlls(FileBytes(directory + kLibraryFile))) {
+        list += (list.empty() ? "" : ", ") + dll;
+        systemOnly = systemOnly && IsSystemDll(dll);
+    }
+    AddTextRow("QUIBRA.DLL imports", list.empty() ? "(none read)" : list, "DLLs", "system DLLs only",
+               !list.empty() && systemOnly);
+}
+
+void LoadingIntoAProcess(const std::string& directory)
+{
+    std::vector<double> libraryLoad, referenceLoad, without, with, libraryAdded, referenceAdded;
+    std::vector<double> libraryWorking, referenceWorking;
+    int failed = 0;
+    for (int run = 0; run < kProbeRuns; ++run) {
+        const ProbeReport library = Probe(directory + kLibraryFile);
+        const ProbeReport reference = Probe(directory + kReferenceHooksFile);
+        if (!library.loaded || !reference.loaded) {
+            ++failed;
+            continue;
+        }
+        libraryLoad.push_back(library.loadSeconds * 1e6);
+        referenceLoad.push_back(reference.loadSeconds * 1e6);
+        without.push_back(library.privateBefore / kKiB);
+        with.push_back(library.privateAfter / kKiB);
+        libraryAdded.push_back((library.privateAfter - library.privateBefore) / kKiB);
+        referenceAdded.push_back((reference.privateAfter - reference.privateBefore) / kKiB);
+        libraryWorking.push_back((library.workingAfter - library.workingBefore) / kKiB);
+        referenceWorking.push_back((reference.workingAfter - reference.workingBefore) / kKiB);
+    }
+    if (failed != 0)
+        AddNote("Footprint: " + std::to_string(failed) + " probe runs did not report");
+    AddRow("Loading and attaching QUIBRA.DLL in a fresh process / reference hook DLL", Median(libraryLoad),
+           "us", Median(referenceLoad), kNoTarget);
+    AddRow("Private memory of a process with QUIBRA.DLL / without it", Median(with), "KiB", Median(without),
+           kNoTarget);
+    AddRow("Private memory added by QUIBRA.DLL / by the reference hook DLL", Median(libraryAdded), "KiB",
+           Median(referenceAdded), kNoTarget);
+    AddRow("Working set added by QUIBRA.DLL / by the reference hook DLL", Median(libraryWorking), "KiB",
+           Median(referenceWorking), kNoTarget);
+}
+
+}  // namespace
+
+void BenchFootprint()
+{
+    const std::string directory = ProgramDirectory();
+    SizeAndImports(directory);
+    LoadingIntoAProcess(directory);
+}
+
+int RunFootprintProbe(const char* dll, const char* channel)
+{
+    HANDLE mapping = OpenFileMappingA(FILE_MAP_WRITE, FALSE, channel);
+    auto* report = mapping != nullptr
+        ? static_cast<ProbeReport*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0)) : nullptr;
+    if (report == nullptr)
+        return 2;
+    const Memory before = ProcessMemory();
+    const double start = Seconds();
+    const HMODULE module = LoadLibraryA(dll);
+    report->loadSeconds = Seconds() - start;
+    const Memory after = ProcessMemory();
+    report->privateBefore = before.privateBytes;
+    report->privateAfter = after.privateBytes;
+    report->workingBefore = before.workingBytes;
+    report->workingAfter = after.workingBytes;
+    report->loaded = module != nullptr;
+    return module != nullptr ? 0 : 1;
+}
+
+bool IsFootprintProbe(int argc, char** argv)
+{
+    return argc == 4 && strcmp(argv[1], kProbeSwitch) == 0;
+}
