@@ -37,6 +37,7 @@ struct HostWindow {
     bool         shownKnown;
     int          commandDepth;   // the window is inside a command it started
     bool         libraryOpen;
+    bool         iconShown;      // the notification area holds the icon
     bool         closeNoticeGiven;
 };
 
@@ -69,7 +70,7 @@ void AddIcon(HWND dialog)
 {
     char tip[kTipBuffer];
     FormatTip(tip, ReadDesktop());
-    AddTrayIcon(dialog, host.smallIcon, tip);
+    host.iconShown = AddTrayIcon(dialog, host.smallIcon, tip);
 }
 
 // A control that loses its enabled state must not keep the focus.
@@ -204,6 +205,12 @@ BOOL OnRunCommand(HWND dialog, const CommandRow& command)
 
 BOOL OnCloseToTray(HWND dialog)
 {
+    // Without its icon (no shell to take it yet) the window would be out of
+    // reach: it only goes down to the taskbar then.
+    if (!host.iconShown) {
+        ShowWindow(dialog, SW_MINIMIZE);
+        return TRUE;
+    }
     ShowWindow(dialog, SW_HIDE);
     if (!host.closeNoticeGiven) {
         host.closeNoticeGiven = true;

@@ -75,7 +75,7 @@ TEST_F(HostLifetimeTest, ExitFromTheMenuClosesTheLibraryAndEndsTheProgram)
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(host.Window()); }));
     HWND menu = OpenTrayMenu(host);
     ASSERT_NE(menu, nullptr);
-    SaveHostScreenshot(GetDesktopWindow(), "host-menu");
+    SaveHostScreenshot(menu, "host-menu");
     sharedBlock->Filter = 1;  // to be saved by the library's close
     PostMessageA(menu, WM_CHAR, 'x', 0);  // E&xit
     DWORD exitCode = 1;

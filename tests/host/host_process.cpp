@@ -127,8 +127,7 @@ int RunningHosts()
 
 void SaveHostScreenshot(HWND window, const std::string& name)
 {
-    if (window != GetDesktopWindow())
-        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     // The other process paints in its own time, and the display after it.
     Sleep(500);
     SaveScreenshot(window, name);

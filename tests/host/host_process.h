@@ -44,7 +44,7 @@ void ForgetTrayIcon(HWND hostWindow);
 int RunningHosts();
 
 // SaveScreenshot of a window of another process once it has painted itself
-// anew (GetDesktopWindow() for the whole screen).
+// anew.
 void SaveHostScreenshot(HWND window, const std::string& name);
 
 // The text of a message box's message.

@@ -84,6 +84,10 @@ TEST_F(HostWindowTest, StartsTheLibraryWithItsWindowAndShowsItsIcon)
             EXPECT_EQ(ControlText(window, command.hotKeyText), command.hotKey);
         }
     }
+    // Wine activates a program's first window before making it the
+    // foreground one and so draws its caption inactive: have it drawn as
+    // the active window it is.
+    SendMessageA(window, WM_NCACTIVATE, GetForegroundWindow() == window, 0);
     SaveHostScreenshot(window, "host-window");
 }
 
