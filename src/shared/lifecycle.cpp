@@ -1,6 +1,7 @@
 // Start-up and shut-down by the host, and the four state accessors.
 #include "quibra_exports.h"
 
+#include "command_frame.h"
 #include "shared_block.h"
 #include "../hiding/hide_all.h"
 #include "../hooks/hook_table.h"
@@ -34,4 +35,6 @@ INT WINAPI CloseQuibraDLL()
 INT WINAPI GetActive() { return sharedBlock->Active; }
 INT WINAPI GetFilter() { return sharedBlock->Filter; }
 INT WINAPI GetMinimi() { return sharedBlock->Minimize; }
-INT WINAPI GetWorkin() { return sharedBlock->Working; }
+// Working held by a process that has ended is free: the next command takes
+// it over, so the host need not wait for it.
+INT WINAPI GetWorkin() { return sharedBlock->Working != 0 && !CommandCanStart(); }

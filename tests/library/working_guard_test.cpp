@@ -47,8 +47,10 @@ TEST_F(WorkingGuardTest, AHolderThatIsKilledIsTakenOver)
     HelperProcess holder;
     ASSERT_TRUE(TakeWorkingIn(holder));
     EXPECT_FALSE(BeginCommand());
-    holder.Kill();
     EXPECT_EQ(Library().GetWorkin(), 1);
+    holder.Kill();
+    EXPECT_EQ(Library().GetWorkin(), 0);  // free for the next command to take over
+    EXPECT_EQ(sharedBlock->Working, 1);
     EXPECT_TRUE(CommandCanStart());
     ASSERT_TRUE(BeginCommand());
     EXPECT_EQ(sharedBlock->workingHolder.processId, static_cast<LONG>(GetCurrentProcessId()));
