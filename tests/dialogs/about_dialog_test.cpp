@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr char  kCaption[] = "About Quibra";
 
 struct VersionField {

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr char  kCaption[] = "Quibra";
 
 class OptionsDialogTest : public WindowDialogTest {

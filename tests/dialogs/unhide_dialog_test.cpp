@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr DWORD kChild   = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kHidden  = WS_OVERLAPPEDWINDOW;             // top-level, not visible
 constexpr DWORD kShown   = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
 constexpr DWORD kPopup   = WS_POPUP | WS_CAPTION;           // hidden

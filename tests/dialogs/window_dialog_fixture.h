@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/dialog_template.h"
+
 // The host's thread: a window of class "Quibra" and a message loop, on which
 // the commands run as the host's user interface would run them.
 class HostThread {
@@ -68,30 +70,6 @@ protected:
 private:
     const char* profile_;
 };
-
-// A dialog template as QUIBRA.DLL holds it (US English).
-struct TemplateControl {
-    int         id;
-    std::string className;  // a predefined class by name, which compares without case
-    std::string text;       // "#108" for a resource number
-    int         x, y, width, height;
-    DWORD       style;
-};
-struct DialogTemplate {
-    DWORD       style = 0;
-    DWORD       extendedStyle = 0;
-    int         x = 0, y = 0, width = 0, height = 0;
-    std::string menu, className, caption, font;
-    int         pointSize = 0;
-    std::vector<TemplateControl> controls;
-};
-// A dialog of the library as its template must read: at 0,0 in 8-point
-// "MS Sans Serif", of the standard class, without menu or extended style.
-DialogTemplate LibraryDialog(DWORD style, int width, int height, const char* caption);
-// False when the template is missing or not a plain DLGTEMPLATE.
-bool ReadDialogTemplate(int templateId, DialogTemplate& result);
-// Compares a template with its expected form, control by control in order.
-void ExpectTemplate(int templateId, const DialogTemplate& expected);
 
 // Input as the user gives it: the keyboard and the mouse, through the
 // system's input queue to the dialog that has the focus. A button or list
