@@ -38,6 +38,25 @@ enum Command : int32_t {
     TakeWorking,      // -> result: whether this process took the library's Working guard
     NotifySystemMenu, // window; values[0] 1: sends the notice that its system menu is about
                       // to open, 0: that the menu has closed (as the platform sends them)
+    StartChurn,       // values[0]: windows to make, values[1]: most kept alive at once;
+                      // text: a name every other title holds; placement.rcNormalPosition:
+                      // where the library must put those. Returns at once; the helper then
+                      // creates, retitles and destroys windows as fast as it can
+    ChurnStatus,      // -> values: see ChurnFigure; result: 1 once the churn has ended
+    CallExport,       // text: a QUIBRA.DLL export taking nothing -> result: 1 when called;
+                      // values[0]: GetActive afterwards
+};
+
+// The figures ChurnStatus reports, by index into Reply::values.
+enum ChurnFigure : int {
+    ChurnCreated,     // windows made
+    ChurnRetitled,    // titles changed
+    ChurnDestroyed,   // windows destroyed
+    ChurnNamed,       // windows made with the name in their title
+    ChurnPlaced,      // of those, placed where the library must put them
+    ChurnLive,        // windows alive now
+    ChurnLiveVisible, // of those, visible
+    ChurnFailures,    // windows that could not be made
 };
 
 struct Request {
