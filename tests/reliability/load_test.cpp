@@ -125,6 +125,18 @@ TEST_F(LoadTest, ChurningProgramsEditsAndHideAllLeaveEveryProgramAndTheListWhole
     for (auto& churner : churners)
         ASSERT_TRUE(churner->StartChurn(kWindowsEach, kKeptEach, kAnchorName, kAnchorPlace));
 
+    // Windows the churners have made so far.
+    const auto madeSoFar = [&] {
+        int made = 0;
+        for (auto& churner : churners) {
+            int now[8] = {};
+            bool ended = false;
+            churner->ChurnStatus(now, ended);
+            made += now[helper::ChurnCreated];
+        }
+        return made;
+    };
+    int madeDuringSessions = 0;
     int toggles = 0;
     int refusedToggles = 0;
     int edits = 0;
@@ -139,6 +151,7 @@ TEST_F(LoadTest, ChurningProgramsEditsAndHideAllLeaveEveryProgramAndTheListWhole
             active = after;
         }
         SetForegroundWindow(owner);
+        const int madeBefore = madeSoFar();
         RunManagerSession([&](HWND manager) {
             // A toggle while the manager holds Working does nothing.
             int after = -1;
@@ -156,6 +169,7 @@ TEST_F(LoadTest, ChurningProgramsEditsAndHideAllLeaveEveryProgramAndTheListWhole
             ++edits;
             ASSERT_EQ(ListItems(manager, IDC_PLACEMENT_LIST)[0], kAnchorName);
         });
+        madeDuringSessions += madeSoFar() - madeBefore;
         EXPECT_EQ(sharedBlock->Working, 0);
         ExpectListWhole();
     }
@@ -198,9 +212,9 @@ TEST_F(LoadTest, ChurningProgramsEditsAndHideAllLeaveEveryProgramAndTheListWhole
     EXPECT_EQ(memcmp(&Entry(anchor), &anchorBefore, sizeof(PlacementEntry)), 0) << "the first entry changed";
     EXPECT_EQ(StoredNames(), ListNames()) << "the saved list is not the list";
     EXPECT_EQ(sharedBlock->Working, 0);
-    printf("[ figures  ] %d windows made (%d named for the first entry, %d placed), %d retitled; "
+    printf("[ figures  ] %d windows made (%d named for the first entry, %d placed), %d retitled, %d while the manager was open; "
            "%d edits in %d manager sessions; %d hide-all toggles, %d refused while Working was held\n",
-           created, named, placed, retitled, edits, kSessions, toggles, refusedToggles);
+           created, named, placed, retitled, madeDuringSessions, edits, kSessions, toggles, refusedToggles);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ void ReliabilityTest::SetUp()
 {
     ASSERT_NE(Library().module, nullptr);
     DeleteProfile(kReliabilityProfile);
-    Library().InitQuibraDLL(HostWindow(), kReliabilityProfile, kReliabilityProfile);
+    host = new HostThread;
+    Library().InitQuibraDLL(host->Window(), kReliabilityProfile, kReliabilityProfile);
 }
 
 void ReliabilityTest::TearDown()
@@ -15,6 +16,8 @@ void ReliabilityTest::TearDown()
     if (sharedBlock->Active)
         ActivateNow();
     Library().CloseQuibraDLL();
+    delete host;
+    host = nullptr;
     DeleteProfile(kReliabilityProfile);
 }
 

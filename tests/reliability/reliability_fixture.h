@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/window_dialog_fixture.h"
 #include "placements/placement_list.h"
 #include "support/library.h"
 
@@ -22,6 +23,10 @@ protected:
     static int AddEntry(const char* name, RECT normal);
     // The hide-all toggle through the library's export, as the host calls it.
     static void ActivateNow();
+
+    // The host's thread, whose "Quibra" window the library is started with:
+    // a window that answers while the test's thread drives a dialog.
+    HostThread* host = nullptr;
 };
 
 // Checks the links of the list: a bounded walk from the head that ends at
