@@ -15,6 +15,19 @@ helper::Channel* channel = nullptr;
 LONG showCounter = 0;
 char keyLog[helper::kText] = "";
 
+constexpr UINT kChurnMessage = WM_APP + 2;
+constexpr int  kChurnKept = 32;  // the most windows a churn keeps alive at once
+
+// The window churn StartChurn sets going: its order, its windows and figures.
+struct Churn {
+    helper::Request order;
+    HWND live[kChurnKept];
+    int liveCount;
+    int32_t figures[8];
+    bool running;
+    bool ended;
+} churn = {};
+
 void LogKey(UINT message, WPARAM key)
 {
     const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
@@ -149,6 +162,119 @@ void OnLoadLibraryState(helper::Reply& r)
         lstrcpynA(r.text, b.slots[b.head].name, helper::kText);
 }
 
+// Answers the test's requests between two steps of the churn.
+void PumpMessages()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// Makes window `number`; every other one has the name in its title and must
+// come out of its creation where the library's shell hook puts it.
+void ChurnCreate(int number)
+{
+    const bool named = number % 2 == 0;
+    char title[helper::kText];
+    wsprintfA(title, "Churn %lu #%d%s%s", GetCurrentProcessId(), number, named ? " - " : "",
+              named ? churn.order.text : "");
+    HWND window = CreateWindowExA(0, helper::kWindowClass, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                  100 + number % 50, 100, 300, 200, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    if (window == nullptr) {
+        ++churn.figures[helper::ChurnFailures];
+        return;
+    }
+    ++churn.figures[helper::ChurnCreated];
+    if (named) {
+        ++churn.figures[helper::ChurnNamed];
+        WINDOWPLACEMENT p = {};
+        p.length = sizeof(p);
+        if (GetWindowPlacement(window, &p) && SameRect(p.rcNormalPosition, churn.order.placement.rcNormalPosition))
+            ++churn.figures[helper::ChurnPlaced];
+    }
+    churn.live[churn.liveCount++] = window;
+}
+
+void ChurnRetitle(HWND window, int number)
+{
+    char title[helper::kText];
+    wsprintfA(title, "Churned %d%s%s", number, number % 3 == 0 ? " " : "", number % 3 == 0 ? churn.order.text : "");
+    if (SetWindowTextA(window, title))
+        ++churn.figures[helper::ChurnRetitled];
+}
+
+void ChurnDestroyOldest()
+{
+    if (DestroyWindow(churn.live[0]))
+        ++churn.figures[helper::ChurnDestroyed];
+    --churn.liveCount;
+    MoveMemory(churn.live, churn.live + 1, churn.liveCount * sizeof(HWND));
+}
+
+void RunChurn()
+{
+    if (churn.running)
+        return;
+    churn.running = true;
+    const int count = churn.order.values[0];
+    const int kept = churn.order.values[1] < 1 || churn.order.values[1] > kChurnKept ? kChurnKept
+                                                                                      : churn.order.values[1];
+    for (int number = 0; number < count; ++number) {
+        if (churn.liveCount == kept)
+            ChurnDestroyOldest();
+        ChurnCreate(number);
+        if (churn.liveCount > 1)
+            ChurnRetitle(churn.live[churn.liveCount - 2], number);
+        PumpMessages();
+    }
+    churn.running = false;
+    churn.ended = true;
+}
+
+void OnStartChurn(const helper::Request& q, helper::Reply& r)
+{
+    r.result = !churn.running;
+    if (churn.running)
+        return;
+    churn.order = q;
+    ZeroMemory(churn.figures, sizeof(churn.figures));
+    churn.ended = false;
+    PostMessageA(WindowFromWord(channel->controlWindow), kChurnMessage, 0, 0);
+}
+
+void OnChurnStatus(helper::Reply& r)
+{
+    int visible = 0;
+    for (int i = 0; i < churn.liveCount; ++i)
+        visible += IsWindowVisible(churn.live[i]) ? 1 : 0;
+    churn.figures[helper::ChurnLive] = churn.liveCount;
+    churn.figures[helper::ChurnLiveVisible] = visible;
+    CopyMemory(r.values, churn.figures, sizeof(r.values));
+    r.result = churn.ended;
+}
+
+void OnCallExport(const helper::Request& q, helper::Reply& r)
+{
+    HMODULE library = LoadLibraryA("QUIBRA.DLL");
+    if (library == nullptr)
+        return;
+    auto command = reinterpret_cast<void(WINAPI*)()>(reinterpret_cast<void*>(GetProcAddress(library, q.text)));
+    auto active = reinterpret_cast<INT(WINAPI*)()>(reinterpret_cast<void*>(GetProcAddress(library, "GetActive")));
+    if (command == nullptr || active == nullptr)
+        return;
+    command();
+    r.values[0] = active();
+    r.result = 1;
+}
+
 void Carry(const helper::Request& q, helper::Reply& r)
 {
     switch (q.command) {
@@ -219,6 +345,15 @@ void Carry(const helper::Request& q, helper::Reply& r)
     case helper::FirstSight:
         OnFirstSight(q, r);
         break;
+    case helper::StartChurn:
+        OnStartChurn(q, r);
+        break;
+    case helper::ChurnStatus:
+        OnChurnStatus(r);
+        break;
+    case helper::CallExport:
+        OnCallExport(q, r);
+        break;
     case helper::ShownStamp:
         r.result = static_cast<int32_t>(GetWindowLongPtrA(Window(q), GWLP_USERDATA));
         break;
@@ -233,6 +368,10 @@ LRESULT CALLBACK ControlWindow(HWND window, UINT message, WPARAM wParam, LPARAM 
         Carry(request, reply);
         channel->reply = reply;
         return 1;
+    }
+    if (message == kChurnMessage) {
+        RunChurn();
+        return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

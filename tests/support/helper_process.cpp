@@ -252,3 +252,36 @@ bool HelperProcess::CloseMenu()
     helper::Reply reply;
     return Call(MakeRequest(helper::CloseMenu), reply);
 }
+
+bool HelperProcess::StartChurn(int count, int kept, const std::string& name, const RECT& placed)
+{
+    helper::Request request = MakeRequest(helper::StartChurn);
+    request.values[0] = count;
+    request.values[1] = kept;
+    CopyText(request.text, name);
+    request.placement.rcNormalPosition = placed;
+    helper::Reply reply;
+    return Call(request, reply) && reply.result != 0;
+}
+
+bool HelperProcess::ChurnStatus(int (&figures)[8], bool& ended)
+{
+    helper::Reply reply;
+    if (!Call(MakeRequest(helper::ChurnStatus), reply))
+        return false;
+    for (int i = 0; i < 8; ++i)
+        figures[i] = reply.values[i];
+    ended = reply.result != 0;
+    return true;
+}
+
+bool HelperProcess::CallExport(const std::string& name, int& active)
+{
+    helper::Request request = MakeRequest(helper::CallExport);
+    CopyText(request.text, name);
+    helper::Reply reply;
+    if (!Call(request, reply) || reply.result == 0)
+        return false;
+    active = reply.values[0];
+    return true;
+}

@@ -46,6 +46,16 @@ public:
     // Loads the library into the helper and reads its four accessors there.
     bool LibraryState(int (&values)[4]);
 
+    // Sets the helper making `count` windows as fast as it can, at most
+    // `kept` alive at once, every other title holding `name`, each checked
+    // to come out of its creation at `placed`; returns at once.
+    bool StartChurn(int count, int kept, const std::string& name, const RECT& placed);
+    // The churn's figures (helper::ChurnFigure); true once it has ended.
+    bool ChurnStatus(int (&figures)[8], bool& ended);
+    // Calls a QUIBRA.DLL export that takes nothing inside the helper;
+    // `active` is GetActive afterwards.
+    bool CallExport(const std::string& name, int& active);
+
     // Sends one request and returns the helper's reply; false if the helper
     // did not answer.
     bool Call(const helper::Request& request, helper::Reply& reply);

@@ -42,6 +42,25 @@ enum Command : int32_t {
     FirstSight,       // window -> values[0..3]: its window rectangle when it was first shown
                       // (its first WM_WINDOWPOSCHANGED with SWP_SHOWWINDOW), values[4..7]: at
                       // its first WM_PAINT; result: bit 0 shown yet, bit 1 painted yet
+    StartChurn,       // values[0]: windows to make, values[1]: most kept alive at once;
+                      // text: a name every other title holds; placement.rcNormalPosition:
+                      // where the library must put those. Returns at once; the helper then
+                      // creates, retitles and destroys windows as fast as it can
+    ChurnStatus,      // -> values: see ChurnFigure; result: 1 once the churn has ended
+    CallExport,       // text: a QUIBRA.DLL export taking nothing -> result: 1 when called;
+                      // values[0]: GetActive afterwards
+};
+
+// The figures ChurnStatus reports, by index into Reply::values.
+enum ChurnFigure : int {
+    ChurnCreated,     // windows made
+    ChurnRetitled,    // titles changed
+    ChurnDestroyed,   // windows destroyed
+    ChurnNamed,       // windows made with the name in their title
+    ChurnPlaced,      // of those, placed where the library must put them
+    ChurnLive,        // windows alive now
+    ChurnLiveVisible, // of those, visible
+    ChurnFailures,    // windows that could not be made
 };
 
 struct Request {

@@ -1,0 +1,85 @@
+#include "reliability_fixture.h"
+
+#include "shared/fixed_texts.h"
+#include "support/registry_fixture.h"
+
+void ReliabilityTest::SetUp()
+{
+    ASSERT_NE(Library().module, nullptr);
+    DeleteProfile(kReliabilityProfile);
+    host = new HostThread;
+    Library().InitQuibraDLL(host->Window(), kReliabilityProfile, kReliabilityProfile);
+}
+
+void ReliabilityTest::TearDown()
+{
+    if (sharedBlock->Active)
+        ActivateNow();
+    Library().CloseQuibraDLL();
+    delete host;
+    host = nullptr;
+    DeleteProfile(kReliabilityProfile);
+}
+
+int ReliabilityTest::AddEntry(const char* name, RECT normal)
+{
+    const int slot = sharedBlock->slotCount;
+    PlacementEntry& e = Entry(slot);
+    ZeroMemory(&e, sizeof(e));
+    lstrcpynA(e.name, name, kTextBuffer);
+    e.position.length = sizeof(WINDOWPLACEMENT);
+    e.position.showCmd = SW_SHOWNORMAL;
+    e.position.ptMinPosition = {-1, -1};
+    e.position.ptMaxPosition = {-1, -1};
+    e.position.rcNormalPosition = normal;
+    e.flags = NormalPositionSet;
+    EXPECT_EQ(AppendEntry(), 1);
+    return slot;
+}
+
+void ReliabilityTest::ActivateNow()
+{
+    reinterpret_cast<void(WINAPI*)()>(Export("Activate"))();
+}
+
+void ExpectListWhole()
+{
+    const SharedBlock& b = *sharedBlock;
+    ASSERT_GE(b.slotCount, 0);
+    ASSERT_LE(b.slotCount, kPlacementSlots);
+    int previous = kNoSlot;
+    int steps = 0;
+    for (int slot = b.head; slot != kNoSlot; slot = b.slots[slot].next) {
+        ASSERT_LT(steps++, kPlacementSlots) << "the list runs in a circle";
+        ASSERT_GE(slot, 0);
+        ASSERT_LT(slot, b.slotCount);
+        EXPECT_EQ(b.slots[slot].prev, previous) << "slot " << slot;
+        previous = slot;
+    }
+    EXPECT_EQ(b.tail, previous);
+    if (previous != kNoSlot)
+        EXPECT_EQ(b.slots[previous].next, kNoSlot);
+}
+
+std::vector<std::string> ListNames()
+{
+    std::vector<std::string> names;
+    FindEntry([](int slot, void* context) {
+        static_cast<std::vector<std::string>*>(context)->push_back(Entry(slot).name);
+        return false;
+    }, &names);
+    return names;
+}
+
+std::vector<std::string> StoredNames(const std::string& profile)
+{
+    std::vector<std::string> names;
+    for (int n = 0;; ++n) {
+        std::vector<BYTE> data;
+        DWORD type = 0;
+        const std::string key = ProfileKey(profile, std::string(kPlacementsKey) + "\\" + std::to_string(n));
+        if (!ReadRegistryValue(key, kNameValue, data, type))
+            return names;
+        names.emplace_back(reinterpret_cast<const char*>(data.data()));
+    }
+}
