@@ -8,6 +8,7 @@
 #include "placements/placement_list.h"
 #include "placements/settings_store.h"
 #include "shared/fixed_texts.h"
+#include "support/placement_walk.h"
 #include "support/registry_fixture.h"
 
 namespace {
@@ -43,16 +44,6 @@ protected:
     {
         lstrcpynA(sharedBlock->loadProfile, load.c_str(), kTextCount);
         lstrcpynA(sharedBlock->saveProfile, save.c_str(), kTextCount);
-    }
-
-    static std::vector<std::string> ListedNames()
-    {
-        std::vector<std::string> names;
-        FindEntry([](int slot, void* context) {
-            static_cast<std::vector<std::string>*>(context)->push_back(Entry(slot).name);
-            return false;
-        }, &names);
-        return names;
     }
 
     static int Append(const std::string& name, int seed, uint32_t flags, uint8_t key)

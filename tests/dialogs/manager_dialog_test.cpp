@@ -173,7 +173,7 @@ TEST_F(ManagerTest, MoveButtonsKeepTheFocusUntilTheEntryReachesTheEnd)
         Click(manager, IDC_MOVE_UP);
         ASSERT_TRUE(Eventually([&] { return SelectedRow(manager) == 0; }));
         EXPECT_EQ(StatesOf(manager), kAtHead);
-        EXPECT_EQ(ListSlots(), (std::vector<int>{c, a, b, d}));
+        EXPECT_EQ(ListedSlots(), (std::vector<int>{c, a, b, d}));
         EXPECT_EQ(sharedBlock->head, c);
 
         for (int expected : {1, 2, 3}) {
@@ -198,14 +198,14 @@ TEST_F(ManagerTest, DeleteAsksFirstAndSelectsTheRowThatTakesItsPlace)
         ASSERT_EQ(SelectedRow(manager), 1);
         Click(manager, IDC_DELETE_PLACEMENT);
         EXPECT_EQ(AnswerBox("Delete Window Placement", IDNO), DeleteQuestion("B"));
-        EXPECT_EQ(ListNames(), (std::vector<std::string>{"A", "B", "C"}));
+        EXPECT_EQ(ListedNames(), (std::vector<std::string>{"A", "B", "C"}));
         EXPECT_EQ(ListItems(manager, IDC_PLACEMENT_LIST).size(), 3u);
 
         Click(manager, IDC_DELETE_PLACEMENT);
         EXPECT_EQ(AnswerBox("Delete Window Placement", IDYES), DeleteQuestion("B"));
         ASSERT_TRUE(Eventually([&] { return ListItems(manager, IDC_PLACEMENT_LIST).size() == 2; }));
         EXPECT_EQ(RowSlots(manager), (std::vector<int>{a, c}));
-        EXPECT_EQ(ListSlots(), (std::vector<int>{a, c}));
+        EXPECT_EQ(ListedSlots(), (std::vector<int>{a, c}));
         EXPECT_EQ(SelectedRow(manager), 1);
         EXPECT_EQ(StatesOf(manager), kAtTail);
 
@@ -241,7 +241,7 @@ TEST_F(ManagerTest, ClearAllAsksFirstAndEmptiesTheList)
         const std::string question = "Delete all window placement entries?\n\nWarning: This action cannot be undone.";
         Click(manager, IDC_CLEAR_PLACEMENTS);
         EXPECT_EQ(AnswerBox("Clear All Window Placements", IDNO), question);
-        EXPECT_EQ(ListNames().size(), 3u);
+        EXPECT_EQ(ListedNames().size(), 3u);
         EXPECT_EQ(ListItems(manager, IDC_PLACEMENT_LIST).size(), 3u);
 
         Click(manager, IDC_CLEAR_PLACEMENTS);
@@ -358,7 +358,7 @@ TEST_F(ManagerTest, AWindowGoneBeforeCaptureIsReportedAndNothingAdded)
         EXPECT_TRUE(NoBoxOpens("Add Window Placement"));
         EXPECT_EQ(ListItems(manager, IDC_PLACEMENT_LIST), (std::vector<std::string>{"Kept"}));
     });
-    EXPECT_EQ(ListNames(), (std::vector<std::string>{"Kept"}));
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Kept"}));
     EXPECT_EQ(sharedBlock->slotCount, 1);
 }
 
@@ -389,7 +389,7 @@ TEST_F(ManagerTest, AddBuildsInTheLastSlotAndThenRefusesUntilCleared)
 
         Click(manager, IDC_ADD_PLACEMENT);
         EXPECT_TRUE(NoBoxOpens("Add Window Placement"));
-        EXPECT_EQ(ListNames(), (std::vector<std::string>{"Kept", "Last slot"}));
+        EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Kept", "Last slot"}));
 
         Click(manager, IDC_CLEAR_PLACEMENTS);
         AnswerBox("Clear All Window Placements", IDYES);
@@ -397,7 +397,7 @@ TEST_F(ManagerTest, AddBuildsInTheLastSlotAndThenRefusesUntilCleared)
         ASSERT_TRUE(Eventually([&] { return ListItems(manager, IDC_PLACEMENT_LIST).size() == 1; }));
         EXPECT_EQ(RowSlots(manager), (std::vector<int>{0}));
     });
-    EXPECT_EQ(ListNames(), (std::vector<std::string>{"After clearing"}));
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"After clearing"}));
 }
 
 TEST_F(ManagerTest, DoubleClickEditsTheRowInPlace)

@@ -49,12 +49,6 @@ HWND WaitFor(const std::string& caption, const std::function<bool(HWND)>& accept
     return search.found;
 }
 
-bool CollectSlot(int slot, void* slots)
-{
-    static_cast<std::vector<int>*>(slots)->push_back(slot);
-    return false;
-}
-
 bool Has(HWND dialog, int id) { return GetDlgItem(dialog, id) != nullptr; }
 
 bool IsMessageBox(HWND dialog)
@@ -148,21 +142,6 @@ int PlacementDialogTest::RowOf(int slot)
         return false;
     }, &search);
     return search.row;
-}
-
-std::vector<int> PlacementDialogTest::ListSlots()
-{
-    std::vector<int> slots;
-    FindEntry(CollectSlot, &slots);
-    return slots;
-}
-
-std::vector<std::string> PlacementDialogTest::ListNames()
-{
-    std::vector<std::string> names;
-    for (int slot : ListSlots())
-        names.push_back(Entry(slot).name);
-    return names;
 }
 
 HWND PlacementDialogTest::OpenOwner(const std::string& title)

@@ -15,6 +15,7 @@
 #include "resources/resource.h"
 #include "support/dialog_driver.h"
 #include "support/helper_process.h"
+#include "support/placement_walk.h"
 
 constexpr char kTestProfile[] = "Test.PlacementDialogs";
 
@@ -29,9 +30,6 @@ protected:
     static int AddEntry(const std::string& name, uint8_t shortcutKey = 0, uint32_t flags = 0);
     // The row of an entry's slot in list order.
     static int RowOf(int slot);
-    // The slots and names of the list in list order.
-    static std::vector<int> ListSlots();
-    static std::vector<std::string> ListNames();
 
     // A visible window of the helper process, brought to the foreground so
     // the manager opens over it.

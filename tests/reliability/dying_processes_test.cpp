@@ -90,8 +90,8 @@ TEST_F(DyingCommandTest, AProgramKilledInTheManagerLeavesWorkingToTheNextCommand
     EXPECT_TRUE(opened) << "Options found Working held";
     EXPECT_EQ(Library().GetWorkin(), 0);
     ExpectListWhole();
-    EXPECT_EQ(ListNames(), (std::vector<std::string>{"Kept"}));
-    EXPECT_EQ(StoredNames(), ListNames());
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Kept"}));
+    EXPECT_EQ(StoredNames(), ListedNames());
 }
 
 TEST_F(DyingCommandTest, AProgramKilledInTheManagerLeavesWorkingToTheNextHotKeysDialog)
@@ -185,7 +185,7 @@ TEST_F(DyingHostTest, AfterTheHostIsKilledTheNextOneOffersTheHiddenWindowsAndKee
     host = std::make_unique<HostProcess>(Arguments());
     ASSERT_NE(host->Window(), nullptr) << "Quibra did not start again";
     EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Saved before the crash"}));
-    EXPECT_EQ(ListNames(), (std::vector<std::string>{"Saved before the crash"}));
+    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Saved before the crash"}));
     const int loaded = sharedBlock->head;
     ASSERT_NE(loaded, kNoSlot);
     EXPECT_EQ(memcmp(&Entry(loaded).position.rcNormalPosition, &e.position.rcNormalPosition, sizeof(RECT)), 0);

@@ -210,7 +210,7 @@ TEST_F(LoadTest, ChurningProgramsEditsAndHideAllLeaveEveryProgramAndTheListWhole
     ExpectListWhole();
     ASSERT_EQ(sharedBlock->head, anchor);
     EXPECT_EQ(memcmp(&Entry(anchor), &anchorBefore, sizeof(PlacementEntry)), 0) << "the first entry changed";
-    EXPECT_EQ(StoredNames(), ListNames()) << "the saved list is not the list";
+    EXPECT_EQ(StoredNames(), ListedNames()) << "the saved list is not the list";
     EXPECT_EQ(sharedBlock->Working, 0);
     printf("[ figures  ] %d windows made (%d named for the first entry, %d placed), %d retitled, %d while the manager was open; "
            "%d edits in %d manager sessions; %d hide-all toggles, %d refused while Working was held\n",

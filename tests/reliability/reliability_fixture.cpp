@@ -57,19 +57,11 @@ void ExpectListWhole()
         previous = slot;
     }
     EXPECT_EQ(b.tail, previous);
-    if (previous != kNoSlot)
+    if (previous != kNoSlot) {
         EXPECT_EQ(b.slots[previous].next, kNoSlot);
+    }
 }
 
-std::vector<std::string> ListNames()
-{
-    std::vector<std::string> names;
-    FindEntry([](int slot, void* context) {
-        static_cast<std::vector<std::string>*>(context)->push_back(Entry(slot).name);
-        return false;
-    }, &names);
-    return names;
-}
 
 std::vector<std::string> StoredNames(const std::string& profile)
 {

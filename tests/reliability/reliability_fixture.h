@@ -3,6 +3,8 @@
 // and the stored settings the same as the list.
 #pragma once
 
+#include "support/placement_walk.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,6 +34,4 @@ protected:
 // Checks the links of the list: a bounded walk from the head that ends at
 // the tail, prev mirroring next, every slot below slotCount.
 void ExpectListWhole();
-// The names of the list in order, and as the profile stores them.
-std::vector<std::string> ListNames();
 std::vector<std::string> StoredNames(const std::string& profile = kReliabilityProfile);

@@ -70,7 +70,7 @@ TEST_F(VanishingWindowsTest, ApplyOverAWindowThatHasGoneClosesTheManagerAndChang
 {
     AddEntry("First", {10, 20, 310, 220});
     AddEntry("Target", {50, 60, 450, 360});
-    const std::vector<std::string> before = ListNames();
+    const std::vector<std::string> before = ListedNames();
     HWND owner = ForegroundWindow("Target window");
     const Command managePos = reinterpret_cast<Command>(Export("ManagePos"));
     RunWithDriver([managePos] { managePos(); }, [&] {
@@ -87,7 +87,7 @@ TEST_F(VanishingWindowsTest, ApplyOverAWindowThatHasGoneClosesTheManagerAndChang
     });
     EXPECT_EQ(sharedBlock->Working, 0);
     ExpectListWhole();
-    EXPECT_EQ(ListNames(), before);
+    EXPECT_EQ(ListedNames(), before);
     EXPECT_EQ(StoredNames(), before);
     HWND later = helper.CreateWindowTitled("Made afterwards");
     EXPECT_EQ(helper.Title(later), "Made afterwards") << "the helper stopped answering";
