@@ -11,10 +11,10 @@
 namespace {
 
 // Keystroke flags in lParam.
-constexpr LPARAM kAltDown      = 1 << 29;
-constexpr LPARAM kWasDown      = 1 << 30;
-constexpr LPARAM kReleasing    = LPARAM(1) << 31;
-constexpr LPARAM kStateBits    = kAltDown | kWasDown | kReleasing;
+constexpr LPARAM kAltDown   = 1 << 29;           // Alt is held
+constexpr LPARAM kWasDown   = 1 << 30;           // auto-repeat, or a release
+constexpr LPARAM kReleasing = LPARAM(1) << 31;   // the key is being released
+constexpr LPARAM kStateBits = kAltDown | kWasDown | kReleasing;
 
 struct HotKey {
     WPARAM key;
