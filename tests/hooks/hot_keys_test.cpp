@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "resources/resource.h"
+#include "support/dialog_driver.h"
 #include "support/keyboard.h"
 
 namespace {
@@ -147,30 +148,6 @@ TEST_F(HotKeysTest, NoHotKeyFiresWhileACommandRuns)
     sharedBlock->Working = 0;
 }
 
-// The library's dialog of this caption and process, with its owner.
-struct OpenDialog {
-    HWND dialog;
-    HWND owner;
-};
-
-OpenDialog FindDialogOf(DWORD processId, int controlId)
-{
-    OpenDialog found = {nullptr, nullptr};
-    WaitUntil([&] {
-        for (HWND w = FindWindowExA(nullptr, nullptr, "#32770", "Quibra"); w != nullptr;
-             w = FindWindowExA(nullptr, w, "#32770", "Quibra")) {
-            DWORD owner = 0;
-            GetWindowThreadProcessId(w, &owner);
-            if (owner == processId && GetDlgItem(w, controlId) != nullptr) {
-                found = {w, GetWindow(w, GW_OWNER)};
-                return true;
-            }
-        }
-        return false;
-    });
-    return found;
-}
-
 TEST_F(HotKeysTest, DialogHotKeysOpenTheirDialogInTheForegroundProgram)
 {
     struct Case { const char* what; WORD key; int controlId; };
@@ -181,12 +158,13 @@ TEST_F(HotKeysTest, DialogHotKeysOpenTheirDialogInTheForegroundProgram)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SendAltChord(c.key);
-        const OpenDialog open = FindDialogOf(process->ProcessId(), c.controlId);
-        ASSERT_NE(open.dialog, nullptr);
-        EXPECT_EQ(open.owner, focus);
+        HWND dialog = WaitForTopLevel(process->ProcessId(), "#32770", "Quibra");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_NE(GetDlgItem(dialog, c.controlId), nullptr);
+        EXPECT_EQ(GetWindow(dialog, GW_OWNER), focus);
         EXPECT_EQ(Library().GetWorkin(), 1);
-        PostMessageA(open.dialog, WM_COMMAND, IDCANCEL, 0);
-        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(open.dialog); }));
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
         EXPECT_TRUE(WaitUntil([] { return Library().GetWorkin() == 0; }));
         char press[8];
         wsprintfA(press, "D%X", c.key);

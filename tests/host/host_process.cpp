@@ -10,30 +10,11 @@
 #include "support/dialog_driver.h"
 #include "support/helper_process.h"
 #include "support/registry_fixture.h"
-#include "support/wait.h"
 
 namespace {
 
 constexpr char kHostProgram[] = "Quibra.exe";
 constexpr int kMessageBoxTextId = 0xFFFF;
-
-HWND FindTopLevel(DWORD processId, const char* className, const std::string* caption, DWORD timeoutMs)
-{
-    HWND found = nullptr;
-    WaitUntil([&] {
-        for (HWND w = FindWindowExA(nullptr, nullptr, className, nullptr); w != nullptr;
-             w = FindWindowExA(nullptr, w, className, nullptr)) {
-            DWORD owner = 0;
-            GetWindowThreadProcessId(w, &owner);
-            if (owner == processId && IsWindowVisible(w) && (caption == nullptr || Text(w) == *caption)) {
-                found = w;
-                return true;
-            }
-        }
-        return false;
-    }, timeoutMs);
-    return found;
-}
 
 NOTIFYICONDATAA HostIcon(HWND hostWindow)
 {
@@ -74,13 +55,13 @@ HostProcess::~HostProcess()
 HWND HostProcess::Window(DWORD timeoutMs)
 {
     if (window_ == nullptr)
-        window_ = FindTopLevel(Id(), kHostClassName, nullptr, timeoutMs);
+        window_ = WaitForTopLevel(Id(), kHostClassName, nullptr, timeoutMs);
     return window_;
 }
 
 HWND HostProcess::WaitForWindow(const char* className, const std::string& caption, DWORD timeoutMs)
 {
-    return FindTopLevel(Id(), className, &caption, timeoutMs);
+    return WaitForTopLevel(Id(), className, caption.c_str(), timeoutMs);
 }
 
 void HostProcess::Command(UINT id)

@@ -52,6 +52,22 @@ HWND WaitForDialog(const std::string& caption, DWORD timeoutMs)
     return nullptr;
 }
 
+HWND WaitForTopLevel(DWORD processId, const char* className, const char* caption, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    do {
+        for (HWND w = FindWindowExA(nullptr, nullptr, className, nullptr); w != nullptr;
+             w = FindWindowExA(nullptr, w, className, nullptr)) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(w, &owner);
+            if (owner == processId && IsWindowVisible(w) && (caption == nullptr || Text(w) == caption))
+                return w;
+        }
+        Sleep(kPollMs);
+    } while (GetTickCount() - start < timeoutMs);
+    return nullptr;
+}
+
 bool WaitUntilClosed(HWND dialog, DWORD timeoutMs)
 {
     const DWORD start = GetTickCount();

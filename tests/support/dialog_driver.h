@@ -15,6 +15,10 @@ void RunWithDriver(const std::function<void()>& command, const std::function<voi
 // The first visible top-level dialog (class "#32770") of this process with
 // this caption, waiting up to `timeoutMs`; null if none came.
 HWND WaitForDialog(const std::string& caption, DWORD timeoutMs = 10000);
+// The first visible top-level window of another process with this class and,
+// unless `caption` is null, this caption; null if none came in time.
+HWND WaitForTopLevel(DWORD processId, const char* className, const char* caption,
+                     DWORD timeoutMs = 10000);
 // Waits until `dialog` is gone; false on time-out.
 bool WaitUntilClosed(HWND dialog, DWORD timeoutMs = 10000);
 
