@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Runs a command inside a private Wine session: a virtual X display, the
-# 32-bit prefix build/wineprefix whose programs all share one Wine virtual
-# desktop, and one persistent wineserver. Stops exactly what it started and
-# passes the command's exit code back.
+# Runs a command inside a private Wine session: the 32-bit prefix
+# build/wineprefix (WINEPREFIX) and the 64-bit prefix build/wineprefix64
+# (QUIBRA_WINEPREFIX64, where 32- and 64-bit programs run side by side as on
+# 64-bit Windows), each with a virtual X display of its own (DISPLAY and
+# QUIBRA_DISPLAY64), one Wine virtual desktop that all its programs share,
+# and one persistent wineserver. Stops exactly what it started and passes
+# the command's exit code back.
 #   scripts/wine-session.sh [--screen WxH] [--use-display] command [args...]
-# --use-display runs on the caller's X display when there is one.
+# --use-display runs both prefixes on the caller's X display when there is one.
 set -uo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,50 +22,78 @@ while [ $# -gt 0 ]; do
 done
 
 export WINEPREFIX="${WINEPREFIX:-$top/build/wineprefix}"
+export QUIBRA_WINEPREFIX64="${QUIBRA_WINEPREFIX64:-${WINEPREFIX}64}"
 export WINEARCH=win32
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
-xvfb_pid=""
-server_started=""
+xvfb_pids=()
+servers_started=()
 cleanup() {
-    [ -n "$server_started" ] && wineserver -k >/dev/null 2>&1
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" >/dev/null 2>&1 && wait "$xvfb_pid" 2>/dev/null
+    for prefix in "${servers_started[@]}"; do
+        WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1
+    done
+    for pid in "${xvfb_pids[@]}"; do
+        kill "$pid" >/dev/null 2>&1 && wait "$pid" 2>/dev/null
+    done
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+# A virtual display of our own, in display_name. Xvfb itself picks a free
+# number and tells it once it serves: sessions started at the same moment
+# never share a display.
+start_display() {
+    local number_file
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    xvfb_pids+=($!)
+    for _ in $(seq 100); do [ -s "$number_file" ] && break; sleep 0.1; done
+    display_name=":$(head -n 1 "$number_file")"
+    rm -f "$number_file"
+}
+
+# Creates the prefix once, then starts its wineserver and Wine's own
+# background processes, outside the command's pipes.
+start_prefix() {
+    local prefix=$1 arch=$2 display=$3
+    if [ ! -f "$prefix/system.reg" ]; then
+        mkdir -p "$prefix"
+        WINEPREFIX="$prefix" WINEARCH=$arch DISPLAY=$display wineboot -i >/dev/null 2>&1
+        # Every program of the prefix runs in one virtual desktop, where
+        # foreground changes and synthesized input behave as on Windows.
+        WINEPREFIX="$prefix" WINEARCH=$arch DISPLAY=$display \
+            wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+        WINEPREFIX="$prefix" WINEARCH=$arch DISPLAY=$display \
+            wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$screen" /f >/dev/null 2>&1
+        WINEPREFIX="$prefix" wineserver -w
+    fi
+    # Wine's own fonts (Marlett draws the caption buttons) where its programs
+    # look for them.
+    local fonts="$prefix/drive_c/windows/Fonts"
+    for font in /usr/share/wine/fonts/*.ttf; do
+        [ -e "$font" ] && [ ! -e "$fonts/${font##*/}" ] && cp "$font" "$fonts/"
+    done
+    WINEPREFIX="$prefix" wineserver -p
+    servers_started+=("$prefix")
+    WINEPREFIX="$prefix" WINEARCH=$arch DISPLAY=$display wine cmd.exe /c exit </dev/null >/dev/null 2>&1
+}
+
 if [ -n "$use_display" ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
     export QUIBRA_OWN_DISPLAY=""
+    export QUIBRA_DISPLAY64="$DISPLAY"
 else
-    # A display of our own, on the first free number.
-    display=90
-    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-    Xvfb ":$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-    export DISPLAY=":$display"
+    start_display
+    export DISPLAY=$display_name
+    start_display
+    export QUIBRA_DISPLAY64=$display_name
     export QUIBRA_OWN_DISPLAY=1
 fi
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    mkdir -p "$WINEPREFIX"
-    wineboot -i >/dev/null 2>&1
-    # Every program of the session runs in one virtual desktop, where
-    # foreground changes and synthesized input behave as on Windows.
-    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$screen" /f >/dev/null 2>&1
-    wineserver -w
+start_prefix "$WINEPREFIX" win32 "$DISPLAY"
+# A machine without Wine's 64-bit half runs the 32-bit session alone.
+if [ -x /usr/lib/wine/wine64 ] || command -v wine64 >/dev/null 2>&1; then
+    start_prefix "$QUIBRA_WINEPREFIX64" win64 "$QUIBRA_DISPLAY64"
 fi
-# Wine's own fonts (Marlett draws the caption buttons) where its programs
-# look for them.
-fonts="$WINEPREFIX/drive_c/windows/Fonts"
-for font in /usr/share/wine/fonts/*.ttf; do
-    [ -e "$font" ] && [ ! -e "$fonts/${font##*/}" ] && cp "$font" "$fonts/"
-done
-wineserver -p
-server_started=1
-# Start Wine's own background processes now, outside the command's pipes.
-wine cmd.exe /c exit </dev/null >/dev/null 2>&1
 
 "$@"

@@ -3,8 +3,8 @@
 
 #include "center_dialog.h"
 #include "../resources/resource.h"
-#include "../shared/command_frame.h"
-#include "../shared/quibra_exports.h"
+#include "../library/command_frame.h"
+#include "../library/quibra_exports.h"
 #include "../shared/shared_block.h"
 #include "../shared/text.h"
 

@@ -13,8 +13,8 @@
 #include "../placements/placement_list.h"
 #include "../placements/window_placement.h"
 #include "../resources/resource.h"
-#include "../shared/command_frame.h"
-#include "../shared/quibra_exports.h"
+#include "../library/command_frame.h"
+#include "../library/quibra_exports.h"
 #include "../shared/shared_block.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "hide_all.h"
 
-#include "../shared/command_frame.h"
+#include "../library/command_frame.h"
 #include "../shared/fixed_texts.h"
-#include "../shared/quibra_exports.h"
+#include "../library/quibra_exports.h"
 #include "../shared/shared_block.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include "../dialogs/center_dialog.h"
 #include "../resources/resource.h"
-#include "../shared/command_frame.h"
+#include "../library/command_frame.h"
 #include "../shared/fixed_texts.h"
-#include "../shared/quibra_exports.h"
+#include "../library/quibra_exports.h"
 #include "../shared/text.h"
 
 namespace {

@@ -2,6 +2,8 @@
 // procedure of the desktop, so anything but its three messages costs no
 // more than the dispatch on the message number.
 #include "hook_procedures.h"
+#include "hook_context.h"
+#include "hook_table.h"
 
 #include "automatic_placement.h"
 #include "system_menu.h"
@@ -20,7 +22,8 @@ void OnSetText(HWND window, const char* newTitle)
     GetClassNameA(window, className, kTextCount);
     for (const char* explorer : kExplorerClasses) {
         if (lstrcmpA(className, explorer) == 0) {
-            PlaceByTitle(window, newTitle != nullptr ? newTitle : "");
+            if (IsWindowOfThisProcess(window))
+                PlaceByTitle(window, newTitle != nullptr ? newTitle : "");
             return;
         }
     }
@@ -45,5 +48,5 @@ LRESULT CALLBACK CallWndHookProc(int code, WPARAM wParam, LPARAM lParam)
         }
     }
     // Hooks installed before this one see the message too.
-    return CallNextHookEx(HookFromWord(sharedBlock->callWndProcHook), code, wParam, lParam);
+    return CallNextHookEx(HookToPassOn(CallWndProcHook), code, wParam, lParam);
 }

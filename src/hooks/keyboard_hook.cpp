@@ -1,11 +1,13 @@
 // The keyboard hook: the library's hot keys, in whatever program has the
 // keyboard focus. A handled press is swallowed; everything else passes on.
 #include "hook_procedures.h"
+#include "hook_context.h"
+#include "hook_table.h"
 
 #include "../placements/placement_list.h"
 #include "../placements/window_placement.h"
-#include "../shared/command_frame.h"
-#include "../shared/quibra_exports.h"
+#include "../library/command_frame.h"
+#include "../library/quibra_exports.h"
 #include "../shared/shared_block.h"
 
 namespace {
@@ -59,12 +61,17 @@ bool IsShortcutKey(WPARAM key)
     return key >= '1' && key <= '9';
 }
 
+// A key of the hot-key table struck with Alt held, in this process.
+bool IsOwnHotKeyStroke(WPARAM key, LPARAM flags)
+{
+    return (flags & kAltDown) != 0 && (FindCommandKey(key) != nullptr || IsShortcutKey(key))
+        && IsInputOfThisProcess();
+}
+
 // Swallowed: a command key, whatever the command did, or an applied shortcut.
 bool OnHotKey(WPARAM key)
 {
     const HotKey* command = FindCommandKey(key);
-    if (command == nullptr && !IsShortcutKey(key))
-        return false;
     if (!CommandCanStart())
         return false;
     if (command == nullptr)
@@ -77,12 +84,12 @@ bool OnHotKey(WPARAM key)
 
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HC_ACTION) {
+    if (code == HC_ACTION && IsOwnHotKeyStroke(wParam, lParam)) {
         if (IsFreshAltPress(lParam) && OnHotKey(wParam))
             return 1;
         // The release of Alt+CapsLock goes with its press, whatever ran.
         if ((lParam & kStateBits) == kStateBits && wParam == VK_CAPITAL)
             return 1;
     }
-    return CallNextHookEx(HookFromWord(sharedBlock->keyboardHook), code, wParam, lParam);
+    return CallNextHookEx(HookToPassOn(KeyboardHook), code, wParam, lParam);
 }

@@ -1,5 +1,7 @@
 // The shell hook: places every new top-level window by its title.
 #include "hook_procedures.h"
+#include "hook_context.h"
+#include "hook_table.h"
 
 #include "automatic_placement.h"
 #include "../shared/fixed_texts.h"
@@ -9,6 +11,8 @@ namespace {
 
 void OnWindowCreated(HWND window)
 {
+    if (!IsWindowOfThisProcess(window))
+        return;
     char text[kTextBuffer] = "";
     GetClassNameA(window, text, kTextCount);
     if (lstrcmpA(text, kHostClassName) == 0)
@@ -24,5 +28,5 @@ LRESULT CALLBACK ShellHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HSHELL_WINDOWCREATED)
         OnWindowCreated(reinterpret_cast<HWND>(wParam));
-    return CallNextHookEx(HookFromWord(sharedBlock->shellHook), code, wParam, lParam);
+    return CallNextHookEx(HookToPassOn(ShellHook), code, wParam, lParam);
 }

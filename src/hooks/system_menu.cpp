@@ -1,6 +1,8 @@
 #include "system_menu.h"
 
 #include "hook_procedures.h"
+#include "hook_context.h"
+#include "hook_table.h"
 #include "../shared/fixed_texts.h"
 #include "../shared/shared_block.h"
 
@@ -37,7 +39,8 @@ int HidePosition(HMENU menu, int closePosition)
 
 void OnInitMenuPopup(HWND window, HMENU menu, bool isSystemMenu)
 {
-    if (!isSystemMenu || patchedMenu != nullptr || GetParent(window) != nullptr)
+    if (!isSystemMenu || patchedMenu != nullptr || GetParent(window) != nullptr
+        || !IsWindowOfThisProcess(window))
         return;
     // Recorded even when nothing is inserted: no other menu of this process
     // gets the item until this one has closed.
@@ -59,7 +62,7 @@ void OnMenuSelect(UINT itemFlags, HMENU menu)
 
 LRESULT CALLBACK CbtHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HCBT_SYSCOMMAND && wParam == IDM_HIDE)
+    if (code == HCBT_SYSCOMMAND && wParam == IDM_HIDE && IsInputOfThisProcess())
         ShowWindow(GetForegroundWindow(), SW_HIDE);
-    return CallNextHookEx(HookFromWord(sharedBlock->cbtHook), code, wParam, lParam);
+    return CallNextHookEx(HookToPassOn(CbtHook), code, wParam, lParam);
 }

@@ -3,6 +3,16 @@
 #pragma once
 
 constexpr char kMappingName[]         = "Quibra DLL File Mapping";
+
+// The library's file, one build per bitness side by side: a process loads the
+// build of its own bitness, and both share the one mapping above.
+constexpr char kLibraryFile32[] = "QUIBRA.DLL";
+constexpr char kLibraryFile64[] = "QUIBRA64.DLL";
+#ifdef _WIN64
+constexpr const char* kLibraryFile = kLibraryFile64;
+#else
+constexpr const char* kLibraryFile = kLibraryFile32;
+#endif
 constexpr char kHostClassName[]       = "Quibra";
 constexpr char kProgramManagerTitle[] = "Program Manager";
 

@@ -40,6 +40,25 @@ struct WorkingHolder {
     uint32_t      startHigh;
 };
 
+// The four hook handles of the build whose hooks were installed for a block
+// that a host of the other bitness started (the companion hooks). Each
+// build's hook procedures pass calls on with their own build's handles.
+struct CompanionHooks {
+    uint32_t keyboardHook;
+    uint32_t shellHook;
+    uint32_t callWndProcHook;
+    uint32_t cbtHook;
+};
+
+// Index of this build in SharedBlock::companionHooks.
+constexpr int kBuild32 = 0;
+constexpr int kBuild64 = 1;
+#ifdef _WIN64
+constexpr int kThisBuild = kBuild64;
+#else
+constexpr int kThisBuild = kBuild32;
+#endif
+
 struct SharedBlock {
     char          loadProfile[kTextBuffer];
     char          saveProfile[kTextBuffer];
@@ -59,7 +78,9 @@ struct SharedBlock {
     int32_t       tail;
     int32_t       slotCount;
     PlacementEntry slots[kPlacementSlots];
+    // The spare bytes after the last slot.
     WorkingHolder  workingHolder;
+    CompanionHooks companionHooks[2];  // by build: kBuild32, kBuild64
 };
 
 // The layout is shared with every other build of the library on the desktop.
@@ -73,6 +94,9 @@ static_assert(offsetof(SharedBlock, hiddenCount) == 1064, "block layout");
 static_assert(offsetof(SharedBlock, head) == 2092, "block layout");
 static_assert(offsetof(SharedBlock, slots) == 2104, "block layout");
 static_assert(offsetof(SharedBlock, workingHolder) == 2104 + kPlacementSlots * 572, "block layout");
+static_assert(offsetof(SharedBlock, companionHooks) == 261804, "block layout");
+static_assert(sizeof(CompanionHooks) == 16, "block layout");
+static_assert(sizeof(SharedBlock) == 261836, "block layout");
 static_assert(sizeof(SharedBlock) <= kSharedBlockSize, "block size");
 
 // This process's view of the block, the library's module handle and the

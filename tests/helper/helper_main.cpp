@@ -1,11 +1,12 @@
 // The tests' helper process: makes top-level windows and carries out the
 // test's requests on them inside this process (see helper_protocol.h).
-//   test_helper.exe CHANNEL-NAME
+//   test_helper.exe CHANNEL-NAME   (test_helper64.exe in the 64-bit build)
 #include <windows.h>
 #include <stdio.h>
 
 #include "placements/window_placement.h"
-#include "shared/command_frame.h"
+#include "library/command_frame.h"
+#include "shared/fixed_texts.h"
 #include "shared/shared_block.h"
 #include "support/helper_protocol.h"
 
@@ -145,7 +146,7 @@ void OnCreateTopLevel(const helper::Request& q, helper::Reply& r)
 
 void OnLoadLibraryState(helper::Reply& r)
 {
-    HMODULE library = LoadLibraryA("QUIBRA.DLL");
+    HMODULE library = LoadLibraryA(kLibraryFile);
     r.result = library != nullptr;
     if (library == nullptr)
         return;
@@ -263,7 +264,7 @@ void OnChurnStatus(helper::Reply& r)
 
 void OnCallExport(const helper::Request& q, helper::Reply& r)
 {
-    HMODULE library = LoadLibraryA("QUIBRA.DLL");
+    HMODULE library = LoadLibraryA(kLibraryFile);
     if (library == nullptr)
         return;
     auto command = reinterpret_cast<void(WINAPI*)()>(reinterpret_cast<void*>(GetProcAddress(library, q.text)));

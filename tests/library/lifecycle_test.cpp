@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "placements/placement_list.h"
-#include "shared/command_frame.h"
+#include "library/command_frame.h"
 #include "shared/fixed_texts.h"
 #include "support/helper_process.h"
 #include "support/library.h"

@@ -56,7 +56,7 @@ HelperProcess::HelperProcess()
     if (channel_ == nullptr)
         return;
     ZeroMemory(channel_, sizeof(*channel_));
-    std::string command = "\"" + ProgramDirectory() + "test_helper.exe\" " + name;
+    std::string command = "\"" + ProgramDirectory() + helper::kHelperFile + "\" " + name;
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
     std::string line = command;

@@ -87,6 +87,16 @@ struct Channel {
     Reply    reply;
 };
 
+// The helper of each bitness, beside the tests; a test starts its own
+// bitness's unless it asks for the other.
+constexpr char kHelperFile32[] = "test_helper.exe";
+constexpr char kHelperFile64[] = "test_helper64.exe";
+#ifdef _WIN64
+constexpr const char* kHelperFile = kHelperFile64;
+#else
+constexpr const char* kHelperFile = kHelperFile32;
+#endif
+
 constexpr char kControlClass[] = "QuibraTestHelperControl";
 constexpr char kWindowClass[]  = "QuibraTestHelperWindow";
 

@@ -17,7 +17,7 @@ const LoadedLibrary& Library()
 {
     static LoadedLibrary library;
     if (library.module == nullptr) {
-        library.module = LoadLibraryA((ProgramDirectory() + "QUIBRA.DLL").c_str());
+        library.module = LoadLibraryA((ProgramDirectory() + kLibraryFile).c_str());
         Bind(library.module, "InitQuibraDLL", library.InitQuibraDLL);
         Bind(library.module, "CloseQuibraDLL", library.CloseQuibraDLL);
         Bind(library.module, "GetActive", library.GetActive);

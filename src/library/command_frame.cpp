@@ -1,7 +1,7 @@
 // The Working guard and the dialog command frame.
 #include "command_frame.h"
 
-#include "shared_block.h"
+#include "../shared/shared_block.h"
 #include "../placements/settings_store.h"
 
 namespace {

@@ -1,8 +1,9 @@
-// Start-up and shut-down by the host, and the four state accessors.
+// Start-up and shut-down by the host, the companion hooks of the other
+// bitness, and the four state accessors.
 #include "quibra_exports.h"
 
 #include "command_frame.h"
-#include "shared_block.h"
+#include "../shared/shared_block.h"
 #include "../hiding/hide_all.h"
 #include "../hooks/hook_table.h"
 #include "../placements/placement_list.h"
@@ -29,6 +30,17 @@ INT WINAPI CloseQuibraDLL()
 {
     RemoveHooks();
     SaveSettings();
+    return 1;
+}
+
+INT WINAPI InitCompanionHooks()
+{
+    return InstallCompanionHooks() ? 1 : 0;
+}
+
+INT WINAPI CloseCompanionHooks()
+{
+    RemoveCompanionHooks();
     return 1;
 }
 

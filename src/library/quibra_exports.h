@@ -1,5 +1,6 @@
-// The library's exported functions, as the host calls them. The export list
-// (src/resources/quibra.def) gives each its undecorated name and ordinal.
+// The library's exported functions, as the host calls them, the same in both
+// builds. The export list (src/resources/quibra.def) gives each its
+// undecorated name and ordinal.
 #pragma once
 
 #include <windows.h>
@@ -17,4 +18,9 @@ INT  WINAPI InitQuibraDLL(HWND hostWindow, const char* loadProfile,
 void WINAPI ManagePos();                  // ordinal 9
 void WINAPI Options();                    // ordinal 10
 void WINAPI Unhide();                     // ordinal 11
+
+// This build's four hooks for a block that a host of the other bitness has
+// started: nothing is zeroed, loaded or saved. 1 when all four are installed.
+INT  WINAPI InitCompanionHooks();         // ordinal 12
+INT  WINAPI CloseCompanionHooks();        // ordinal 13, always 1
 }
