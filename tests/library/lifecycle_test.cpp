@@ -2,6 +2,7 @@
 // and shut-down, the accessors, and the block seen from a second process.
 #include <gtest/gtest.h>
 
+#include <stddef.h>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "shared/fixed_texts.h"
 #include "support/helper_process.h"
 #include "support/library.h"
+#include "support/placement_checks.h"
 #include "support/registry_fixture.h"
 
 namespace {
@@ -32,15 +34,52 @@ protected:
     }
 };
 
+struct ExportRow {
+    std::string name;
+    int ordinal;
+    bool operator==(const ExportRow& other) const { return name == other.name && ordinal == other.ordinal; }
+};
+
+// The export directory of a loaded module: its file name and its named
+// exports, in name order, each with its ordinal.
+std::vector<ExportRow> ExportDirectory(HMODULE module, std::string& fileName, DWORD& functions)
+{
+    const BYTE* base = reinterpret_cast<const BYTE*>(module);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& entry = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+    const auto* directory = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + entry.VirtualAddress);
+    fileName = reinterpret_cast<const char*>(base + directory->Name);
+    functions = directory->NumberOfFunctions;
+    const auto* names = reinterpret_cast<const DWORD*>(base + directory->AddressOfNames);
+    const auto* ordinals = reinterpret_cast<const WORD*>(base + directory->AddressOfNameOrdinals);
+    std::vector<ExportRow> rows;
+    for (DWORD i = 0; i < directory->NumberOfNames; ++i)
+        rows.push_back({reinterpret_cast<const char*>(base + names[i]), static_cast<int>(directory->Base + ordinals[i])});
+    return rows;
+}
+
 TEST_F(LifecycleTest, ExportsCarryTheirNamesAndOrdinals)
 {
-    struct Row { const char* name; int ordinal; };
-    const Row rows[] = {{"CloseQuibraDLL", 3}, {"GetActive", 4}, {"GetFilter", 5},
-                        {"GetMinimi", 6}, {"GetWorkin", 7}, {"InitQuibraDLL", 8}};
-    for (const Row& row : rows) {
-        EXPECT_NE(Export(row.name), nullptr) << row.name;
-        EXPECT_EQ(Export(row.name), Export(row.ordinal)) << row.name;
+    // The eleven in alphabetical order, then the two companion exports;
+    // undecorated, and nothing else.
+    const std::vector<ExportRow> expected = {
+        {"About", 1}, {"Activate", 2}, {"CloseCompanionHooks", 13}, {"CloseQuibraDLL", 3},
+        {"GetActive", 4}, {"GetFilter", 5}, {"GetMinimi", 6}, {"GetWorkin", 7},
+        {"InitCompanionHooks", 12}, {"InitQuibraDLL", 8}, {"ManagePos", 9}, {"Options", 10},
+        {"Unhide", 11}};
+    std::string fileName;
+    DWORD functions = 0;
+    const std::vector<ExportRow> rows = ExportDirectory(Library().module, fileName, functions);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].name, expected[i].name);
+        EXPECT_EQ(rows[i].ordinal, expected[i].ordinal) << rows[i].name;
+        EXPECT_EQ(Export(rows[i].name.c_str()), Export(rows[i].ordinal)) << rows[i].name;
     }
+    EXPECT_EQ(functions, expected.size());
+    // Each build names its own file.
+    EXPECT_STREQ(fileName.c_str(), kLibraryFile);
 }
 
 TEST_F(LifecycleTest, VersionResourceNamesTheLibrary)
@@ -194,6 +233,69 @@ TEST_F(LifecycleTest, ProfileNamesAreCutTo510Characters)
     EXPECT_EQ(std::string(sharedBlock->loadProfile), longName.substr(0, 510));
     EXPECT_EQ(std::string(sharedBlock->saveProfile), longName.substr(0, 510));
     Library().CloseQuibraDLL();
+}
+
+// Every byte of the block but this build's companion record, which the
+// companion exports alone may change.
+std::vector<BYTE> BlockBesideOwnCompanionRecord()
+{
+    std::vector<BYTE> copy(sizeof(SharedBlock));
+    CopyMemory(copy.data(), sharedBlock, copy.size());
+    ZeroMemory(copy.data() + offsetof(SharedBlock, companionHooks) + kThisBuild * sizeof(CompanionHooks),
+               sizeof(CompanionHooks));
+    return copy;
+}
+
+std::vector<uint32_t> OwnCompanionRecord()
+{
+    const CompanionHooks& hooks = sharedBlock->companionHooks[kThisBuild];
+    return {hooks.keyboardHook, hooks.shellHook, hooks.callWndProcHook, hooks.cbtHook};
+}
+
+TEST_F(LifecycleTest, CompanionHooksWorkOnTheBlockAsItIsAndLeaveTheRegistryAlone)
+{
+    const RECT placed = {210, 160, 610, 460};
+    StoredEntry entry = {"Placed by the companion", {}, NormalPositionSet, 0};
+    entry.position.length = sizeof(WINDOWPLACEMENT);
+    entry.position.showCmd = SW_SHOWNORMAL;
+    entry.position.rcNormalPosition = placed;
+    WriteStoredEntry(kProfile, 0, entry);
+    Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);
+    // Only the companion's hooks at work from here on.
+    Library().CloseQuibraDLL();
+    const uint32_t hostHook = sharedBlock->keyboardHook;
+    // The profile now differs from the block: a load or a save would show.
+    DeleteProfile(kProfile);
+    WriteDword(ProfileKey(kProfile, kGeneralKey), kMinimizeValue, 1);
+    sharedBlock->Active = 1;
+    sharedBlock->hiddenCount = 1;
+    sharedBlock->HiddenWindowTable[0] = 0x1234;
+    const std::vector<BYTE> before = BlockBesideOwnCompanionRecord();
+
+    ASSERT_EQ(Library().InitCompanionHooks(), 1);
+    EXPECT_TRUE(BlockBesideOwnCompanionRecord() == before) << "the companion changed the block";
+    EXPECT_EQ(sharedBlock->keyboardHook, hostHook);
+    for (uint32_t hook : OwnCompanionRecord())
+        EXPECT_NE(hook, 0u);
+    HelperProcess helper;
+    ASSERT_TRUE(helper.Ready());
+    HWND first = helper.CreateWindowTitled("Placed by the companion: first");
+    EXPECT_TRUE(PlacedAt(helper, first, placed)) << "the companion's hooks do not place windows";
+
+    EXPECT_EQ(Library().CloseCompanionHooks(), 1);
+    EXPECT_EQ(OwnCompanionRecord(), std::vector<uint32_t>(4, 0u));
+    EXPECT_TRUE(BlockBesideOwnCompanionRecord() == before) << "the companion changed the block";
+    HWND second = helper.CreateWindowTitled("Placed by the companion: second");
+    EXPECT_TRUE(StaysAt(helper, second, kHelperPlace)) << "the companion's hooks outlived their removal";
+
+    EXPECT_FALSE(KeyExists(ProfileKey(kProfile, kPlacementsKey)));
+    std::vector<BYTE> data;
+    DWORD type = 0;
+    ASSERT_TRUE(ReadRegistryValue(ProfileKey(kProfile, kGeneralKey), kMinimizeValue, data, type));
+    EXPECT_EQ(data[0], 1);
+    EXPECT_FALSE(ReadRegistryValue(ProfileKey(kProfile, kGeneralKey), kFilterValue, data, type));
+    sharedBlock->Active = 0;
+    sharedBlock->hiddenCount = 0;
 }
 
 }  // namespace

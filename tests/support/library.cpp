@@ -24,6 +24,8 @@ const LoadedLibrary& Library()
         Bind(library.module, "GetFilter", library.GetFilter);
         Bind(library.module, "GetMinimi", library.GetMinimi);
         Bind(library.module, "GetWorkin", library.GetWorkin);
+        Bind(library.module, "InitCompanionHooks", library.InitCompanionHooks);
+        Bind(library.module, "CloseCompanionHooks", library.CloseCompanionHooks);
     }
     return library;
 }

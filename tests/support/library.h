@@ -12,6 +12,8 @@ struct LoadedLibrary {
     INT (WINAPI* GetFilter)() = nullptr;
     INT (WINAPI* GetMinimi)() = nullptr;
     INT (WINAPI* GetWorkin)() = nullptr;
+    INT (WINAPI* InitCompanionHooks)() = nullptr;
+    INT (WINAPI* CloseCompanionHooks)() = nullptr;
 };
 
 // Loads the library from the test program's directory; the module stays

@@ -1,0 +1,32 @@
+#include "placement_checks.h"
+
+#include "support/wait.h"
+
+namespace {
+
+constexpr DWORD kHookMomentMs = 200;
+
+}  // namespace
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+RECT NormalRect(HelperProcess& helper, HWND window)
+{
+    WINDOWPLACEMENT p = {};
+    helper.Placement(window, p);
+    return p.rcNormalPosition;
+}
+
+bool PlacedAt(HelperProcess& helper, HWND window, const RECT& expected)
+{
+    return WaitUntil([&] { return SameRect(NormalRect(helper, window), expected); });
+}
+
+bool StaysAt(HelperProcess& helper, HWND window, const RECT& expected)
+{
+    Sleep(kHookMomentMs);
+    return SameRect(NormalRect(helper, window), expected);
+}
