@@ -12,6 +12,7 @@
 #define IDC_HEADING        1000
 #define IDC_DESKTOP_STATE  1001
 #define IDC_STATUS_BAR     1002
+#define IDC_COVERAGE       1003
 #define IDC_ACTIVATE       1010
 #define IDC_UNHIDE         1011
 #define IDC_PLACEMENTS     1012

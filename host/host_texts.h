@@ -41,6 +41,17 @@ constexpr const char* kDesktopTexts[2][2] = {
     {"Your windows are shown.", "Your windows are shown."},
     {"Quibra has hidden your windows.", "Quibra has minimized your windows."},
 };
+// The line on 64-bit programs, by Coverage (host/companion_process.h); a
+// 32-bit Windows shows none.
+constexpr const char* kCoverageTexts[] = {
+    "",
+    "Quibra is getting ready for 64-bit programs...",
+    "Quibra works in 64-bit programs too.",
+    "Quibra does not work in 64-bit programs: Quibra64.exe is missing. Reinstall Quibra to "
+    "repair it.",
+    "Quibra has stopped working in 64-bit programs: Quibra64.exe kept ending. Exit Quibra and "
+    "start it again.",
+};
 constexpr char kReadyText[]   = "Ready";
 constexpr char kWorkingText[] = "A command of Quibra is running. The others wait until it ends.";
 constexpr char kProfileStatusText[] = "Profile: %.*s%s";

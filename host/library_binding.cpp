@@ -1,45 +1,22 @@
 #include "library_binding.h"
 
-namespace {
-
-constexpr char kLibraryName[] = "QUIBRA.DLL";
-
-template <typename Function>
-bool Bind(HMODULE module, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-    return function != nullptr;
-}
-
-// The library beside the program, whatever the current directory is.
-HMODULE LoadBesideProgram()
-{
-    char path[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-        return nullptr;
-    char* name = path + length;
-    while (name > path && name[-1] != '\\' && name[-1] != '/')
-        --name;
-    const size_t room = static_cast<size_t>(MAX_PATH - (name - path));
-    if (sizeof(kLibraryName) > room)
-        return nullptr;
-    lstrcpynA(name, kLibraryName, static_cast<int>(room));
-    return LoadLibraryA(path);
-}
-
-}  // namespace
+#include "beside_program.h"
+#include "bind_export.h"
+#include "shared/fixed_texts.h"
 
 BOOL LoadQuibraLibrary(QuibraLibrary& library)
 {
     library = {};
-    library.module = LoadBesideProgram();
+    char path[MAX_PATH];
+    if (PathBesideProgram(kLibraryFile, path))
+        library.module = LoadLibraryA(path);
     if (library.module == nullptr)
         return FALSE;
     const HMODULE m = library.module;
-    if (Bind(m, "InitQuibraDLL", library.InitQuibraDLL) && Bind(m, "CloseQuibraDLL", library.CloseQuibraDLL)
-        && Bind(m, "GetActive", library.GetActive) && Bind(m, "GetMinimi", library.GetMinimi)
-        && Bind(m, "GetWorkin", library.GetWorkin))
+    if (BindExport(m, "InitQuibraDLL", library.InitQuibraDLL)
+        && BindExport(m, "CloseQuibraDLL", library.CloseQuibraDLL)
+        && BindExport(m, "GetActive", library.GetActive) && BindExport(m, "GetMinimi", library.GetMinimi)
+        && BindExport(m, "GetWorkin", library.GetWorkin))
         return TRUE;
     FreeQuibraLibrary(library);
     return FALSE;
@@ -55,6 +32,6 @@ void FreeQuibraLibrary(QuibraLibrary& library)
 CommandExport BindCommand(const QuibraLibrary& library, const char* name)
 {
     CommandExport command = nullptr;
-    Bind(library.module, name, command);
+    BindExport(library.module, name, command);
     return command;
 }

@@ -4,6 +4,7 @@
 #include <stdio.h>
 
 #include "commands.h"
+#include "companion_process.h"
 #include "host_resource.h"
 #include "host_texts.h"
 #include "single_instance.h"
@@ -34,6 +35,7 @@ struct HostWindow {
     UINT         taskbarCreated;
     DesktopState shown;          // what the window shows now
     bool         shownBusy;
+    Coverage     shownCoverage;
     bool         shownKnown;
     int          commandDepth;   // the window is inside a command it started
     bool         libraryOpen;
@@ -87,11 +89,13 @@ void ShowState(HWND dialog)
 {
     const DesktopState state = ReadDesktop();
     const bool busy = Busy(dialog);
+    const Coverage coverage = CompanionCoverage();
     if (host.shownKnown && state.active == host.shown.active && state.minimize == host.shown.minimize
-        && state.working == host.shown.working && busy == host.shownBusy)
+        && state.working == host.shown.working && busy == host.shownBusy && coverage == host.shownCoverage)
         return;
     host.shown = state;
     host.shownBusy = busy;
+    host.shownCoverage = coverage;
     host.shownKnown = true;
 
     for (const CommandRow& command : kCommands) {
@@ -101,6 +105,7 @@ void ShowState(HWND dialog)
     EnableWindow(GetDlgItem(dialog, IDC_EXIT), !busy);
     KeepFocusUsable(dialog);
     SetDlgItemTextA(dialog, IDC_DESKTOP_STATE, DesktopText(state));
+    SetDlgItemTextA(dialog, IDC_COVERAGE, kCoverageTexts[static_cast<int>(coverage)]);
     SendMessageA(host.statusBar, SB_SETTEXTA, 0,
                  reinterpret_cast<LPARAM>(state.working ? kWorkingText : kReadyText));
     char tip[kTipBuffer];
@@ -126,6 +131,7 @@ void CloseLibrary(bool bringWindowsBack)
     const DesktopState state = ReadDesktop();
     if (bringWindowsBack && state.active != 0 && state.working == 0)
         RunCommand(*FindCommand(IDC_ACTIVATE));
+    StopCompanion();
     host.library->CloseQuibraDLL();
 }
 
@@ -140,6 +146,34 @@ void MakeHeadingFont(HWND dialog)
     host.headingFont = CreateFontIndirectA(&font);
     if (host.headingFont != nullptr)
         SendDlgItemMessageA(dialog, IDC_HEADING, WM_SETFONT, reinterpret_cast<WPARAM>(host.headingFont), FALSE);
+}
+
+RECT ControlRect(HWND dialog, HWND control)
+{
+    RECT rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// On a 32-bit Windows there are no 64-bit programs to speak of: the line on
+// them goes, and the controls below it move up into its room.
+void RemoveCoverageLine(HWND dialog)
+{
+    HWND line = GetDlgItem(dialog, IDC_COVERAGE);
+    const RECT lineRect = ControlRect(dialog, line);
+    const int room = ControlRect(dialog, GetDlgItem(dialog, IDC_EXIT)).top - lineRect.top;
+    DestroyWindow(line);
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        const RECT rect = ControlRect(dialog, child);
+        if (rect.top > lineRect.top)
+            SetWindowPos(child, nullptr, rect.left, rect.top - room, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RECT window;
+    GetWindowRect(dialog, &window);
+    SetWindowPos(dialog, nullptr, 0, 0, window.right - window.left, window.bottom - window.top - room,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The status line below the template's controls: the command state, and the
@@ -174,6 +208,8 @@ BOOL OnInitHost(HWND dialog)
     SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(host.icon));
     SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(host.smallIcon));
     MakeHeadingFont(dialog);
+    if (!IsWindows64())
+        RemoveCoverageLine(dialog);
     MakeStatusBar(dialog);
     for (const CommandRow& command : kCommands) {
         if (command.hotKeyText != 0)
@@ -182,6 +218,7 @@ BOOL OnInitHost(HWND dialog)
 
     host.library->InitQuibraDLL(dialog, host.profile->lastUsed, host.profile->chosen);
     host.libraryOpen = true;
+    StartCompanion();
     RememberProfile(host.profile->chosen);
 
     host.taskbarCreated = RegisterWindowMessageA(kTaskbarCreatedMessage);
@@ -297,8 +334,10 @@ INT_PTR CALLBACK HostDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     case WM_COMMAND:
         return OnCommand(dialog, LOWORD(wParam));
     case WM_TIMER:
-        if (wParam == kStateTimer)
+        if (wParam == kStateTimer) {
+            WatchCompanion();
             ShowState(dialog);
+        }
         return TRUE;
     case kTrayMessage:
         return OnTrayNotify(dialog, lParam);

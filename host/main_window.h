@@ -1,9 +1,11 @@
 // The host's main window, of class "Quibra", made from its template. It
-// starts the library when it is made (InitQuibraDLL with the two profiles)
-// and closes it when it goes; meanwhile it shows the desktop's state, offers
-// the library's commands as buttons and in the notification area's menu,
-// and follows the library's state by polling its accessors. Closing the
-// window puts the program in the notification area; Exit ends it.
+// starts the library when it is made (InitQuibraDLL with the two profiles,
+// then on a 64-bit Windows the companion Quibra64.exe) and closes both when
+// it goes; meanwhile it shows the desktop's state and whether 64-bit programs
+// are covered, offers the library's commands as buttons and in the
+// notification area's menu, and follows the library's state by polling its
+// accessors. Closing the window puts the program in the notification area;
+// Exit ends it.
 #pragma once
 
 #include <windows.h>
