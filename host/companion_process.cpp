@@ -6,9 +6,6 @@
 
 namespace {
 
-// Started again at once when it ends unasked, at most this many times in a
-// row; a run at least kSteadyRunMs long gives back the whole allowance.
-constexpr int   kMaxRestarts = 3;
 constexpr DWORD kSteadyRunMs = 60000;
 // How long it may take to remove its hooks and end when asked, and then
 // to end when it is made to.
@@ -71,7 +68,7 @@ void StartOrGiveUp()
     }
     // A start that fails counts as a run that ended at once.
     while (!Launch(path)) {
-        if (c.restarts >= kMaxRestarts) {
+        if (c.restarts >= kCompanionRestarts) {
             c.coverage = Coverage::GaveUp;
             return;
         }
@@ -141,7 +138,7 @@ void WatchCompanion()
     CloseCompanionHandles();
     if (steady)
         c.restarts = 0;
-    if (c.restarts >= kMaxRestarts) {
+    if (c.restarts >= kCompanionRestarts) {
         c.coverage = Coverage::GaveUp;
         return;
     }

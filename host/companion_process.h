@@ -16,6 +16,10 @@ enum class Coverage {
     GaveUp,     // Quibra64.exe ended more often than it is started again
 };
 
+// A companion that ends unasked is started again at once, at most this many
+// times in a row; a run of a minute or more gives back the whole allowance.
+constexpr int kCompanionRestarts = 3;
+
 // A 64-bit Windows: the 32-bit host asks IsWow64Process where it exists.
 bool IsWindows64();
 

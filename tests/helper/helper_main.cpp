@@ -16,7 +16,8 @@ helper::Channel* channel = nullptr;
 LONG showCounter = 0;
 char keyLog[helper::kText] = "";
 
-constexpr UINT kChurnMessage = WM_APP + 2;
+constexpr UINT kChurnMessage  = WM_APP + 2;
+constexpr UINT kExportMessage = WM_APP + 3;
 constexpr int  kChurnKept = 32;  // the most windows a churn keeps alive at once
 
 // The window churn StartChurn sets going: its order, its windows and figures.
@@ -262,18 +263,35 @@ void OnChurnStatus(helper::Reply& r)
     r.result = churn.ended;
 }
 
-void OnCallExport(const helper::Request& q, helper::Reply& r)
+using LibraryExport = INT(WINAPI*)();
+
+// An export of this helper's build of the library, which it loads once.
+LibraryExport BindLibraryExport(const char* name)
 {
     HMODULE library = LoadLibraryA(kLibraryFile);
-    if (library == nullptr)
-        return;
-    auto command = reinterpret_cast<void(WINAPI*)()>(reinterpret_cast<void*>(GetProcAddress(library, q.text)));
-    auto active = reinterpret_cast<INT(WINAPI*)()>(reinterpret_cast<void*>(GetProcAddress(library, "GetActive")));
+    return library != nullptr ? reinterpret_cast<LibraryExport>(reinterpret_cast<void*>(GetProcAddress(library, name)))
+                              : nullptr;
+}
+
+void OnCallExport(const helper::Request& q, helper::Reply& r)
+{
+    LibraryExport command = BindLibraryExport(q.text);
+    LibraryExport active = BindLibraryExport("GetActive");
     if (command == nullptr || active == nullptr)
         return;
-    command();
+    r.values[1] = command();
     r.values[0] = active();
     r.result = 1;
+}
+
+// The export posted by PostExport, waiting for the message loop.
+char postedExport[helper::kText] = "";
+
+void OnPostExport(const helper::Request& q, helper::Reply& r)
+{
+    lstrcpynA(postedExport, q.text, helper::kText);
+    r.result = BindLibraryExport(postedExport) != nullptr
+        && PostMessageA(WindowFromWord(channel->controlWindow), kExportMessage, 0, 0);
 }
 
 void Carry(const helper::Request& q, helper::Reply& r)
@@ -355,6 +373,9 @@ void Carry(const helper::Request& q, helper::Reply& r)
     case helper::CallExport:
         OnCallExport(q, r);
         break;
+    case helper::PostExport:
+        OnPostExport(q, r);
+        break;
     case helper::ShownStamp:
         r.result = static_cast<int32_t>(GetWindowLongPtrA(Window(q), GWLP_USERDATA));
         break;
@@ -372,6 +393,11 @@ LRESULT CALLBACK ControlWindow(HWND window, UINT message, WPARAM wParam, LPARAM 
     }
     if (message == kChurnMessage) {
         RunChurn();
+        return 0;
+    }
+    if (message == kExportMessage) {
+        if (LibraryExport command = BindLibraryExport(postedExport))
+            command();
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);

@@ -90,20 +90,25 @@ void ForgetTrayIcon(HWND hostWindow)
     Shell_NotifyIconA(NIM_DELETE, &data);
 }
 
-int RunningHosts()
+std::vector<DWORD> RunningProcesses(const char* file, DWORD parentId)
 {
+    std::vector<DWORD> ids;
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE)
-        return -1;
-    int count = 0;
+        return ids;
     PROCESSENTRY32 entry = {};
     entry.dwSize = sizeof(entry);
     for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
-        if (lstrcmpiA(entry.szExeFile, kHostProgram) == 0)
-            ++count;
+        if (lstrcmpiA(entry.szExeFile, file) == 0 && (parentId == 0 || entry.th32ParentProcessID == parentId))
+            ids.push_back(entry.th32ProcessID);
     }
     CloseHandle(snapshot);
-    return count;
+    return ids;
+}
+
+int RunningHosts()
+{
+    return static_cast<int>(RunningProcesses(kHostProgram).size());
 }
 
 void SaveHostScreenshot(HWND window, const std::string& name)

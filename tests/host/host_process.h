@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
+#include <vector>
 
 class HostProcess {
 public:
@@ -40,6 +41,9 @@ bool TrayIconShown(HWND hostWindow);
 // restarts forgets it.
 void ForgetTrayIcon(HWND hostWindow);
 
+// The ids of the running processes of a program file, all or those that
+// `parentId` started.
+std::vector<DWORD> RunningProcesses(const char* file, DWORD parentId = 0);
 // The number of Quibra.exe processes running.
 int RunningHosts();
 

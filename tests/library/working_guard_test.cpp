@@ -9,14 +9,6 @@
 
 namespace {
 
-bool TakeWorkingIn(HelperProcess& process)
-{
-    helper::Request request = {};
-    request.command = helper::TakeWorking;
-    helper::Reply reply;
-    return process.Call(request, reply) && reply.result != 0;
-}
-
 class WorkingGuardTest : public testing::Test {
 protected:
     void SetUp() override
@@ -32,11 +24,11 @@ TEST_F(WorkingGuardTest, OnlyOneHolderAtATimeAndItIsRecorded)
     ASSERT_TRUE(BeginCommand());
     EXPECT_EQ(sharedBlock->workingHolder.processId, static_cast<LONG>(GetCurrentProcessId()));
     HelperProcess other;
-    EXPECT_FALSE(TakeWorkingIn(other));
+    EXPECT_FALSE(other.TakeWorking());
     EXPECT_FALSE(BeginCommand());  // not even this process twice
     EndCommand();
     EXPECT_EQ(sharedBlock->workingHolder.processId, 0);
-    EXPECT_TRUE(TakeWorkingIn(other));
+    EXPECT_TRUE(other.TakeWorking());
     EXPECT_FALSE(BeginCommand());
     EXPECT_FALSE(CommandCanStart());
     other.Quit();
@@ -45,7 +37,7 @@ TEST_F(WorkingGuardTest, OnlyOneHolderAtATimeAndItIsRecorded)
 TEST_F(WorkingGuardTest, AHolderThatIsKilledIsTakenOver)
 {
     HelperProcess holder;
-    ASSERT_TRUE(TakeWorkingIn(holder));
+    ASSERT_TRUE(holder.TakeWorking());
     EXPECT_FALSE(BeginCommand());
     EXPECT_EQ(Library().GetWorkin(), 1);
     holder.Kill();
@@ -63,7 +55,7 @@ TEST_F(WorkingGuardTest, TheLibraryGivesWorkingBackWhenItLeavesTheHolder)
     HelperProcess holder;
     int state[4];
     ASSERT_TRUE(holder.LibraryState(state));  // QUIBRA.DLL is loaded there
-    ASSERT_TRUE(TakeWorkingIn(holder));
+    ASSERT_TRUE(holder.TakeWorking());
     ASSERT_TRUE(holder.Quit());
     EXPECT_EQ(Library().GetWorkin(), 0);
     EXPECT_EQ(sharedBlock->workingHolder.processId, 0);

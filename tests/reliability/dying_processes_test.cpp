@@ -20,35 +20,6 @@ namespace {
 
 using Command = void(WINAPI*)();
 
-// A dialog of the library's in `processId`, told by a control only it has.
-HWND LibraryDialogOf(DWORD processId, int controlId)
-{
-    HWND found = nullptr;
-    WaitUntil([&] {
-        for (HWND w = FindWindowExA(nullptr, nullptr, "#32770", nullptr); w != nullptr;
-             w = FindWindowExA(nullptr, w, "#32770", nullptr)) {
-            DWORD owner = 0;
-            GetWindowThreadProcessId(w, &owner);
-            if (owner == processId && IsWindowVisible(w) && GetDlgItem(w, controlId) != nullptr) {
-                found = w;
-                return true;
-            }
-        }
-        return false;
-    }, 10000);
-    return found;
-}
-
-// An untitled window of `process` in the foreground, so that hide-all
-// leaves it taking the keys.
-HWND ForegroundWindowOf(HelperProcess& process)
-{
-    HWND window = process.CreateWindowTitled("");
-    SetForegroundWindow(window);
-    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window; }));
-    return window;
-}
-
 using DyingCommandTest = ReliabilityTest;
 
 TEST_F(DyingCommandTest, AProgramKilledInTheManagerLeavesWorkingToTheNextCommand)
@@ -56,9 +27,9 @@ TEST_F(DyingCommandTest, AProgramKilledInTheManagerLeavesWorkingToTheNextCommand
     AddEntry("Kept", {10, 20, 310, 220});
     auto victim = std::make_unique<HelperProcess>();
     ASSERT_TRUE(victim->Ready());
-    ForegroundWindowOf(*victim);
+    EXPECT_NE(victim->TakeForeground(), nullptr);
     SendAltChord('0');
-    ASSERT_NE(LibraryDialogOf(victim->ProcessId(), IDC_PLACEMENT_LIST), nullptr) << "Alt+0 opened no manager";
+    ASSERT_NE(WaitForDialogOf(victim->ProcessId(), IDC_PLACEMENT_LIST), nullptr) << "Alt+0 opened no manager";
     EXPECT_EQ(Library().GetWorkin(), 1);
     victim->Kill();
     victim.reset();
@@ -67,7 +38,7 @@ TEST_F(DyingCommandTest, AProgramKilledInTheManagerLeavesWorkingToTheNextCommand
     HelperProcess survivor;
     ASSERT_TRUE(survivor.Ready());
     HWND shown = survivor.CreateWindowTitled("Hidden and shown again");
-    ForegroundWindowOf(survivor);
+    EXPECT_NE(survivor.TakeForeground(), nullptr);
     SendAltChord(VK_CAPITAL);
     EXPECT_TRUE(WaitUntil([] { return Library().GetActive() == 1; })) << "the hot key found Working held";
     EXPECT_FALSE(IsWindowVisible(shown));
@@ -98,17 +69,17 @@ TEST_F(DyingCommandTest, AProgramKilledInTheManagerLeavesWorkingToTheNextHotKeys
 {
     auto victim = std::make_unique<HelperProcess>();
     ASSERT_TRUE(victim->Ready());
-    ForegroundWindowOf(*victim);
+    EXPECT_NE(victim->TakeForeground(), nullptr);
     SendAltChord('0');
-    ASSERT_NE(LibraryDialogOf(victim->ProcessId(), IDC_PLACEMENT_LIST), nullptr);
+    ASSERT_NE(WaitForDialogOf(victim->ProcessId(), IDC_PLACEMENT_LIST), nullptr);
     victim->Kill();
     victim.reset();
 
     HelperProcess survivor;
     ASSERT_TRUE(survivor.Ready());
-    ForegroundWindowOf(survivor);
+    EXPECT_NE(survivor.TakeForeground(), nullptr);
     SendAltChord('0');
-    HWND manager = LibraryDialogOf(survivor.ProcessId(), IDC_PLACEMENT_LIST);
+    HWND manager = WaitForDialogOf(survivor.ProcessId(), IDC_PLACEMENT_LIST);
     ASSERT_NE(manager, nullptr) << "the hot key found Working held";
     EXPECT_EQ(Library().GetWorkin(), 1);
     PostMessageA(manager, WM_COMMAND, IDCANCEL, 0);
@@ -195,7 +166,7 @@ TEST_F(DyingHostTest, AfterTheHostIsKilledTheNextOneOffersTheHiddenWindowsAndKee
 
     // The test's Unhide, over a window of the helper, lists the windows
     // still hidden and shows them.
-    ForegroundWindowOf(helper);
+    EXPECT_NE(helper.TakeForeground(), nullptr);
     const Command unhideCommand = reinterpret_cast<Command>(Export("Unhide"));
     std::vector<std::string> listed;
     HostThread caller;

@@ -68,6 +68,22 @@ HWND WaitForTopLevel(DWORD processId, const char* className, const char* caption
     return nullptr;
 }
 
+HWND WaitForDialogOf(DWORD processId, int controlId, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    do {
+        for (HWND w = FindWindowExA(nullptr, nullptr, "#32770", nullptr); w != nullptr;
+             w = FindWindowExA(nullptr, w, "#32770", nullptr)) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(w, &owner);
+            if (owner == processId && IsWindowVisible(w) && GetDlgItem(w, controlId) != nullptr)
+                return w;
+        }
+        Sleep(kPollMs);
+    } while (GetTickCount() - start < timeoutMs);
+    return nullptr;
+}
+
 bool WaitUntilClosed(HWND dialog, DWORD timeoutMs)
 {
     const DWORD start = GetTickCount();
@@ -142,6 +158,13 @@ std::vector<std::string> ItemTexts(HWND control, UINT countMessage, UINT lengthM
 std::vector<std::string> ListItems(HWND dialog, int id)
 {
     return ItemTexts(GetDlgItem(dialog, id), LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
+}
+
+int FindListItem(HWND dialog, int id, const std::string& text)
+{
+    const LRESULT row = SendDlgItemMessageA(dialog, id, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                            reinterpret_cast<LPARAM>(text.c_str()));
+    return row == LB_ERR ? -1 : static_cast<int>(row);
 }
 
 std::vector<std::string> ComboItems(HWND dialog, int id)

@@ -19,6 +19,9 @@ HWND WaitForDialog(const std::string& caption, DWORD timeoutMs = 10000);
 // unless `caption` is null, this caption; null if none came in time.
 HWND WaitForTopLevel(DWORD processId, const char* className, const char* caption,
                      DWORD timeoutMs = 10000);
+// A visible dialog of another process, told by a control only it has; null
+// if none came in time.
+HWND WaitForDialogOf(DWORD processId, int controlId, DWORD timeoutMs = 10000);
 // Waits until `dialog` is gone; false on time-out.
 bool WaitUntilClosed(HWND dialog, DWORD timeoutMs = 10000);
 
@@ -36,6 +39,9 @@ void Type(HWND dialog, int id, const std::string& text);
 
 // List boxes.
 std::vector<std::string> ListItems(HWND dialog, int id);
+// The row of an item by its whole text (case aside), -1 if none: also over a
+// list of a program of the other bitness, whose texts Wine cannot copy out.
+int FindListItem(HWND dialog, int id, const std::string& text);
 void SelectListItem(HWND dialog, int id, int index, bool selected = true);  // extended selection
 std::vector<int> SelectedListItems(HWND dialog, int id);
 

@@ -7,6 +7,7 @@ namespace {
 
 constexpr DWORD kReadyTimeoutMs = 20000;
 constexpr DWORD kCallTimeoutMs  = 20000;
+constexpr DWORD kForegroundTimeoutMs = 5000;
 
 HWND WindowFromWord(uint32_t word)
 {
@@ -43,7 +44,7 @@ std::string ProgramDirectory()
     return path;
 }
 
-HelperProcess::HelperProcess()
+HelperProcess::HelperProcess(const char* helperFile)
 {
     static LONG counter = 0;
     char name[64];
@@ -56,7 +57,7 @@ HelperProcess::HelperProcess()
     if (channel_ == nullptr)
         return;
     ZeroMemory(channel_, sizeof(*channel_));
-    std::string command = "\"" + ProgramDirectory() + helper::kHelperFile + "\" " + name;
+    std::string command = "\"" + ProgramDirectory() + helperFile + "\" " + name;
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
     std::string line = command;
@@ -137,6 +138,19 @@ HWND HelperProcess::CreateWindowTitled(const std::string& title, int x, int y, i
     return Call(request, reply) ? WindowFromWord(reply.window) : nullptr;
 }
 
+HWND HelperProcess::TakeForeground()
+{
+    HWND window = CreateWindowTitled("");
+    SetForegroundWindow(window);
+    const DWORD start = GetTickCount();
+    while (GetForegroundWindow() != window) {
+        if (window == nullptr || GetTickCount() - start >= kForegroundTimeoutMs)
+            return nullptr;
+        Sleep(10);
+    }
+    return window;
+}
+
 bool HelperProcess::SetTitle(HWND window, const std::string& title)
 {
     helper::Request request = MakeRequest(helper::SetTitle, window);
@@ -188,6 +202,20 @@ bool HelperProcess::Destroy(HWND window)
 {
     helper::Reply reply;
     return Call(MakeRequest(helper::DestroyTopLevel, window), reply) && reply.result != 0;
+}
+
+bool HelperProcess::Show(HWND window, int showCommand)
+{
+    helper::Request request = MakeRequest(helper::ShowTopLevel, window);
+    request.values[0] = showCommand;
+    helper::Reply reply;
+    return Call(request, reply);
+}
+
+bool HelperProcess::TakeWorking()
+{
+    helper::Reply reply;
+    return Call(MakeRequest(helper::TakeWorking), reply) && reply.result != 0;
 }
 
 bool HelperProcess::LibraryState(int (&values)[4])
@@ -275,7 +303,7 @@ bool HelperProcess::ChurnStatus(int (&figures)[8], bool& ended)
     return true;
 }
 
-bool HelperProcess::CallExport(const std::string& name, int& active)
+bool HelperProcess::CallExport(const std::string& name, int& active, int* result)
 {
     helper::Request request = MakeRequest(helper::CallExport);
     CopyText(request.text, name);
@@ -283,5 +311,15 @@ bool HelperProcess::CallExport(const std::string& name, int& active)
     if (!Call(request, reply) || reply.result == 0)
         return false;
     active = reply.values[0];
+    if (result != nullptr)
+        *result = reply.values[1];
     return true;
+}
+
+bool HelperProcess::PostExport(const std::string& name)
+{
+    helper::Request request = MakeRequest(helper::PostExport);
+    CopyText(request.text, name);
+    helper::Reply reply;
+    return Call(request, reply) && reply.result != 0;
 }

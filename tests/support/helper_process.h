@@ -11,7 +11,9 @@
 
 class HelperProcess {
 public:
-    HelperProcess();   // starts test_helper.exe and waits until it is ready
+    // Starts the helper (test_helper.exe, or the other bitness's with
+    // helper::kOtherHelperFile) and waits until it is ready.
+    explicit HelperProcess(const char* helperFile = helper::kHelperFile);
     ~HelperProcess();  // asks it to quit; ends it if it does not
     HelperProcess(const HelperProcess&) = delete;
     HelperProcess& operator=(const HelperProcess&) = delete;
@@ -22,6 +24,7 @@ public:
     // Asks the helper to quit and waits for its end.
     bool Quit();
     DWORD ProcessId() const { return process_.dwProcessId; }
+    HANDLE Process() const { return process_.hProcess; }
 
     HWND CreateWindowTitled(const std::string& title, int x = 100, int y = 100,
                             int width = 300, int height = 200, DWORD style = 0, HWND owner = nullptr,
@@ -29,6 +32,9 @@ public:
     // A window of a class of the given name, registered in the helper.
     HWND CreateWindowOfClass(const std::string& className, const std::string& title,
                              DWORD style = 0, HWND owner = nullptr);
+    // A new untitled window of the helper in the foreground, which hide-all
+    // leaves taking the keys; null when it did not come to the foreground.
+    HWND TakeForeground();
     bool SetTitle(HWND window, const std::string& title);
     std::string Title(HWND window);
     bool Placement(HWND window, WINDOWPLACEMENT& placement);
@@ -36,6 +42,9 @@ public:
     int  Capture(HWND window, int slot);
     int  Apply(HWND window, int slot);
     bool Destroy(HWND window);
+    bool Show(HWND window, int showCommand);
+    // Whether the helper took the library's Working guard, with its build's code.
+    bool TakeWorking();
     int  ShownStamp(HWND window);
     // Replaces a window's system menu with (id, MF_ flags) items.
     bool SetSystemMenu(HWND window, const std::vector<std::pair<UINT, UINT>>& items);
@@ -52,9 +61,13 @@ public:
     bool StartChurn(int count, int kept, const std::string& name, const RECT& placed);
     // The churn's figures (helper::ChurnFigure); true once it has ended.
     bool ChurnStatus(int (&figures)[8], bool& ended);
-    // Calls a QUIBRA.DLL export that takes nothing inside the helper;
-    // `active` is GetActive afterwards.
-    bool CallExport(const std::string& name, int& active);
+    // Calls an export of the helper's build of the library that takes
+    // nothing inside the helper; `active` is GetActive afterwards, `result`
+    // the export's own.
+    bool CallExport(const std::string& name, int& active, int* result = nullptr);
+    // Has the helper call such an export once this call has returned, from
+    // its message loop: a command whose dialog stays open meanwhile.
+    bool PostExport(const std::string& name);
 
     // Sends one request and returns the helper's reply; false if the helper
     // did not answer.

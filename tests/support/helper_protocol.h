@@ -1,4 +1,5 @@
-// The protocol between a test and its helper process. The test writes a
+// The protocol between a test and its helper process (of either bitness: the
+// layout below is the same in both). The test writes a
 // request into the helper's channel, a small named mapping, and sends
 // WM_APP to the helper's control window; the helper carries the request out
 // on its own thread, in its own process, writes the reply and returns.
@@ -48,7 +49,10 @@ enum Command : int32_t {
                       // creates, retitles and destroys windows as fast as it can
     ChurnStatus,      // -> values: see ChurnFigure; result: 1 once the churn has ended
     CallExport,       // text: a QUIBRA.DLL export taking nothing -> result: 1 when called;
-                      // values[0]: GetActive afterwards
+                      // values[0]: GetActive afterwards; values[1]: the export's own result
+                      // (meaningless for those that return nothing)
+    PostExport,       // text: such an export, called from the helper's message loop once
+                      // this request has returned (a command whose dialog then stays open)
 };
 
 // The figures ChurnStatus reports, by index into Reply::values.
@@ -92,9 +96,11 @@ struct Channel {
 constexpr char kHelperFile32[] = "test_helper.exe";
 constexpr char kHelperFile64[] = "test_helper64.exe";
 #ifdef _WIN64
-constexpr const char* kHelperFile = kHelperFile64;
+constexpr const char* kHelperFile      = kHelperFile64;
+constexpr const char* kOtherHelperFile = kHelperFile32;
 #else
-constexpr const char* kHelperFile = kHelperFile32;
+constexpr const char* kHelperFile      = kHelperFile32;
+constexpr const char* kOtherHelperFile = kHelperFile64;
 #endif
 
 constexpr char kControlClass[] = "QuibraTestHelperControl";

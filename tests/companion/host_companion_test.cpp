@@ -1,0 +1,149 @@
+// Quibra.exe on a 64-bit Windows, from start to Exit, with its companion
+// Quibra64.exe: what its window says about 64-bit programs, a companion that
+// dies started again (up to the bound), and the library at work in 64-bit
+// programs from the list the 32-bit host loaded.
+#include "host/host_process.h"
+
+#include <vector>
+
+#include "host/companion/companion_protocol.h"
+#include "host/companion_process.h"
+#include "host/host_resource.h"
+#include "host/host_texts.h"
+#include "resources/resource.h"
+#include "shared/shared_block.h"
+#include "support/dialog_driver.h"
+#include "support/helper_process.h"
+#include "support/keyboard.h"
+#include "support/placement_checks.h"
+#include "support/registry_fixture.h"
+#include "support/wait.h"
+
+namespace {
+
+const RECT kPlace = {210, 160, 610, 460};
+const char kEntryName[] = "Placed by Quibra";
+
+std::string CoverageText(Coverage coverage)
+{
+    return kCoverageTexts[static_cast<int>(coverage)];
+}
+
+class HostCompanionTest : public HostTest {
+protected:
+    void TearDown() override
+    {
+        HostTest::TearDown();
+        EXPECT_TRUE(RunningProcesses(companion::kFile).empty()) << "a Quibra64.exe was left running";
+    }
+
+    static void SeedPlacement()
+    {
+        StoredEntry entry = {kEntryName, {}, NormalPositionSet, 0};
+        entry.position.length = sizeof(WINDOWPLACEMENT);
+        entry.position.showCmd = SW_SHOWNORMAL;
+        entry.position.rcNormalPosition = kPlace;
+        WriteStoredEntry(kProfile, 0, entry);
+    }
+
+    // The host's companion, once it runs and the window says it covers
+    // 64-bit programs; 0 if that did not come.
+    static DWORD CoveringCompanion(HostProcess& host, DWORD other = 0)
+    {
+        DWORD found = 0;
+        WaitUntil([&] {
+            const std::vector<DWORD> ids = RunningProcesses(companion::kFile, host.Id());
+            found = ids.size() == 1 && ids[0] != other ? ids[0] : 0;
+            return found != 0 && ControlText(host.Window(), IDC_COVERAGE) == CoverageText(Coverage::Covered);
+        }, 10000);
+        return found;
+    }
+
+    static void Kill(DWORD processId)
+    {
+        HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId);
+        ASSERT_NE(process, nullptr);
+        TerminateProcess(process, 1);
+        WaitForSingleObject(process, 5000);
+        CloseHandle(process);
+    }
+
+    static std::string Arguments() { return std::string("/profile ") + kProfile; }
+};
+
+TEST_F(HostCompanionTest, TheWindowSaysThat64BitProgramsAreCovered)
+{
+    HostProcess host(Arguments());
+    HWND window = host.Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(CoveringCompanion(host), 0u) << "coverage: " << ControlText(window, IDC_COVERAGE);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(window, IDC_COVERAGE)));
+    // Wine draws a program's first window inactive: have it drawn as the
+    // active window it is.
+    SendMessageA(window, WM_NCACTIVATE, GetForegroundWindow() == window, 0);
+    SaveHostScreenshot(window, "host-window");
+}
+
+TEST_F(HostCompanionTest, ADeadCompanionIsStartedAgainUpToTheBound)
+{
+    HostProcess host(Arguments());
+    ASSERT_NE(host.Window(), nullptr);
+    DWORD companion = CoveringCompanion(host);
+    ASSERT_NE(companion, 0u);
+    for (int restart = 1; restart <= kCompanionRestarts; ++restart) {
+        Kill(companion);
+        companion = CoveringCompanion(host, companion);
+        ASSERT_NE(companion, 0u) << "not started again after death " << restart;
+    }
+
+    Kill(companion);
+    EXPECT_TRUE(WaitUntil([&] {
+        return ControlText(host.Window(), IDC_COVERAGE) == CoverageText(Coverage::GaveUp);
+    })) << ControlText(host.Window(), IDC_COVERAGE);
+    EXPECT_TRUE(RunningProcesses(companion::kFile).empty());
+    SaveHostScreenshot(host.Window(), "host-window-not-covered");
+}
+
+TEST_F(HostCompanionTest, The64BitProgramsWorkWithTheHostsListUntilExit)
+{
+    SeedPlacement();
+    HelperProcess programs(helper::kHelperFile64);
+    HelperProcess programs32(helper::kHelperFile32);
+    ASSERT_TRUE(programs.Ready());
+    ASSERT_TRUE(programs32.Ready());
+    HostProcess host(Arguments());
+    ASSERT_NE(host.Window(), nullptr);
+    ASSERT_NE(CoveringCompanion(host), 0u);
+
+    HWND placed = programs.CreateWindowTitled(std::string(kEntryName) + ": a 64-bit program");
+    EXPECT_TRUE(PlacedAt(programs, placed, kPlace));
+    ASSERT_NE(programs.TakeForeground(), nullptr);
+    SendAltChord('0');
+    HWND manager = WaitForDialogOf(programs.ProcessId(), IDC_PLACEMENT_LIST);
+    ASSERT_NE(manager, nullptr) << "Alt+0 opened no manager in the 64-bit program";
+    EXPECT_EQ(SendDlgItemMessageA(manager, IDC_PLACEMENT_LIST, LB_GETCOUNT, 0, 0), 1);
+    EXPECT_EQ(FindListItem(manager, IDC_PLACEMENT_LIST, kEntryName), 0) << "not the host's list";
+    PostMessageA(manager, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntilClosed(manager));
+
+    host.Command(IDC_EXIT);
+    ASSERT_TRUE(host.WaitForExit());
+    EXPECT_TRUE(WaitUntil([] { return RunningProcesses(companion::kFile).empty(); }));
+    EXPECT_EQ(sharedBlock->companionHooks[kBuild64].keyboardHook, 0u);
+    // No hooks of either build are left.
+    HWND later = programs.CreateWindowTitled(std::string(kEntryName) + ": after Exit");
+    HWND later32 = programs32.CreateWindowTitled(std::string(kEntryName) + ": 32-bit, after Exit");
+    EXPECT_TRUE(StaysAt(programs, later, kHelperPlace));
+    EXPECT_TRUE(StaysAt(programs32, later32, kHelperPlace));
+}
+
+TEST_F(HostCompanionTest, TheEndOfTheSessionStopsTheCompanion)
+{
+    HostProcess host(Arguments());
+    ASSERT_NE(host.Window(), nullptr);
+    ASSERT_NE(CoveringCompanion(host), 0u);
+    SendMessageA(host.Window(), WM_ENDSESSION, TRUE, 0);
+    EXPECT_TRUE(RunningProcesses(companion::kFile).empty());
+}
+
+}  // namespace
