@@ -1,6 +1,7 @@
 # The release packages, both made by CPack from the installed tree:
 #   Quibra-<version>-portable.zip  Quibra.exe, QUIBRA.DLL and README.txt, to
-#                                  run from any folder;
+#                                  run from any folder, and Quibra64.exe and
+#                                  QUIBRA64.DLL for 64-bit programs;
 #   Quibra-<version>-setup.exe     the NSIS installer (NSIS.template.in here).
 # Included by the top CMakeLists.txt just before include(CPack).
 
@@ -13,6 +14,10 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Quibra)
 # Add/Remove Programs entry: "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quibra".
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quibra)
 set(CPACK_STRIP_FILES ON)
+# Each tree installs its own bitness's files, stripped by its own tools.
+if(QUIBRA_X64_BUILT)
+    set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};Quibra;ALL;/" "${QUIBRA_X64_TREE};Quibra;ALL;/")
+endif()
 # The archive holds the files themselves, not a folder around them.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 

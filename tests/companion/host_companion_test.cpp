@@ -23,6 +23,8 @@ namespace {
 
 const RECT kPlace = {210, 160, 610, 460};
 const char kEntryName[] = "Placed by Quibra";
+// Wine drops the hooks of a process that has ended a moment after its end.
+constexpr DWORD kHooksGoneMs = 500;
 
 std::string CoverageText(Coverage coverage)
 {
@@ -131,6 +133,7 @@ TEST_F(HostCompanionTest, The64BitProgramsWorkWithTheHostsListUntilExit)
     EXPECT_TRUE(WaitUntil([] { return RunningProcesses(companion::kFile).empty(); }));
     EXPECT_EQ(sharedBlock->companionHooks[kBuild64].keyboardHook, 0u);
     // No hooks of either build are left.
+    Sleep(kHooksGoneMs);
     HWND later = programs.CreateWindowTitled(std::string(kEntryName) + ": after Exit");
     HWND later32 = programs32.CreateWindowTitled(std::string(kEntryName) + ": 32-bit, after Exit");
     EXPECT_TRUE(StaysAt(programs, later, kHelperPlace));

@@ -2,7 +2,8 @@
 // fresh folder of its own, and Setup installing silently, its Quibra started,
 // and the uninstaller taking it all away again, the user's settings only when
 // asked. make_packages.cmake has made the packages and unpacked the portable
-// one before this program runs, in the build tree, its working folder.
+// one before this program runs, in the build tree, its working folder. On a
+// 64-bit Windows the started Quibra runs its 64-bit companion beside it.
 #include <windows.h>
 #include <shlobj.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "host/companion/companion_protocol.h"
+#include "host/host_process.h"
 #include "shared/fixed_texts.h"
 #include "support/registry_fixture.h"
 #include "support/wait.h"
@@ -129,6 +132,7 @@ public:
     }
 
     bool Started() const { return process_.hProcess != nullptr; }
+    DWORD Id() const { return process_.dwProcessId; }
     bool Running() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
     bool EndsWithin(DWORD limitMs) const { return WaitForSingleObject(process_.hProcess, limitMs) == WAIT_OBJECT_0; }
     DWORD ExitCode() const
@@ -169,7 +173,30 @@ DWORD RunToEnd(const std::string& commandLine)
     return program.ExitCode();
 }
 
-const std::vector<std::string> kPackageFiles = {"QUIBRA.DLL", "Quibra.exe", "README.txt"};
+// This test program is 32-bit, as Quibra.exe is: it runs on a 64-bit
+// Windows where the system says it is emulated.
+bool OnWindows64()
+{
+    BOOL wow64 = FALSE;
+    return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
+}
+
+// On a 64-bit Windows, whether `quibra` has started Quibra64.exe; elsewhere,
+// that nothing started it.
+bool CompanionAsTheWindowsNeeds(const Program& quibra)
+{
+    if (!OnWindows64())
+        return RunningProcesses(companion::kFile).empty();
+    return WaitUntil([&] { return RunningProcesses(companion::kFile, quibra.Id()).size() == 1; }, kStartLimitMs);
+}
+
+const std::vector<std::string> kPackageFiles = [] {
+    std::vector<std::string> files = {"QUIBRA.DLL", "Quibra.exe", "README.txt"};
+    if (QUIBRA_PACKAGES_64)
+        files.insert(files.end(), {"QUIBRA64.DLL", companion::kFile});
+    std::sort(files.begin(), files.end());
+    return files;
+}();
 
 TEST(PortablePackage, HoldsTheProgramTheLibraryAndTheReadMe)
 {
@@ -191,6 +218,7 @@ TEST(PortablePackage, QuibraStartsFromItsFolderWhereverThatIs)
     Program quibra(Quoted(folder + "\\Quibra.exe"), Folder(CSIDL_WINDOWS));
     ASSERT_TRUE(quibra.Started());
     EXPECT_NE(quibra.WaitForQuibraWindow(), nullptr) << "Quibra ended with " << quibra.ExitCode();
+    EXPECT_TRUE(CompanionAsTheWindowsNeeds(quibra));
 }
 
 // Setup and its uninstaller, run silently, on a machine without Quibra; a
@@ -289,6 +317,7 @@ TEST_P(SetupRoundTest, InstallsStartsAndUninstalls)
     Program quibra(Quoted(InstalledFile("Quibra.exe")), "");
     ASSERT_TRUE(quibra.Started());
     ASSERT_NE(quibra.WaitForQuibraWindow(), nullptr) << "Quibra ended with " << quibra.ExitCode();
+    EXPECT_TRUE(CompanionAsTheWindowsNeeds(quibra));
     if (!round.quibraRunsAtUninstall)
         quibra.End();
 
@@ -297,6 +326,8 @@ TEST_P(SetupRoundTest, InstallsStartsAndUninstalls)
     if (round.quibraRunsAtUninstall) {
         EXPECT_EQ(quibra.ExitCode(), 0u) << "Quibra was ended, not asked to exit";
     }
+    EXPECT_TRUE(WaitUntil([] { return RunningProcesses(companion::kFile).empty(); }))
+        << "Quibra64.exe outlived the uninstalled Quibra";
     EXPECT_FALSE(Exists(shortcut_));
     EXPECT_EQ(RunValue(), "<missing>");
     EXPECT_EQ(KeyExists(ProfileKey(kProfile)), round.settingsKept);
