@@ -125,6 +125,7 @@ TEST_F(HostCompanionTest, The64BitProgramsWorkWithTheHostsListUntilExit)
     ASSERT_NE(manager, nullptr) << "Alt+0 opened no manager in the 64-bit program";
     EXPECT_EQ(SendDlgItemMessageA(manager, IDC_PLACEMENT_LIST, LB_GETCOUNT, 0, 0), 1);
     EXPECT_EQ(FindListItem(manager, IDC_PLACEMENT_LIST, kEntryName), 0) << "not the host's list";
+    SaveScreenshot(manager, "manager-in-64-bit-program");
     PostMessageA(manager, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitUntilClosed(manager));
 
