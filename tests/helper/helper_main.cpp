@@ -2,6 +2,9 @@
 // test's requests on them inside this process (see helper_protocol.h).
 //   test_helper.exe CHANNEL-NAME   (test_helper64.exe in the 64-bit build)
 #include <windows.h>
+#include <ddeml.h>
+#include <ole2.h>
+#include <gdiplus.h>  // after ole2.h, which it stands on
 #include <stdio.h>
 
 #include "placements/window_placement.h"
@@ -276,6 +279,36 @@ void OnCallExport(const helper::Request& q, helper::Reply& r)
     r.result = 1;
 }
 
+HDDEDATA CALLBACK AcceptEveryConversation(UINT type, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR)
+{
+    return reinterpret_cast<HDDEDATA>(type == XTYP_CONNECT ? TRUE : FALSE);
+}
+
+// A DDE server of this process's own service, and a client talking to it.
+bool StartDdeConversation()
+{
+    DWORD instance = 0;
+    if (DdeInitializeA(&instance, AcceptEveryConversation, APPCLASS_STANDARD, 0) != DMLERR_NO_ERROR)
+        return false;
+    char name[64];
+    wsprintfA(name, "QuibraTestHelper%lu", GetCurrentProcessId());
+    HSZ service = DdeCreateStringHandleA(instance, name, CP_WINANSI);
+    HSZ topic = DdeCreateStringHandleA(instance, SZDDESYS_TOPIC, CP_WINANSI);
+    return DdeNameService(instance, service, nullptr, DNS_REGISTER) != nullptr
+        && DdeConnect(instance, service, topic, nullptr) != nullptr;
+}
+
+// What programs start as they go, each with the helper windows it keeps;
+// all of it runs until the helper ends.
+void OnStartServices(helper::Reply& r)
+{
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    const bool ole = SUCCEEDED(OleInitialize(nullptr));
+    const bool gdiplus = Gdiplus::GdiplusStartup(&token, &input, nullptr) == Gdiplus::Ok;
+    r.result = ole && gdiplus && StartDdeConversation();
+}
+
 void Carry(const helper::Request& q, helper::Reply& r)
 {
     switch (q.command) {
@@ -354,6 +387,9 @@ void Carry(const helper::Request& q, helper::Reply& r)
         break;
     case helper::CallExport:
         OnCallExport(q, r);
+        break;
+    case helper::StartServices:
+        OnStartServices(r);
         break;
     case helper::ShownStamp:
         r.result = static_cast<int32_t>(GetWindowLongPtrA(Window(q), GWLP_USERDATA));

@@ -43,7 +43,7 @@ std::string ProgramDirectory()
     return path;
 }
 
-HelperProcess::HelperProcess()
+HelperProcess::HelperProcess(const char* file)
 {
     static LONG counter = 0;
     char name[64];
@@ -56,7 +56,7 @@ HelperProcess::HelperProcess()
     if (channel_ == nullptr)
         return;
     ZeroMemory(channel_, sizeof(*channel_));
-    std::string command = "\"" + ProgramDirectory() + helper::kHelperFile + "\" " + name;
+    std::string command = "\"" + ProgramDirectory() + file + "\" " + name;
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
     std::string line = command;
@@ -284,4 +284,10 @@ bool HelperProcess::CallExport(const std::string& name, int& active)
         return false;
     active = reply.values[0];
     return true;
+}
+
+bool HelperProcess::StartServices()
+{
+    helper::Reply reply;
+    return Call(MakeRequest(helper::StartServices), reply) && reply.result != 0;
 }

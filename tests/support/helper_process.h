@@ -11,7 +11,9 @@
 
 class HelperProcess {
 public:
-    HelperProcess();   // starts test_helper.exe and waits until it is ready
+    // Starts the helper of this bitness (or the one named) and waits until
+    // it is ready.
+    explicit HelperProcess(const char* file = helper::kHelperFile);
     ~HelperProcess();  // asks it to quit; ends it if it does not
     HelperProcess(const HelperProcess&) = delete;
     HelperProcess& operator=(const HelperProcess&) = delete;
@@ -55,6 +57,8 @@ public:
     // Calls a QUIBRA.DLL export that takes nothing inside the helper;
     // `active` is GetActive afterwards.
     bool CallExport(const std::string& name, int& active);
+    // Starts OLE, GDI+ and a DDE conversation inside the helper.
+    bool StartServices();
 
     // Sends one request and returns the helper's reply; false if the helper
     // did not answer.

@@ -49,6 +49,8 @@ enum Command : int32_t {
     ChurnStatus,      // -> values: see ChurnFigure; result: 1 once the churn has ended
     CallExport,       // text: a QUIBRA.DLL export taking nothing -> result: 1 when called;
                       // values[0]: GetActive afterwards
+    StartServices,    // starts OLE, GDI+ and a DDE conversation with itself in this process,
+                      // as programs use them -> result: 1 when all three run
 };
 
 // The figures ChurnStatus reports, by index into Reply::values.
