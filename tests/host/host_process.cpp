@@ -10,6 +10,7 @@
 #include "support/dialog_driver.h"
 #include "support/helper_process.h"
 #include "support/registry_fixture.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -57,6 +58,19 @@ HWND HostProcess::Window(DWORD timeoutMs)
     if (window_ == nullptr)
         window_ = WaitForTopLevel(Id(), kHostClassName, nullptr, timeoutMs);
     return window_;
+}
+
+HWND HostProcess::WindowWithIcon(DWORD timeoutMs)
+{
+    HWND found = nullptr;
+    if (!WaitUntil([&] {
+            found = FindTopLevel(Id(), kHostClassName);
+            return found != nullptr && TrayIconShown(found);
+        }, timeoutMs))
+        return nullptr;
+    if (window_ == nullptr)
+        window_ = found;
+    return found;
 }
 
 HWND HostProcess::WaitForWindow(const char* className, const std::string& caption, DWORD timeoutMs)

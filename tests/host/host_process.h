@@ -21,6 +21,9 @@ public:
 
     // Its visible main window (class "Quibra"); null if none came.
     HWND Window(DWORD timeoutMs = 20000);
+    // Its main window, shown or not, once the notification area holds its
+    // icon; null if either did not come.
+    HWND WindowWithIcon(DWORD timeoutMs = 20000);
     // A visible top-level window of this process of the class with the caption.
     HWND WaitForWindow(const char* className, const std::string& caption, DWORD timeoutMs = 10000);
     // Posts a command to the main window, as a button or menu item sends it.

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "shared/fixed_texts.h"
+#include "host/host_texts.h"
+#include "support/dialog_driver.h"
 #include "support/registry_fixture.h"
 #include "support/wait.h"
 
@@ -142,13 +143,7 @@ public:
     {
         HWND found = nullptr;
         WaitUntil([&] {
-            for (HWND window = FindWindowExA(nullptr, nullptr, kHostClassName, nullptr); window != nullptr;
-                 window = FindWindowExA(nullptr, window, kHostClassName, nullptr)) {
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                if (owner == process_.dwProcessId)
-                    found = window;
-            }
+            found = FindTopLevel(process_.dwProcessId, kHostClassName);
             return found != nullptr || !Running();
         }, kStartLimitMs);
         return found;
@@ -159,6 +154,9 @@ private:
 };
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// The start at sign-in: Quibra in the notification area.
+std::string SignInCommand(const std::string& program) { return Quoted(program) + " /" + kTrayOption; }
 
 // Runs a program to its end; its exit code, or STILL_ACTIVE.
 DWORD RunToEnd(const std::string& commandLine)
@@ -284,7 +282,7 @@ TEST_P(SetupRoundTest, InstallsStartsAndUninstalls)
 
     ASSERT_EQ(RunSetup(round.setupSwitches), 0u);
     ExpectInstalled();
-    EXPECT_EQ(RunValue(), round.startsWithWindows ? Quoted(InstalledFile("Quibra.exe")) : "<missing>");
+    EXPECT_EQ(RunValue(), round.startsWithWindows ? SignInCommand(InstalledFile("Quibra.exe")) : "<missing>");
 
     Program quibra(Quoted(InstalledFile("Quibra.exe")), "");
     ASSERT_TRUE(quibra.Started());
@@ -316,7 +314,7 @@ TEST_F(SetupTest, SetupAgainClosesTheRunningQuibraAndKeepsItsStartWithWindows)
     EXPECT_TRUE(running.EndsWithin(kStartLimitMs)) << "Setup left the old Quibra running";
     EXPECT_EQ(running.ExitCode(), 0u) << "Quibra was ended, not asked to exit";
     ExpectInstalled();
-    EXPECT_EQ(RunValue(), Quoted(InstalledFile("Quibra.exe")));
+    EXPECT_EQ(RunValue(), SignInCommand(InstalledFile("Quibra.exe")));
 
     Program replaced(Quoted(InstalledFile("Quibra.exe")), "");
     EXPECT_NE(replaced.WaitForQuibraWindow(), nullptr) << "Quibra ended with " << replaced.ExitCode();
