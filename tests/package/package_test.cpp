@@ -304,11 +304,13 @@ TEST_P(SetupRoundTest, InstallsStartsAndUninstalls)
 INSTANTIATE_TEST_SUITE_P(Rounds, SetupRoundTest, testing::ValuesIn(kRounds),
                          [](const testing::TestParamInfo<SetupRound>& info) { return std::string(info.param.name); });
 
-TEST_F(SetupTest, SetupAgainClosesTheRunningQuibraAndKeepsItsStartWithWindows)
+TEST_F(SetupTest, SetupAgainClosesTheRunningQuibraAndKeepsItsStartWithWindowsInTheTray)
 {
     ASSERT_EQ(RunSetup("/S /AUTOSTART"), 0u);
     Program running(Quoted(InstalledFile("Quibra.exe")), "");
     ASSERT_NE(running.WaitForQuibraWindow(), nullptr);
+    // As a Setup from before the start in the notification area wrote it.
+    WriteString(kRunKey, kRunValue, Quoted(InstalledFile("Quibra.exe")));
 
     ASSERT_EQ(RunSetup("/S"), 0u);
     EXPECT_TRUE(running.EndsWithin(kStartLimitMs)) << "Setup left the old Quibra running";
