@@ -26,6 +26,9 @@ const char kProfile[]      = "Test.Package";
 
 constexpr DWORD kStartLimitMs   = 20000;
 constexpr DWORD kInstallLimitMs = 120000;
+// What must not happen has a moment to show: Quibra shows its window, if at
+// all, right after it has added its icon.
+constexpr DWORD kSettleMs       = 500;
 
 std::string FullPath(const std::string& path)
 {
@@ -284,9 +287,15 @@ TEST_P(SetupRoundTest, InstallsStartsAndUninstalls)
     ExpectInstalled();
     EXPECT_EQ(RunValue(), round.startsWithWindows ? SignInCommand(InstalledFile("Quibra.exe")) : "<missing>");
 
-    Program quibra(Quoted(InstalledFile("Quibra.exe")), "");
+    // Started as sign-in starts it, where Setup set that up: only its icon shows.
+    Program quibra(round.startsWithWindows ? RunValue() : Quoted(InstalledFile("Quibra.exe")), "");
     ASSERT_TRUE(quibra.Started());
-    ASSERT_NE(quibra.WaitForQuibraWindow(), nullptr) << "Quibra ended with " << quibra.ExitCode();
+    HWND window = quibra.WaitForQuibraWindow();
+    ASSERT_NE(window, nullptr) << "Quibra ended with " << quibra.ExitCode();
+    if (round.startsWithWindows) {
+        Sleep(kSettleMs);
+        EXPECT_FALSE(IsWindowVisible(window)) << "the start at sign-in opened Quibra's window";
+    }
     if (!round.quibraRunsAtUninstall)
         quibra.End();
 
