@@ -91,11 +91,7 @@ struct Channel {
 // bitness's unless it asks for the other.
 constexpr char kHelperFile32[] = "test_helper.exe";
 constexpr char kHelperFile64[] = "test_helper64.exe";
-#ifdef _WIN64
-constexpr const char* kHelperFile = kHelperFile64;
-#else
-constexpr const char* kHelperFile = kHelperFile32;
-#endif
+constexpr const char* kHelperFile = sizeof(void*) == 8 ? kHelperFile64 : kHelperFile32;
 
 constexpr char kControlClass[] = "QuibraTestHelperControl";
 constexpr char kWindowClass[]  = "QuibraTestHelperWindow";
