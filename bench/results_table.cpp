@@ -9,6 +9,10 @@ namespace {
 
 constexpr char kNone[] = "-";
 
+// The 64-bit program's rows and notes join the 32-bit program's in one
+// table, marked with the bitness they measured.
+constexpr const char* kBitnessMark = sizeof(void*) == 8 ? " (64-bit)" : "";
+
 struct Row {
     std::string benchmark, figure, unit, reference, ratio, target, met;
 };
@@ -71,7 +75,7 @@ void AddRow(const std::string& benchmark, double figure, const std::string& unit
     const bool compared = !isnan(reference);
     const double ratio = compared ? figure / reference : NAN;
     const bool judged = target.kind == Target::FigureAtMost || (target.kind == Target::RatioAtMost && compared);
-    rows.push_back({benchmark, Number(figure), unit, compared ? Number(reference) : kNone,
+    rows.push_back({benchmark + kBitnessMark, Number(figure), unit, compared ? Number(reference) : kNone,
                     compared ? Ratio(ratio) : kNone, TargetText(target, unit),
                     judged ? (Reached(target, figure, ratio) ? "yes" : "NO") : kNone});
 }
@@ -80,13 +84,13 @@ void AddTextRow(const std::string& benchmark, const std::string& figure, const s
                 const std::string& target, bool met)
 {
     const bool judged = !target.empty();
-    rows.push_back({benchmark, figure, unit, kNone, kNone, judged ? target : kNone,
+    rows.push_back({benchmark + kBitnessMark, figure, unit, kNone, kNone, judged ? target : kNone,
                     judged ? (met ? "yes" : "NO") : kNone});
 }
 
 void AddNote(const std::string& note)
 {
-    notes.push_back(note);
+    notes.push_back(note + kBitnessMark);
 }
 
 void PrintTable()

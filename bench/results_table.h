@@ -1,5 +1,6 @@
 // The one table that `make bench` prints, in Markdown: a row per figure,
 // each next to the reference measured in the same run, with its target.
+// The 64-bit program's rows and notes end in "(64-bit)".
 #pragma once
 
 #include <string>
