@@ -10,6 +10,7 @@
 
 #include "measured_dlls.h"
 #include "results_table.h"
+#include "shared/shared_block.h"
 #include "support/helper_process.h"
 
 namespace {
