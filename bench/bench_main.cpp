@@ -26,6 +26,7 @@ constexpr Family kFamilies[] = {
     {"unhandled messages", BenchSentMessages},
     {"hide-all", BenchHideAll},
     {"placement before first sight", BenchFirstSight},
+    {"creating windows", BenchCreation},
     {"footprint", BenchFootprint},
 };
 #else

@@ -46,16 +46,23 @@ std::string Ratio(double value)
 std::string TargetText(Target target, const std::string& unit)
 {
     switch (target.kind) {
-    case Target::RatioAtMost:  return "ratio <= " + Ratio(target.limit);
-    case Target::FigureAtMost: return "<= " + Number(target.limit) + " " + unit;
-    case Target::None:         break;
+    case Target::RatioAtMost:   return "ratio <= " + Ratio(target.limit);
+    case Target::FigureAtMost:  return "<= " + Number(target.limit) + " " + unit;
+    case Target::FigureAtLeast: return ">= " + Number(target.limit) + " " + unit;
+    case Target::None:          break;
     }
     return kNone;
 }
 
 bool Reached(Target target, double figure, double ratio)
 {
-    return target.kind == Target::RatioAtMost ? ratio <= target.limit : figure <= target.limit;
+    switch (target.kind) {
+    case Target::RatioAtMost:   return ratio <= target.limit;
+    case Target::FigureAtMost:  return figure <= target.limit;
+    case Target::FigureAtLeast: return figure >= target.limit;
+    case Target::None:          break;
+    }
+    return true;
 }
 
 void PrintLine(const Row& row)
@@ -74,7 +81,8 @@ void AddRow(const std::string& benchmark, double figure, const std::string& unit
 {
     const bool compared = !isnan(reference);
     const double ratio = compared ? figure / reference : NAN;
-    const bool judged = target.kind == Target::FigureAtMost || (target.kind == Target::RatioAtMost && compared);
+    const bool judged = target.kind == Target::FigureAtMost || target.kind == Target::FigureAtLeast
+                        || (target.kind == Target::RatioAtMost && compared);
     rows.push_back({benchmark + kBitnessMark, Number(figure), unit, compared ? Number(reference) : kNone,
                     compared ? Ratio(ratio) : kNone, TargetText(target, unit),
                     judged ? (Reached(target, figure, ratio) ? "yes" : "NO") : kNone});

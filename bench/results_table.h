@@ -6,12 +6,13 @@
 #include <string>
 
 struct Target {
-    enum Kind { None, RatioAtMost, FigureAtMost } kind;
+    enum Kind { None, RatioAtMost, FigureAtMost, FigureAtLeast } kind;
     double limit;
 };
 constexpr Target kNoTarget = {Target::None, 0};
 inline Target RatioAtMost(double limit) { return {Target::RatioAtMost, limit}; }
 inline Target FigureAtMost(double limit) { return {Target::FigureAtMost, limit}; }
+inline Target FigureAtLeast(double limit) { return {Target::FigureAtLeast, limit}; }
 
 // Not a number: a row without a reference figure.
 extern const double kNoReference;

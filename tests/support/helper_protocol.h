@@ -17,7 +17,8 @@ constexpr UINT kRequestMessage = WM_APP + 1;
 enum Command : int32_t {
     Quit,
     CreateTopLevel,   // text: title; values[0..3]: x, y, width, height; values[4]: style
-                      // (0: overlapped and visible); window: owner or 0 -> window
+                      // (0: overlapped and visible); window: owner (or parent, for
+                      // WS_CHILD) or 0; laterTitle: see Request -> window
     SetTitle,         // window, text; values[0] 1: WM_SETTEXT with a null text
     GetTitle,         // window -> text
     GetPlacement,     // window -> placement, result
@@ -71,6 +72,8 @@ struct Request {
     int32_t         values[8];
     WINDOWPLACEMENT placement;
     char            text[kText];
+    char            laterTitle[kText];  // CreateTopLevel: when set, the title the window gives
+                                        // itself while it handles WM_CREATE
 };
 
 struct Reply {
