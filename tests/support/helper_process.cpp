@@ -285,3 +285,15 @@ bool HelperProcess::CallExport(const std::string& name, int& active)
     active = reply.values[0];
     return true;
 }
+
+int HelperProcess::MenuPopups()
+{
+    helper::Reply reply;
+    return Call(MakeRequest(helper::MenuPopups), reply) ? reply.result : -1;
+}
+
+bool HelperProcess::Painted(HWND window)
+{
+    helper::Reply reply;
+    return Call(MakeRequest(helper::FirstSight, window), reply) && (reply.result & 2) != 0;
+}

@@ -55,6 +55,12 @@ public:
     // Calls a QUIBRA.DLL export that takes nothing inside the helper;
     // `active` is GetActive afterwards.
     bool CallExport(const std::string& name, int& active);
+    // How many WM_INITMENUPOPUP the helper's windows have received; -1 when
+    // the helper did not answer.
+    int MenuPopups();
+    // Whether the window has painted itself yet: its creation, and the hooks
+    // that its creation and showing called in its thread, are behind it.
+    bool Painted(HWND window);
 
     // Sends one request and returns the helper's reply; false if the helper
     // did not answer.

@@ -49,6 +49,7 @@ enum Command : int32_t {
     ChurnStatus,      // -> values: see ChurnFigure; result: 1 once the churn has ended
     CallExport,       // text: a QUIBRA.DLL export taking nothing -> result: 1 when called;
                       // values[0]: GetActive afterwards
+    MenuPopups,       // -> result: how many WM_INITMENUPOPUP its windows have received
 };
 
 // The figures ChurnStatus reports, by index into Reply::values.
