@@ -119,10 +119,12 @@ TEST_F(WindowPlacementTest, MaximisedPositionIsInForceUnlessBothCoordinatesAreDe
     for (const Window& w : windows) {
         SCOPED_TRACE(w.what);
         HWND window = process->CreateWindowTitled("Maximised position");
-        if (w.maximised)
+        if (w.maximised) {
             ASSERT_TRUE(Show(window, SW_MAXIMIZE));
-        if (w.elsewhere)
+        }
+        if (w.elsewhere) {
             ASSERT_TRUE(process->SetPlacement(window, Maximised(30, 40)));
+        }
         const int slot = sharedBlock->slotCount;
         Entry(slot).flags = w.elsewhere ? 0 : MaxPositionSet;
         ASSERT_EQ(process->Capture(window, slot), 1);
