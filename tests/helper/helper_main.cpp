@@ -72,11 +72,22 @@ void OnFirstSight(const helper::Request& q, helper::Reply& r)
     r.result = GetWindowLongA(Window(q), kSeenOffset);
 }
 
+// A window made with a title to take while it is being created gives
+// itself that title before its creation ends, as some programs do.
+void OnCreate(HWND window, const CREATESTRUCTA& create)
+{
+    if (create.lpCreateParams != nullptr)
+        SetWindowTextA(window, static_cast<const char*>(create.lpCreateParams));
+}
+
 LRESULT CALLBACK PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_SHOWWINDOW && wParam)
         SetWindowLongPtrA(window, GWLP_USERDATA, ++showCounter);
     switch (message) {
+    case WM_CREATE:
+        OnCreate(window, *reinterpret_cast<const CREATESTRUCTA*>(lParam));
+        break;
     case WM_WINDOWPOSCHANGED:
         if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW)
             RecordFirstSight(window, kShownBit, kShownOffset);
@@ -141,9 +152,10 @@ void OnCreateTopLevel(const helper::Request& q, helper::Reply& r)
 {
     const DWORD style = q.values[4] != 0 ? static_cast<DWORD>(q.values[4])
                                          : WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+    const char* laterTitle = q.laterTitle[0] != '\0' ? q.laterTitle : nullptr;
     HWND window = CreateWindowExA(0, WindowClass(q), q.text, style, q.values[0], q.values[1],
                                   q.values[2], q.values[3], Window(q), nullptr,
-                                  GetModuleHandleA(nullptr), nullptr);
+                                  GetModuleHandleA(nullptr), const_cast<char*>(laterTitle));
     r.window = HandleWord(window);
     r.result = window != nullptr;
 }

@@ -62,6 +62,19 @@ public:
     // that its creation and showing called in its thread, are behind it.
     bool Painted(HWND window);
 
+    // A visible window made with `title` that gives itself `laterTitle`
+    // while it handles WM_CREATE.
+    HWND CreateRetitlingWindow(const std::string& title, const std::string& laterTitle,
+                               int x = 100, int y = 100, int width = 300, int height = 200);
+    // Where a window was when it was first shown (its first
+    // WM_WINDOWPOSCHANGED with SWP_SHOWWINDOW) and when it was first
+    // painted; each flag says whether that has happened yet.
+    struct Sight {
+        bool shown, painted;
+        RECT shownAt, paintedAt;
+    };
+    bool FirstSight(HWND window, Sight& sight);
+
     // Sends one request and returns the helper's reply; false if the helper
     // did not answer.
     bool Call(const helper::Request& request, helper::Reply& reply);

@@ -17,7 +17,8 @@ constexpr UINT kRequestMessage = WM_APP + 1;
 enum Command : int32_t {
     Quit,
     CreateTopLevel,   // text: title; values[0..3]: x, y, width, height; values[4]: style
-                      // (0: overlapped and visible); window: owner or 0 -> window
+                      // (0: overlapped and visible); window: owner (or parent, for
+                      // WS_CHILD) or 0; laterTitle: see Request -> window
     SetTitle,         // window, text; values[0] 1: WM_SETTEXT with a null text
     GetTitle,         // window -> text
     GetPlacement,     // window -> placement, result
@@ -72,6 +73,8 @@ struct Request {
     int32_t         values[8];
     WINDOWPLACEMENT placement;
     char            text[kText];
+    char            laterTitle[kText];  // CreateTopLevel: when set, the title the window gives
+                                        // itself while it handles WM_CREATE
 };
 
 struct Reply {
@@ -92,11 +95,7 @@ struct Channel {
 // bitness's unless it asks for the other.
 constexpr char kHelperFile32[] = "test_helper.exe";
 constexpr char kHelperFile64[] = "test_helper64.exe";
-#ifdef _WIN64
-constexpr const char* kHelperFile = kHelperFile64;
-#else
-constexpr const char* kHelperFile = kHelperFile32;
-#endif
+constexpr const char* kHelperFile = sizeof(void*) == 8 ? kHelperFile64 : kHelperFile32;
 
 constexpr char kControlClass[] = "QuibraTestHelperControl";
 constexpr char kWindowClass[]  = "QuibraTestHelperWindow";
