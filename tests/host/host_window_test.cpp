@@ -16,6 +16,7 @@
 #include "support/helper_process.h"
 #include "support/hook_probe.h"
 #include "support/library.h"
+#include "support/placement_walk.h"
 #include "support/registry_fixture.h"
 #include "support/wait.h"
 
@@ -260,14 +261,7 @@ TEST_F(HostWindowTest, TheEndOfTheSessionSavesAndClosesTheLibrary)
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(other); }));
     sharedBlock->Filter = 1;
 
-    const int slot = sharedBlock->slotCount;
-    PlacementEntry& e = Entry(slot);
-    lstrcpynA(e.name, "Placed by a hook", kTextBuffer);
-    e.position.length = sizeof(WINDOWPLACEMENT);
-    e.position.showCmd = SW_SHOWNORMAL;
-    e.position.rcNormalPosition = {210, 160, 610, 460};
-    e.flags = NormalPositionSet;
-    ASSERT_EQ(AppendEntry(), 1);
+    AppendNormalEntry("Placed by a hook", {210, 160, 610, 460});
 
     ASSERT_NE(SendMessageA(window, WM_QUERYENDSESSION, 0, 0), 0);
     SendMessageA(window, WM_ENDSESSION, TRUE, 0);

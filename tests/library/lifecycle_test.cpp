@@ -10,6 +10,7 @@
 #include "shared/fixed_texts.h"
 #include "support/helper_process.h"
 #include "support/library.h"
+#include "support/placement_walk.h"
 #include "support/registry_fixture.h"
 #include "support/wait.h"
 
@@ -194,14 +195,7 @@ TEST_F(LifecycleTest, ASecondStartRemovesTheHooksOfTheFirst)
     const uint32_t first[] = {sharedBlock->keyboardHook, sharedBlock->shellHook,
                               sharedBlock->callWndProcHook, sharedBlock->cbtHook};
     Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);
-    const int slot = sharedBlock->slotCount;
-    PlacementEntry& e = Entry(slot);
-    lstrcpynA(e.name, "Placed by a hook", kTextBuffer);
-    e.position.length = sizeof(WINDOWPLACEMENT);
-    e.position.showCmd = SW_SHOWNORMAL;
-    e.position.rcNormalPosition = {210, 160, 610, 460};
-    e.flags = NormalPositionSet;
-    ASSERT_EQ(AppendEntry(), 1);
+    AppendNormalEntry("Placed by a hook", {210, 160, 610, 460});
     Library().CloseQuibraDLL();
 
     // Closed, the library has no hook left: a hook of the first start would
