@@ -18,6 +18,7 @@ namespace {
 helper::Channel* channel = nullptr;
 LONG showCounter = 0;
 char keyLog[helper::kText] = "";
+LONG menuPopups = 0;
 
 constexpr UINT kChurnMessage = WM_APP + 2;
 constexpr int  kChurnKept = 32;  // the most windows a churn keeps alive at once
@@ -93,6 +94,9 @@ LRESULT CALLBACK PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_WINDOWPOSCHANGED:
         if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW)
             RecordFirstSight(window, kShownBit, kShownOffset);
+        break;
+    case WM_INITMENUPOPUP:
+        ++menuPopups;
         break;
     case WM_PAINT:
         RecordFirstSight(window, kPaintedBit, kPaintedOffset);
@@ -402,6 +406,9 @@ void Carry(const helper::Request& q, helper::Reply& r)
         break;
     case helper::StartServices:
         OnStartServices(r);
+        break;
+    case helper::MenuPopups:
+        r.result = menuPopups;
         break;
     case helper::ShownStamp:
         r.result = static_cast<int32_t>(GetWindowLongPtrA(Window(q), GWLP_USERDATA));

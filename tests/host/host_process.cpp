@@ -28,9 +28,9 @@ NOTIFYICONDATAA HostIcon(HWND hostWindow)
 
 }  // namespace
 
-HostProcess::HostProcess(const std::string& arguments)
+HostProcess::HostProcess(const std::string& arguments, const std::string& folder)
 {
-    std::string line = "\"" + ProgramDirectory() + kHostProgram + "\"";
+    std::string line = "\"" + (folder.empty() ? ProgramDirectory() : folder) + kHostProgram + "\"";
     if (!arguments.empty())
         line += " " + arguments;
     STARTUPINFOA startup = {};

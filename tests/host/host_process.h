@@ -9,8 +9,9 @@
 
 class HostProcess {
 public:
-    // Starts build/bin/Quibra.exe with `arguments`.
-    explicit HostProcess(const std::string& arguments = "");
+    // Starts Quibra.exe with `arguments`: build/bin's, or the copy in
+    // `folder` (ending in a backslash).
+    explicit HostProcess(const std::string& arguments = "", const std::string& folder = "");
     // Ends it through Exit when it still runs; terminates it if that fails.
     ~HostProcess();
     HostProcess(const HostProcess&) = delete;

@@ -274,6 +274,8 @@ struct SetupRound {
 const SetupRound kRounds[] = {
     {"Defaults",               "/S",            false, true,  "/S",                 true},
     {"AutostartThenRemoveAll", "/S /AUTOSTART", true,  false, "/S /REMOVESETTINGS", false},
+    // Quibra saves its settings as it exits: it must be gone before they are.
+    {"RemoveAllWhileRunning",  "/S",            false, true,  "/S /REMOVESETTINGS", false},
 };
 
 class SetupRoundTest : public SetupTest, public testing::WithParamInterface<SetupRound> {};

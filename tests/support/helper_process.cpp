@@ -292,6 +292,18 @@ bool HelperProcess::StartServices()
     return Call(MakeRequest(helper::StartServices), reply) && reply.result != 0;
 }
 
+int HelperProcess::MenuPopups()
+{
+    helper::Reply reply;
+    return Call(MakeRequest(helper::MenuPopups), reply) ? reply.result : -1;
+}
+
+bool HelperProcess::Painted(HWND window)
+{
+    Sight sight;
+    return FirstSight(window, sight) && sight.painted;
+}
+
 HWND HelperProcess::CreateRetitlingWindow(const std::string& title, const std::string& laterTitle, int x, int y,
                                           int width, int height)
 {

@@ -59,6 +59,12 @@ public:
     bool CallExport(const std::string& name, int& active);
     // Starts OLE, GDI+ and a DDE conversation inside the helper.
     bool StartServices();
+    // How many WM_INITMENUPOPUP the helper's windows have received; -1 when
+    // the helper did not answer.
+    int MenuPopups();
+    // Whether the window has painted itself yet: its creation, and the hooks
+    // that its creation and showing called in its thread, are behind it.
+    bool Painted(HWND window);
 
     // A visible window made with `title` that gives itself `laterTitle`
     // while it handles WM_CREATE.

@@ -52,6 +52,7 @@ enum Command : int32_t {
                       // values[0]: GetActive afterwards
     StartServices,    // starts OLE, GDI+ and a DDE conversation with itself in this process,
                       // as programs use them -> result: 1 when all three run
+    MenuPopups,       // -> result: how many WM_INITMENUPOPUP its windows have received
 };
 
 // The figures ChurnStatus reports, by index into Reply::values.
