@@ -11,6 +11,7 @@
 #include "measure.h"
 #include "measured_dlls.h"
 #include "results_table.h"
+#include "support/placement_walk.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ Measurement WithLibraryHooks(int count, HWND (*make)())
 {
     return [=] {
         StartLibrary();
-        AddPlacedEntry(kEntryName, kEntryPlace);
+        AppendNormalEntry(kEntryName, kEntryPlace);
         const double figure = PerWindow(count, make);
         CloseLibrary();
         return figure;

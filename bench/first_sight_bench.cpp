@@ -12,6 +12,7 @@
 #include "results_table.h"
 #include "shared/shared_block.h"
 #include "support/helper_process.h"
+#include "support/placement_walk.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void BenchFirstSight()
         return;
     }
     StartLibrary();
-    AddPlacedEntry(kEntryName, kEntryPlace);
+    AppendNormalEntry(kEntryName, kEntryPlace);
     const Counts visible = PlacedBeforeSeen(helper, true);
     const Counts hidden = PlacedBeforeSeen(helper, false);
     CloseLibrary();

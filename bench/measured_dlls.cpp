@@ -1,6 +1,5 @@
 #include "measured_dlls.h"
 
-#include "placements/placement_list.h"
 #include "reference_hooks.h"
 #include "support/helper_process.h"
 #include "support/library.h"
@@ -26,18 +25,6 @@ void CloseLibrary()
 {
     Library().CloseQuibraDLL();
     DeleteProfile(kBenchProfile);
-}
-
-void AddPlacedEntry(const char* name, const RECT& normal)
-{
-    PlacementEntry& e = Entry(sharedBlock->slotCount);
-    lstrcpynA(e.name, name, kTextBuffer);
-    e.position = {};
-    e.position.length = sizeof(WINDOWPLACEMENT);
-    e.position.showCmd = SW_SHOWNORMAL;
-    e.position.rcNormalPosition = normal;
-    e.flags = NormalPositionSet;
-    AppendEntry();
 }
 
 const ReferenceHookDll& ReferenceHooks()

@@ -10,10 +10,6 @@ constexpr char kBenchProfile[] = "Bench";
 void StartLibrary();
 void CloseLibrary();
 
-// Appends an entry that gives the windows whose title holds `name` the
-// normal rectangle `normal`, and nothing else.
-void AddPlacedEntry(const char* name, const RECT& normal);
-
 struct ReferenceHookDll {
     void (WINAPI* install)();
     void (WINAPI* remove)();
