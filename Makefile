@@ -37,9 +37,10 @@ screenshots: test
 clean:
 	rm -rf $(BUILD)
 
-# Benchmarks: a Release tree of their own with its own Wine prefix. They
-# print one table of figures and keep it in bench/RESULTS.md; no figure ever
-# fails the run, and `make test` neither builds nor runs them.
+# Benchmarks: a Release tree of their own with its own Wine prefixes, both
+# bitnesses (quibra_bench builds quibra_bench64 too). They print one table
+# of figures and keep it in bench/RESULTS.md; no figure ever fails the run,
+# and `make test` neither builds nor runs them.
 BENCH_BUILD := build-bench
 
 .PHONY: bench

@@ -9,6 +9,7 @@ void BenchHideAll();        // Activate hiding and bringing back a helper's wind
 void BenchSettings();       // saving and loading a full placement list
 void BenchFootprint();      // the DLL's size, imports, load time and memory
 void BenchFirstSight();     // placement applied before a new window is first seen
+void BenchCreation();       // creating windows under the library's CBT hook
 
 // This program started by BenchFootprint as a probe: loads one DLL into a
 // fresh process and reports through the named channel.

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "measured_dlls.h"
-#include "placements/placement_list.h"
 #include "results_table.h"
+#include "shared/shared_block.h"
 #include "support/helper_process.h"
+#include "support/placement_walk.h"
 
 namespace {
 
@@ -19,41 +20,10 @@ constexpr int   kWindows   = 100;
 constexpr DWORD kPaintedMs = 1000;  // lets the helper paint all its new windows
 constexpr char  kEntryName[] = "Placed at once";
 const RECT      kEntryPlace  = {220, 160, 620, 460};
-constexpr LONG  kShownBit    = 1;
-constexpr LONG  kPaintedBit  = 2;
 
 bool operator==(const RECT& a, const RECT& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-void AddEntry()
-{
-    PlacementEntry& e = Entry(sharedBlock->slotCount);
-    lstrcpynA(e.name, kEntryName, kTextBuffer);
-    e.position = {};
-    e.position.length = sizeof(WINDOWPLACEMENT);
-    e.position.showCmd = SW_SHOWNORMAL;
-    e.position.rcNormalPosition = kEntryPlace;
-    e.flags = NormalPositionSet;
-    AppendEntry();
-}
-
-struct Sight {
-    LONG seen;
-    RECT shown, painted;
-};
-
-Sight FirstSight(HelperProcess& helper, HWND window)
-{
-    helper::Request request = {};
-    request.command = helper::FirstSight;
-    request.window = HandleWord(window);
-    helper::Reply reply;
-    if (!helper.Call(request, reply))
-        return {};
-    const int32_t* v = reply.values;
-    return {reply.result, {v[0], v[1], v[2], v[3]}, {v[4], v[5], v[6], v[7]}};
 }
 
 void Show(HelperProcess& helper, HWND window)
@@ -86,12 +56,13 @@ Counts PlacedBeforeSeen(HelperProcess& helper, bool createdVisible)
     Sleep(kPaintedMs);
     int shown = 0, painted = 0;
     for (HWND window : windows) {
-        const Sight sight = FirstSight(helper, window);
+        HelperProcess::Sight sight = {};
+        helper.FirstSight(window, sight);
         RECT place = {};
         GetWindowRect(window, &place);
         const bool placed = place == kEntryPlace;
-        shown += placed && (sight.seen & kShownBit) && sight.shown == place;
-        painted += placed && (sight.seen & kPaintedBit) && sight.painted == place;
+        shown += placed && sight.shown && sight.shownAt == place;
+        painted += placed && sight.painted && sight.paintedAt == place;
         helper.Destroy(window);
     }
     return {shown, painted};
@@ -107,16 +78,17 @@ void BenchFirstSight()
         return;
     }
     StartLibrary();
-    AddEntry();
+    AppendNormalEntry(kEntryName, kEntryPlace);
     const Counts visible = PlacedBeforeSeen(helper, true);
     const Counts hidden = PlacedBeforeSeen(helper, false);
     CloseLibrary();
     const std::string unit = "of " + std::to_string(kWindows) + " windows";
-    AddRow("New window made visible: placed before first shown", visible.shown, unit, kNoReference, kNoTarget);
+    const Target all = FigureAtLeast(kWindows);
+    AddRow("New window made visible: placed before first shown", visible.shown, unit, kNoReference, all);
     AddRow("New window made visible: placed before first painted", visible.painted, unit, kNoReference,
            kNoTarget);
     AddRow("New window made hidden, then shown: placed before first shown", hidden.shown, unit, kNoReference,
-           kNoTarget);
+           all);
     AddRow("New window made hidden, then shown: placed before first painted", hidden.painted, unit,
            kNoReference, kNoTarget);
 }

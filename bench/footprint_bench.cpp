@@ -1,7 +1,8 @@
-// Footprint: what QUIBRA.DLL costs every process it is loaded into. Its size
-// in the Release build, the DLLs it imports (read from its import table),
-// and, in fresh child processes, the time LoadLibrary takes to load and
-// attach it and the private memory it adds, next to the reference hook DLL.
+// Footprint: what the library of the program's bitness (QUIBRA.DLL, or
+// QUIBRA64.DLL) costs every process it is loaded into. Its size in the
+// Release build, the DLLs it imports (read from its import table), and, in
+// fresh child processes, the time LoadLibrary takes to load and attach it
+// and the private memory it adds, next to the reference hook DLL.
 #include "benchmarks.h"
 
 #include <windows.h>
@@ -15,17 +16,20 @@
 #include "measure.h"
 #include "reference_hooks.h"
 #include "results_table.h"
+#include "shared/fixed_texts.h"
 #include "support/helper_process.h"
 
 namespace {
 
-constexpr char  kLibraryFile[] = "QUIBRA.DLL";
 constexpr char  kProbeSwitch[] = "--probe";
 constexpr int   kProbeRuns     = 7;
 constexpr DWORD kProbeTimeoutMs = 30000;
 constexpr double kKiB = 1024;
+// The 64-bit build's code is larger: wider pointers and immediates, and
+// unwind tables for every function.
+constexpr double kLibrarySizeTargetKiB = sizeof(void*) == 8 ? 80 : 64;
 
-// Every DLL that a 32-bit Windows installation brings with it.
+// Every DLL that a Windows installation of either bitness brings with it.
 const char* const kSystemDlls[] = {"KERNEL32.dll", "USER32.dll", "GDI32.dll", "ADVAPI32.dll",
                                    "VERSION.dll", "msvcrt.dll", "SHELL32.dll", "COMCTL32.dll",
                                    "COMDLG32.dll", "ole32.dll", "OLEAUT32.dll", "ntdll.dll"};
@@ -57,8 +61,9 @@ const Record* RecordAt(const std::vector<BYTE>& image, size_t offset)
     return offset + sizeof(Record) <= image.size() ? reinterpret_cast<const Record*>(&image[offset]) : nullptr;
 }
 
-// Where a relative virtual address lies in the file, by the section table;
-// past the end when it lies in no section.
+// Where a relative virtual address lies in the file, by the section table
+// (which follows the optional header of either bitness); past the end when
+// it lies in no section.
 size_t FileOffset(const std::vector<BYTE>& image, const IMAGE_NT_HEADERS32& nt, DWORD rva)
 {
     const size_t table = reinterpret_cast<const BYTE*>(IMAGE_FIRST_SECTION(&nt)) - image.data();
@@ -74,6 +79,17 @@ size_t FileOffset(const std::vector<BYTE>& image, const IMAGE_NT_HEADERS32& nt, 
     return image.size();
 }
 
+// The import table's address in a PE32 or PE32+ file, whose optional headers
+// place the data directories differently; 0 when it cannot be read.
+DWORD ImportTable(const std::vector<BYTE>& image, const IMAGE_NT_HEADERS32& nt, size_t headers)
+{
+    if (nt.OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR64_MAGIC)
+        return nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+    const auto* nt64 = RecordAt<IMAGE_NT_HEADERS64>(image, headers);
+    return nt64 != nullptr ? nt64->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress
+                           : 0;
+}
+
 // The names in a PE file's import table, read from the file itself.
 std::vector<std::string> ImportedDlls(const std::vector<BYTE>& image)
 {
@@ -81,10 +97,11 @@ std::vector<std::string> ImportedDlls(const std::vector<BYTE>& image)
     const auto* dos = RecordAt<IMAGE_DOS_HEADER>(image, 0);
     if (dos == nullptr || dos->e_magic != IMAGE_DOS_SIGNATURE)
         return names;
-    const auto* nt = RecordAt<IMAGE_NT_HEADERS32>(image, static_cast<size_t>(dos->e_lfanew));
+    const size_t headers = static_cast<size_t>(dos->e_lfanew);
+    const auto* nt = RecordAt<IMAGE_NT_HEADERS32>(image, headers);
     if (nt == nullptr || nt->Signature != IMAGE_NT_SIGNATURE)
         return names;
-    const DWORD imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+    const DWORD imports = ImportTable(image, *nt, headers);
     for (size_t at = FileOffset(image, *nt, imports);; at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
         const auto* descriptor = RecordAt<IMAGE_IMPORT_DESCRIPTOR>(image, at);
         if (descriptor == nullptr || descriptor->Name == 0)
@@ -164,15 +181,16 @@ ProbeReport Probe(const std::string& dll)
 
 void SizeAndImports(const std::string& directory)
 {
-    AddRow("QUIBRA.DLL file size, Release build / reference hook DLL", FileKiB(directory + kLibraryFile),
-           "KiB", FileKiB(directory + kReferenceHooksFile), FigureAtMost(64));
+    const std::string library = kLibraryFile;
+    AddRow(library + " file size, Release build / reference hook DLL", FileKiB(directory + library), "KiB",
+           FileKiB(directory + kReferenceHooksFile), FigureAtMost(kLibrarySizeTargetKiB));
     std::string list;
     bool systemOnly = true;
-    for (const std::string& dll : ImportedDlls(FileBytes(directory + kLibraryFile))) {
+    for (const std::string& dll : ImportedDlls(FileBytes(directory + library))) {
         list += (list.empty() ? "" : ", ") + dll;
         systemOnly = systemOnly && IsSystemDll(dll);
     }
-    AddTextRow("QUIBRA.DLL imports", list.empty() ? "(none read)" : list, "DLLs", "system DLLs only",
+    AddTextRow(library + " imports", list.empty() ? "(none read)" : list, "DLLs", "system DLLs only",
                !list.empty() && systemOnly);
 }
 
@@ -199,13 +217,14 @@ void LoadingIntoAProcess(const std::string& directory)
     }
     if (failed != 0)
         AddNote("Footprint: " + std::to_string(failed) + " probe runs did not report");
-    AddRow("Loading and attaching QUIBRA.DLL in a fresh process / reference hook DLL", Median(libraryLoad),
+    const std::string name = kLibraryFile;
+    AddRow("Loading and attaching " + name + " in a fresh process / reference hook DLL", Median(libraryLoad),
            "us", Median(referenceLoad), kNoTarget);
-    AddRow("Private memory of a process with QUIBRA.DLL / without it", Median(with), "KiB", Median(without),
+    AddRow("Private memory of a process with " + name + " / without it", Median(with), "KiB", Median(without),
            kNoTarget);
-    AddRow("Private memory added by QUIBRA.DLL / by the reference hook DLL", Median(libraryAdded), "KiB",
+    AddRow("Private memory added by " + name + " / by the reference hook DLL", Median(libraryAdded), "KiB",
            Median(referenceAdded), kNoTarget);
-    AddRow("Working set added by QUIBRA.DLL / by the reference hook DLL", Median(libraryWorking), "KiB",
+    AddRow("Working set added by " + name + " / by the reference hook DLL", Median(libraryWorking), "KiB",
            Median(referenceWorking), kNoTarget);
 }
 

@@ -19,8 +19,10 @@ LRESULT CALLBACK ReferenceCallWndProc(int code, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ReferenceCbtProc(int code, WPARAM wParam, LPARAM lParam);
 }
 
-// The names under which the benchmarks bind them.
-constexpr char kReferenceHooksFile[]        = "reference_hooks.dll";
+// The names under which the benchmarks bind them. Each bitness has a build
+// of its own, side by side with the other's, as the library has.
+constexpr const char* kReferenceHooksFile =
+    sizeof(void*) == 8 ? "reference_hooks64.dll" : "reference_hooks.dll";
 constexpr char kInstallReferenceHooks[]     = "InstallReferenceHooks";
 constexpr char kRemoveReferenceHooks[]      = "RemoveReferenceHooks";
 constexpr char kReferenceKeyboardProcName[] = "ReferenceKeyboardProc";

@@ -9,6 +9,10 @@ namespace {
 
 constexpr char kNone[] = "-";
 
+// The 64-bit program's rows and notes join the 32-bit program's in one
+// table, marked with the bitness they measured.
+constexpr const char* kBitnessMark = sizeof(void*) == 8 ? " (64-bit)" : "";
+
 struct Row {
     std::string benchmark, figure, unit, reference, ratio, target, met;
 };
@@ -42,16 +46,23 @@ std::string Ratio(double value)
 std::string TargetText(Target target, const std::string& unit)
 {
     switch (target.kind) {
-    case Target::RatioAtMost:  return "ratio <= " + Ratio(target.limit);
-    case Target::FigureAtMost: return "<= " + Number(target.limit) + " " + unit;
-    case Target::None:         break;
+    case Target::RatioAtMost:   return "ratio <= " + Ratio(target.limit);
+    case Target::FigureAtMost:  return "<= " + Number(target.limit) + " " + unit;
+    case Target::FigureAtLeast: return ">= " + Number(target.limit) + " " + unit;
+    case Target::None:          break;
     }
     return kNone;
 }
 
 bool Reached(Target target, double figure, double ratio)
 {
-    return target.kind == Target::RatioAtMost ? ratio <= target.limit : figure <= target.limit;
+    switch (target.kind) {
+    case Target::RatioAtMost:   return ratio <= target.limit;
+    case Target::FigureAtMost:  return figure <= target.limit;
+    case Target::FigureAtLeast: return figure >= target.limit;
+    case Target::None:          break;
+    }
+    return true;
 }
 
 void PrintLine(const Row& row)
@@ -70,8 +81,9 @@ void AddRow(const std::string& benchmark, double figure, const std::string& unit
 {
     const bool compared = !isnan(reference);
     const double ratio = compared ? figure / reference : NAN;
-    const bool judged = target.kind == Target::FigureAtMost || (target.kind == Target::RatioAtMost && compared);
-    rows.push_back({benchmark, Number(figure), unit, compared ? Number(reference) : kNone,
+    const bool judged = target.kind == Target::FigureAtMost || target.kind == Target::FigureAtLeast
+                        || (target.kind == Target::RatioAtMost && compared);
+    rows.push_back({benchmark + kBitnessMark, Number(figure), unit, compared ? Number(reference) : kNone,
                     compared ? Ratio(ratio) : kNone, TargetText(target, unit),
                     judged ? (Reached(target, figure, ratio) ? "yes" : "NO") : kNone});
 }
@@ -80,13 +92,13 @@ void AddTextRow(const std::string& benchmark, const std::string& figure, const s
                 const std::string& target, bool met)
 {
     const bool judged = !target.empty();
-    rows.push_back({benchmark, figure, unit, kNone, kNone, judged ? target : kNone,
+    rows.push_back({benchmark + kBitnessMark, figure, unit, kNone, kNone, judged ? target : kNone,
                     judged ? (met ? "yes" : "NO") : kNone});
 }
 
 void AddNote(const std::string& note)
 {
-    notes.push_back(note);
+    notes.push_back(note + kBitnessMark);
 }
 
 void PrintTable()

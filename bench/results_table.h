@@ -1,16 +1,18 @@
 // The one table that `make bench` prints, in Markdown: a row per figure,
 // each next to the reference measured in the same run, with its target.
+// The 64-bit program's rows and notes end in "(64-bit)".
 #pragma once
 
 #include <string>
 
 struct Target {
-    enum Kind { None, RatioAtMost, FigureAtMost } kind;
+    enum Kind { None, RatioAtMost, FigureAtMost, FigureAtLeast } kind;
     double limit;
 };
 constexpr Target kNoTarget = {Target::None, 0};
 inline Target RatioAtMost(double limit) { return {Target::RatioAtMost, limit}; }
 inline Target FigureAtMost(double limit) { return {Target::FigureAtMost, limit}; }
+inline Target FigureAtLeast(double limit) { return {Target::FigureAtLeast, limit}; }
 
 // Not a number: a row without a reference figure.
 extern const double kNoReference;

@@ -2,6 +2,9 @@
 # Runs the benchmarks of a Release build tree inside a private Wine session,
 # prints their table and keeps it, with the date and the machine, in
 # bench/RESULTS.md between the markers of its "Latest run" section.
+# quibra_bench.exe runs in the session's 32-bit prefix; quibra_bench64.exe,
+# when the tree has it, runs after it in the 64-bit prefix, and its rows
+# join the same table.
 #   bench/run.sh [BUILD-TREE]
 set -euo pipefail
 
@@ -11,17 +14,23 @@ results="$top/bench/RESULTS.md"
 begin='<!-- latest run: begin -->'
 end='<!-- latest run: end -->'
 
-# The benchmarks' own prefix, never the tests'.
+# The benchmarks' own prefixes (wineprefix, wineprefix64), never the tests'.
 export WINEPREFIX="$build/wineprefix"
 output=$(mktemp)
+output64=$(mktemp)
 latest=$(mktemp)
-trap 'rm -f "$output" "$latest"' EXIT
+trap 'rm -f "$output" "$output64" "$latest"' EXIT
+bench64="$build/bin/quibra_bench64.exe"
+[ -f "$bench64" ] || echo "bench: no $bench64 in the tree; the table has no 64-bit rows" >&2
 
-# The program writes to a file, followed as it grows: Wine's background
+# Each program writes to a file, followed as it grows: Wine's background
 # processes inherit its descriptors and would hold a pipe open.
-"$top/scripts/wine-session.sh" wine "$build/bin/quibra_bench.exe" >"$output" 2>&1 &
+"$top/scripts/wine-session.sh" sh -c '
+    wine "$1" >"$2" 2>&1 || exit
+    [ ! -f "$3" ] || "$5" "$3" >"$4" 2>&1' bench \
+    "$build/bin/quibra_bench.exe" "$output" "$bench64" "$output64" "$top/cmake/wine64-run.sh" &
 session=$!
-tail -n +1 -f --pid="$session" "$output"
+tail -q -n +1 -f --pid="$session" "$output" "$output64"
 status=0
 wait "$session" || status=$?
 if [ "$status" -ne 0 ]; then
@@ -29,11 +38,22 @@ if [ "$status" -ne 0 ]; then
     exit "$status"
 fi
 
+# The lines of a program's table (file $1) that begin with $2: "|" for its
+# rows, "- " for its notes; without carriage returns.
+lines_of() {
+    sed -n '/^| Benchmark /,$p' "$1" | tr -d '\r' | grep -e "^$2" || true
+}
+
+# One table: the 32-bit program's header and rows, the 64-bit program's rows
+# without its header, then the notes of both.
 {
     echo "Run of $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores," \
          "$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), $(wine --version)."
     echo
-    sed -n '/^| Benchmark /,$p' "$output" | tr -d '\r'
+    lines_of "$output" '|'
+    lines_of "$output64" '|' | tail -n +3
+    notes=$(lines_of "$output" '- '; lines_of "$output64" '- ')
+    [ -z "$notes" ] || printf '\n%s\n' "$notes"
 } >"$latest"
 
 if ! grep -q '^| Benchmark ' "$latest"; then

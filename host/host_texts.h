@@ -13,6 +13,8 @@ constexpr char kDefaultProfile[] = "Default";
 
 // The command-line option naming the profile: "/profile NAME" or "/profile:NAME".
 constexpr char kProfileOption[] = "profile";
+// The switch that starts Quibra with only its notification-area icon: "/tray".
+constexpr char kTrayOption[] = "tray";
 
 // One instance per session: the running one owns this object and answers the
 // message by showing its window.
@@ -31,7 +33,9 @@ constexpr char kProfileTooLongText[] =
     "and at most %d fit.\n\nQuibra goes on with the profile \"%s\".";
 constexpr char kUnknownArgumentText[] =
     "Quibra does not know the command-line argument \"%.*s\" and leaves it alone.\n\n"
-    "Usage: Quibra.exe [/profile NAME]";
+    "Usage: Quibra.exe [/profile NAME] [/tray]\n\n"
+    "/profile NAME uses the settings of the profile NAME.\n"
+    "/tray starts Quibra with only its icon in the notification area.";
 
 // The main window and the notification area.
 constexpr char kOpenItemText[] = "&Open Quibra";

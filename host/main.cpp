@@ -11,6 +11,7 @@
 #include "main_window.h"
 #include "profile_choice.h"
 #include "single_instance.h"
+#include "start_choice.h"
 
 namespace {
 
@@ -35,9 +36,13 @@ int RunMessageLoop(HWND window)
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
+    // A second start shows the running Quibra's window, unless it asks for
+    // the notification area, where that one already is.
+    const bool inTray = StartsInTray(__argc - 1, __argv + 1);
     HANDLE instanceLock = nullptr;
     if (!TakeInstanceLock(instanceLock)) {
-        ShowRunningInstance();
+        if (!inTray)
+            ShowRunningInstance();
         return 0;
     }
 
@@ -56,7 +61,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 
     int result = 1;
     if (HWND window = CreateHostWindow(instance, library, profile)) {
-        ShowWindow(window, showCommand);
+        ShowAtStart(window, showCommand, inTray);
         result = RunMessageLoop(window);
     }
     FreeQuibraLibrary(library);

@@ -381,3 +381,11 @@ HWND CreateHostWindow(HINSTANCE instance, const QuibraLibrary& library, const Pr
         return nullptr;
     return CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_HOST), nullptr, HostDialog, 0);
 }
+
+void ShowAtStart(HWND window, int showCommand, bool inTray)
+{
+    if (!inTray)
+        ShowWindow(window, showCommand);
+    else if (!host.iconShown)
+        ShowWindow(window, SW_SHOWMINNOACTIVE);
+}

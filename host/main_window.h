@@ -15,3 +15,8 @@
 
 // The window, hidden, with the library started; null when it cannot be made.
 HWND CreateHostWindow(HINSTANCE instance, const QuibraLibrary& library, const ProfileChoice& profile);
+
+// Shows the window as the program starts: as `showCommand` says, or, when
+// `inTray`, not at all while the notification area holds the icon, and
+// minimised, without taking the foreground, when it could not take it.
+void ShowAtStart(HWND window, int showCommand, bool inTray);

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "host_texts.h"
+#include "start_choice.h"
 
 namespace {
 
@@ -22,10 +23,9 @@ enum class Option { None, NameFollows, NameAttached };
 // ":NAME" attached (then `attached` is the name).
 Option ProfileOption(const char* argument, const char*& attached)
 {
-    const size_t length = sizeof(kProfileOption) - 1;
-    if ((argument[0] != '/' && argument[0] != '-') || _strnicmp(argument + 1, kProfileOption, length) != 0)
+    const char* rest = AfterSwitch(argument, kProfileOption);
+    if (rest == nullptr)
         return Option::None;
-    const char* rest = argument + 1 + length;
     if (rest[0] == '\0')
         return Option::NameFollows;
     if (rest[0] != ':')
@@ -101,13 +101,17 @@ void ChooseProfile(int count, char* const* arguments, const char* lastUsed,
     lstrcpynA(choice.lastUsed, lastUsed, kTextBuffer);
     lstrcpynA(choice.chosen, lastUsed, kTextBuffer);
     for (int i = 0; i < count; ++i) {
+        // The start in the notification area is start_choice's.
+        if (IsTraySwitch(arguments[i]))
+            continue;
         const char* attached = nullptr;
         switch (ProfileOption(arguments[i], attached)) {
         case Option::None:
             TellUnknown(arguments[i], tell);
             break;
         case Option::NameFollows:
-            TakeName(i + 1 < count ? arguments[++i] : "", choice, tell);
+            // A switch that follows is not the name.
+            TakeName(i + 1 < count && !IsTraySwitch(arguments[i + 1]) ? arguments[++i] : "", choice, tell);
             break;
         case Option::NameAttached:
             TakeName(attached, choice, tell);

@@ -11,8 +11,10 @@
 namespace {
 
 // Windows of these classes are never listed: the host's own window and the
-// hidden helper windows that the system's COM, DDE and RPC layers keep in
-// many programs. The number signs are literal; both values end in a space.
+// hidden, titled helper windows that the platform keeps for programs. No
+// person hid those, and one shown stands as an empty window on the desktop.
+// Helper windows without a title (Wine's DDE windows, tool tips) need no
+// row: a window without a title is never listed.
 enum class ClassTest { Equals, Contains };
 struct ExcludedClass {
     ClassTest   test;
@@ -20,9 +22,30 @@ struct ExcludedClass {
 };
 constexpr ExcludedClass kExcludedClasses[] = {
     {ClassTest::Equals,   kHostClassName},
+    // COM, DDE and RPC of the first 32-bit Windows. The number signs are
+    // literal; both values end in a space.
     {ClassTest::Equals,   "OleMainThreadWndClass 0x######## "},
     {ClassTest::Equals,   "DdeCommonWindowClass 0x######## "},
     {ClassTest::Contains, "WIN95 RPC Wmsg"},
+    // "Default IME": the input-method window of every GUI thread, on
+    // Windows and on Wine.
+    {ClassTest::Equals,   "IME"},
+    // The Text Services Framework: its input-method window "MSCTFIME UI",
+    // its marshalling window "CicMarshalWnd" and its language-bar frames.
+    {ClassTest::Equals,   "MSCTFIME UI"},
+    {ClassTest::Equals,   "CicMarshalWndClass"},
+    {ClassTest::Equals,   "CiceroUIWndFrame"},
+    // "OleMainThreadWndName": COM's window of each single-threaded apartment.
+    {ClassTest::Equals,   "OleMainThreadWndClass"},
+    // "DDE Server Window": OLE's DDE window.
+    {ClassTest::Equals,   "OleDdeWndClass"},
+    // "GDI+ Window": the window of GDI+'s own thread.
+    {ClassTest::Equals,   "GDI+ Hook Window Class"},
+    // The .NET system-event window; its class goes on with a version and
+    // numbers that differ from program to program.
+    {ClassTest::Contains, ".NET-BroadcastEventWindow"},
+    // "SysFader": the window that fades menus and tool tips in and out.
+    {ClassTest::Equals,   "SysFader"},
 };
 
 bool IsExcludedClass(const char* className)

@@ -1,6 +1,7 @@
 // The Unhide command: a modal dialog that lists the hidden, parentless
 // top-level windows of the desktop by title, whoever hid them, and shows
-// again the ones the user picks. The list is filled once, when the dialog
+// again the ones the user picks; the platform's own helper windows are
+// never listed. The list is filled once, when the dialog
 // opens; each row keeps its window's handle as its item data.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include "../placements/placement_list.h"
 #include "../placements/window_placement.h"
+#include "../shared/fixed_texts.h"
 
 namespace {
 
@@ -12,9 +13,19 @@ bool NameOccursIn(int slot, void* title)
 
 }  // namespace
 
+bool IsOfHostClass(HWND window)
+{
+    char className[kTextBuffer] = "";
+    GetClassNameA(window, className, kTextCount);
+    return lstrcmpA(className, kHostClassName) == 0;
+}
+
+int FindEntryForTitle(const char* title)
+{
+    return FindEntry(NameOccursIn, const_cast<char*>(title));
+}
+
 void PlaceByTitle(HWND window, const char* title)
 {
-    const int slot = FindEntry(NameOccursIn, const_cast<char*>(title));
-    if (slot != kNoSlot)
-        ApplyPlacement(window, slot);
+    ApplyPlacement(window, FindEntryForTitle(title));
 }

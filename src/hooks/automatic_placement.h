@@ -5,4 +5,9 @@
 
 #include <windows.h>
 
+// The host's own window (class "Quibra") is never placed automatically.
+bool IsOfHostClass(HWND window);
+
+// The first entry whose name occurs in `title`, or kNoSlot.
+int  FindEntryForTitle(const char* title);
 void PlaceByTitle(HWND window, const char* title);

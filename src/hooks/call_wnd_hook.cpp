@@ -1,11 +1,12 @@
 // The call-window-procedure hook: sees every message sent to every window
-// procedure of the desktop, so anything but its three messages costs no
+// procedure of the desktop, so anything but its four messages costs no
 // more than the dispatch on the message number.
 #include "hook_procedures.h"
 #include "hook_context.h"
 #include "hook_table.h"
 
 #include "automatic_placement.h"
+#include "creation_placement.h"
 #include "system_menu.h"
 #include "../shared/shared_block.h"
 
@@ -44,6 +45,10 @@ LRESULT CALLBACK CallWndHookProc(int code, WPARAM wParam, LPARAM lParam)
             break;
         case WM_MENUSELECT:
             OnMenuSelect(HIWORD(sent.wParam), reinterpret_cast<HMENU>(sent.lParam));
+            break;
+        case WM_SHOWWINDOW:
+            if (sent.wParam)
+                OnCreatedWindowShown(sent.hwnd);
             break;
         }
     }

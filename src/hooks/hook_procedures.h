@@ -13,8 +13,11 @@ LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ShellHookProc(int code, WPARAM wParam, LPARAM lParam);
 
 // Explorer windows are placed again when their title changes; system menus
-// of parentless windows carry the Hide item while they are open.
+// of parentless windows carry the Hide item while they are open; windows
+// placed at creation are at their place when first shown.
 LRESULT CALLBACK CallWndHookProc(int code, WPARAM wParam, LPARAM lParam);
 
-// The Hide item chosen from a system menu hides the foreground window.
+// New visible top-level windows whose creation title matches an entry are
+// created at its normal rectangle; the Hide item chosen from a system menu
+// hides the foreground window.
 LRESULT CALLBACK CbtHookProc(int code, WPARAM wParam, LPARAM lParam);

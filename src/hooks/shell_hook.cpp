@@ -1,10 +1,11 @@
-// The shell hook: places every new top-level window by its title.
+// The shell hook: places every new top-level window by its title, the
+// authority over what creation placement did before.
 #include "hook_procedures.h"
 #include "hook_context.h"
 #include "hook_table.h"
 
 #include "automatic_placement.h"
-#include "../shared/fixed_texts.h"
+#include "creation_placement.h"
 #include "../shared/shared_block.h"
 
 namespace {
@@ -13,13 +14,11 @@ void OnWindowCreated(HWND window)
 {
     if (!IsWindowOfThisProcess(window))
         return;
-    char text[kTextBuffer] = "";
-    GetClassNameA(window, text, kTextCount);
-    if (lstrcmpA(text, kHostClassName) == 0)
+    if (IsOfHostClass(window))
         return;
-    text[0] = '\0';
-    GetWindowTextA(window, text, kTextCount);
-    PlaceByTitle(window, text);
+    char title[kTextBuffer] = "";
+    GetWindowTextA(window, title, kTextCount);
+    PlaceAnnouncedWindow(window, title);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "system_menu.h"
 
-#include "hook_procedures.h"
 #include "hook_context.h"
-#include "hook_table.h"
 #include "../shared/fixed_texts.h"
 #include "../shared/shared_block.h"
 
@@ -60,9 +58,8 @@ void OnMenuSelect(UINT itemFlags, HMENU menu)
     patchedMenu = nullptr;
 }
 
-LRESULT CALLBACK CbtHookProc(int code, WPARAM wParam, LPARAM lParam)
+void OnSystemCommand(WPARAM command)
 {
-    if (code == HCBT_SYSCOMMAND && wParam == IDM_HIDE && IsInputOfThisProcess())
+    if (command == IDM_HIDE && IsInputOfThisProcess())
         ShowWindow(GetForegroundWindow(), SW_HIDE);
-    return CallNextHookEx(HookToPassOn(CbtHook), code, wParam, lParam);
 }

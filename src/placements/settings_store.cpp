@@ -162,28 +162,48 @@ void DeleteLeftovers(HKEY placements, int first)
     }
 }
 
-// True when removing the key of profile `old` would remove the key of
-// profile `kept` too: registry names ignore case, and a profile name may
-// name a key below another profile's.
-bool KeyHolds(const char* old, const char* kept)
+// The next name of a key path from `at` on, and its length (0 at the end).
+// The registry reads a run of separators, or one at either end, as no key
+// of its own.
+const char* NextKeyName(const char* at, int& length)
 {
-    const int oldLength = lstrlenA(old);
-    const int keptLength = lstrlenA(kept);
-    if (keptLength < oldLength)
-        return false;
-    if (CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, old, oldLength, kept, oldLength) != CSTR_EQUAL)
-        return false;
-    return kept[oldLength] == '\0' || kept[oldLength] == '\\';
+    while (*at == '\\')
+        ++at;
+    length = 0;
+    while (at[length] != '\0' && at[length] != '\\')
+        ++length;
+    return at;
+}
+
+// True when the key of profile `inner` is the key of profile `outer` or lies
+// below it: compared name by name, and registry names ignore case.
+bool KeyLiesWithin(const char* inner, const char* outer)
+{
+    for (;;) {
+        int outerLength = 0;
+        int innerLength = 0;
+        outer = NextKeyName(outer, outerLength);
+        if (outerLength == 0)
+            return true;
+        inner = NextKeyName(inner, innerLength);
+        if (innerLength != outerLength
+            || CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, inner, innerLength, outer, outerLength)
+                   != CSTR_EQUAL)
+            return false;
+        inner += innerLength;
+        outer += outerLength;
+    }
 }
 
 // Removes the load profile once the save profile holds everything: not when
-// the save was cut short, not when the two are one key, and not when the
-// load profile was too long to be read in the first place.
+// the save was cut short, not when either key holds the other (removing it
+// would take what was just saved), and not when the load profile was too
+// long to be read in the first place.
 void RemoveOldProfile()
 {
     const char* old = sharedBlock->loadProfile;
     const char* kept = sharedBlock->saveProfile;
-    if (old[0] == '\0' || lstrcmpA(old, kept) == 0 || KeyHolds(old, kept) || !FitsKeyPath(old))
+    if (old[0] == '\0' || KeyLiesWithin(kept, old) || KeyLiesWithin(old, kept) || !FitsKeyPath(old))
         return;
     HKEY root = OpenKey(HKEY_CURRENT_USER, kSettingsRoot);
     if (root == nullptr)

@@ -15,6 +15,28 @@ LONG FrameAdjusted(LONG value, int frameMetric)
     return value == -1 ? -GetSystemMetrics(frameMetric) : value;
 }
 
+// Where workspace coordinates start, relative to the monitor's own origin.
+POINT WorkspaceOrigin(DWORD exStyle, const MONITORINFO& monitor)
+{
+    if (exStyle & WS_EX_TOOLWINDOW)
+        return {0, 0};
+    return {monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top};
+}
+
+RECT Shifted(RECT rect, POINT by, int sign)
+{
+    OffsetRect(&rect, sign * by.x, sign * by.y);
+    return rect;
+}
+
+MONITORINFO MonitorOf(const RECT& rect)
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoA(MonitorFromRect(&rect, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    return monitor;
+}
+
 }  // namespace
 
 bool IsDefaultMaxPosition(POINT position)
@@ -68,4 +90,24 @@ int ApplyPlacement(HWND window, int slot)
         }
     }
     return SetWindowPlacement(window, &p);
+}
+
+RECT WorkspaceToScreen(const RECT& workspace, DWORD exStyle, const MONITORINFO& monitor)
+{
+    return Shifted(workspace, WorkspaceOrigin(exStyle, monitor), 1);
+}
+
+RECT ScreenToWorkspace(const RECT& screen, DWORD exStyle, const MONITORINFO& monitor)
+{
+    return Shifted(screen, WorkspaceOrigin(exStyle, monitor), -1);
+}
+
+RECT WorkspaceToScreen(const RECT& workspace, DWORD exStyle)
+{
+    return WorkspaceToScreen(workspace, exStyle, MonitorOf(workspace));
+}
+
+RECT ScreenToWorkspace(const RECT& screen, DWORD exStyle)
+{
+    return ScreenToWorkspace(screen, exStyle, MonitorOf(screen));
 }

@@ -1,6 +1,11 @@
 // Capture and apply: between placement entries and live windows.
 // Both accept kNoSlot and then return 0 without any system call, so a lookup
 // that found nothing can be passed straight on.
+//
+// Placements hold workspace coordinates: for a top-level window without
+// WS_EX_TOOLWINDOW they are screen coordinates less the offset of the work
+// area within its monitor (a taskbar at the top or left moves the origin);
+// for a tool window they are screen coordinates.
 #pragma once
 
 #include <windows.h>
@@ -20,3 +25,12 @@ bool IsDefaultMaxPosition(POINT position);
 // flags are on; the rest keeps what the window has. The result of the last
 // SetWindowPlacement, or 0 when the window's placement cannot be read.
 int ApplyPlacement(HWND window, int slot);
+
+// The screen rectangle SetWindowPlacement gives a window of extended style
+// `exStyle` for the normal rectangle `workspace` on `monitor`, and back.
+RECT WorkspaceToScreen(const RECT& workspace, DWORD exStyle, const MONITORINFO& monitor);
+RECT ScreenToWorkspace(const RECT& screen, DWORD exStyle, const MONITORINFO& monitor);
+// The same on the monitor the rectangle lies on (the primary one when it
+// lies on none).
+RECT WorkspaceToScreen(const RECT& workspace, DWORD exStyle);
+RECT ScreenToWorkspace(const RECT& screen, DWORD exStyle);

@@ -8,11 +8,7 @@ constexpr char kMappingName[]         = "Quibra DLL File Mapping";
 // build of its own bitness, and both share the one mapping above.
 constexpr char kLibraryFile32[] = "QUIBRA.DLL";
 constexpr char kLibraryFile64[] = "QUIBRA64.DLL";
-#ifdef _WIN64
-constexpr const char* kLibraryFile = kLibraryFile64;
-#else
-constexpr const char* kLibraryFile = kLibraryFile32;
-#endif
+constexpr const char* kLibraryFile = sizeof(void*) == 8 ? kLibraryFile64 : kLibraryFile32;
 constexpr char kHostClassName[]       = "Quibra";
 constexpr char kProgramManagerTitle[] = "Program Manager";
 

@@ -268,24 +268,53 @@ TEST_F(SettingsStoreTest, SavingToANewProfileMovesTheSettings)
 
 TEST_F(SettingsStoreTest, TheProfileJustSavedIsNeverRemoved)
 {
-    struct Case { const char* load; const char* save; };
+    struct Case { const char* load; const char* save; bool loadRemoved; };
     const Case cases[] = {
-        {"Test.Load", "test.load"},        // one key to the registry
-        {"Test.Load", "Test.Load\\Inner"}, // the save profile lies inside the old one
+        {"Test.Load", "test.load", false},                     // one key to the registry
+        {"Test.Load", "Test.Load\\Inner", false},              // the save profile lies inside the old one
+        {"Test.Load\\Window Placements", "Test.Load", false},  // the old one inside the save profile
+        {"Test.Load\\General", "Test.Load", false},
+        {"TEST.LOAD\\window placements", "Test.Load", false},  // names ignore case
+        {"Test.Load\\", "Test.Load", false},                   // separators make no key of their own
+        {"Test.Load\\\\Inner", "Test.Load\\Inner", false},
+        {"Test.Load\\Gen", "Test.Load\\General", true},      // a name that only begins the other
+        {"Test.Load\\General", "Test.Load\\Gen", true},
     };
     for (const Case& c : cases) {
         SetUp();
+        WriteDword(ProfileKey(c.load, kGeneralKey), kFilterValue, 1);
         WriteStoredEntry(c.load, 0, Stored("entry", 1, 0, 0));
         UseProfiles(c.load, c.save);
         LoadSettings();
         SaveSettings();
-        SCOPED_TRACE(c.save);
-        EXPECT_TRUE(KeyExists(PlacementKey(c.save, 0)));
+        SCOPED_TRACE(std::string(c.load) + " saved to " + c.save);
         std::vector<BYTE> data;
         DWORD type;
-        ASSERT_TRUE(ReadRegistryValue(PlacementKey(c.save, 0), kNameValue, data, type));
-        EXPECT_STREQ(reinterpret_cast<char*>(data.data()), "entry");
+        EXPECT_TRUE(ReadRegistryValue(PlacementKey(c.save, 0), kNameValue, data, type)
+                    && std::string(reinterpret_cast<char*>(data.data())) == "entry");
+        EXPECT_TRUE(ReadRegistryValue(ProfileKey(c.save, kGeneralKey), kFilterValue, data, type)
+                    && data[0] == 1);
+        EXPECT_EQ(KeyExists(ProfileKey(c.load)), !c.loadRemoved);
     }
+}
+
+TEST_F(SettingsStoreTest, NothingIsRemovedAfterASaveThatFailedPartWay)
+{
+    WriteStoredEntry(kLoad, 0, Stored("first", 1, 0, 0));
+    WriteStoredEntry(kLoad, 1, Stored("second", 2, 0, 0));
+    DenyWriting(PlacementKey(kSave, 1));
+    UseProfiles(kLoad, kSave);
+    LoadSettings();
+    SaveSettings();
+    EXPECT_TRUE(KeyExists(PlacementKey(kSave, 0)));  // the save got under way
+    EXPECT_TRUE(KeyExists(PlacementKey(kLoad, 0)));  // the only whole copy stays
+    EXPECT_TRUE(KeyExists(PlacementKey(kLoad, 1)));
+
+    // The failed entry's key went with the leftovers: the next save goes
+    // through and moves the settings.
+    SaveSettings();
+    EXPECT_TRUE(KeyExists(PlacementKey(kSave, 1)));
+    EXPECT_FALSE(KeyExists(ProfileKey(kLoad)));
 }
 
 TEST_F(SettingsStoreTest, AProfileNameTooLongForTheKeyPathIsNeitherLoadedNorSavedNorRemoved)

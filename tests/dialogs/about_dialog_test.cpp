@@ -81,21 +81,21 @@ TEST_F(AboutDialogTest, TemplateMatchesItsTable)
         {IDC_ABOUT_TRADEMARKS, "Static", "LegalTrademarks", 50, 50, 225, 10, field},
         {IDC_ABOUT_RULE, "Static", "", 5, 80, 270, 1, kChild | SS_BLACKRECT},
         {IDOK, "Button", "OK", 225, 5, 50, 15, kChild | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
+        // The box's own text: plain, left-aligned lines without identifiers,
+        // below the rule.
+        {-1, "Static", "Keys that work in every program:", 10, 88, 265, 8, field},
+        {-1, "Static", "Alt+CapsLock", 15, 101, 62, 8, field},
+        {-1, "Static", "Hide all windows, or bring them back", 80, 101, 195, 8, field},
+        {-1, "Static", "Alt+`", 15, 112, 62, 8, field},
+        {-1, "Static", "Show hidden windows again", 80, 112, 195, 8, field},
+        {-1, "Static", "Alt+0", 15, 123, 62, 8, field},
+        {-1, "Static", "Manage window placements", 80, 123, 195, 8, field},
+        {-1, "Static", "Alt+1 to Alt+9", 15, 134, 62, 8, field},
+        {-1, "Static", "Apply a placement to the active window", 80, 134, 195, 8, field},
+        {-1, "Static", "Hide one window with Hide on its system menu.", 10, 150, 265, 8, field},
+        {-1, "Static", "A placement applies by itself to every new window whose", 10, 164, 265, 8, field},
+        {-1, "Static", "title contains its name.", 10, 174, 265, 8, field},
     };
-    // The lines after these are the box's own text: plain, left-aligned,
-    // without identifiers, below the rule.
-    DialogTemplate actual;
-    ASSERT_TRUE(ReadDialogTemplate(IDD_ABOUT, actual));
-    ASSERT_GT(actual.controls.size(), expected.controls.size());
-    for (size_t i = expected.controls.size(); i < actual.controls.size(); ++i) {
-        const TemplateControl& line = actual.controls[i];
-        EXPECT_EQ(line.id, -1) << line.text;
-        EXPECT_EQ(lstrcmpiA(line.className.c_str(), "Static"), 0) << line.text;
-        EXPECT_EQ(line.style & ~WS_GROUP, kChild | SS_LEFT) << line.text;
-        EXPECT_GT(line.y, 80) << line.text;
-        EXPECT_LE(line.y + line.height, expected.height) << line.text;
-        expected.controls.push_back(line);
-    }
     ExpectTemplate(IDD_ABOUT, expected);
 }
 

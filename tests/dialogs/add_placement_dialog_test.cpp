@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "dialogs/placement_texts.h"
+#include "shared/fixed_texts.h"
 #include "support/library.h"
 
 namespace {
@@ -175,21 +176,49 @@ TEST_F(AddDialogTest, CancelEscAndTheCloseBoxAddNothing)
         RunAdd([&](HWND manager, HWND add) {
             way.close(add);
             ASSERT_TRUE(WaitUntilClosed(add));
-            EXPECT_TRUE(NoBoxOpens("Add Window Placement"));
+            EXPECT_TRUE(NoBoxOpens(manager, "Add Window Placement"));
             EXPECT_TRUE(ListItems(manager, IDC_PLACEMENT_LIST).empty());
         });
         EXPECT_EQ(sharedBlock->slotCount, 0);
     }
 }
 
-TEST_F(AddDialogTest, CaptureFromAnEmptyListWarns)
+BOOL CALLBACK HideTitledWindow(HWND window, LPARAM hidden)
 {
-    // No window of the tests is open: the list offers none.
+    char title[kTextBuffer] = "";
+    // The shell's own window is never offered, and stays.
+    if (IsWindowVisible(window) && GetWindowTextA(window, title, kTextCount) > 0
+        && lstrcmpA(title, kProgramManagerTitle) != 0) {
+        ShowWindow(window, SW_HIDE);
+        reinterpret_cast<std::vector<HWND>*>(hidden)->push_back(window);
+    }
+    return TRUE;
+}
+
+// A desktop on which no window has a title, so that the Add dialog offers
+// none: every titled window is hidden for the test and shown afterwards.
+class EmptyDesktopAddTest : public AddDialogTest {
+protected:
+    void SetUp() override
+    {
+        AddDialogTest::SetUp();
+        EnumWindows(HideTitledWindow, reinterpret_cast<LPARAM>(&hidden_));
+    }
+    void TearDown() override
+    {
+        for (HWND window : hidden_)
+            ShowWindow(window, SW_SHOWNA);
+        AddDialogTest::TearDown();
+    }
+
+private:
+    std::vector<HWND> hidden_;
+};
+
+TEST_F(EmptyDesktopAddTest, CaptureFromAnEmptyListWarns)
+{
     RunAdd([&](HWND manager, HWND add) {
-        if (!ComboItems(add, IDC_ADD_WINDOWS).empty()) {
-            Click(add, IDCANCEL);
-            GTEST_SKIP() << "the desktop has windows of its own";
-        }
+        ASSERT_EQ(ComboItems(add, IDC_ADD_WINDOWS), std::vector<std::string>());
         EXPECT_EQ(IsDlgButtonChecked(add, IDC_ADD_NEW), BST_CHECKED);
         PressKey(Focused(add), VK_TAB);
         ASSERT_TRUE(Eventually([&] { return IsDlgButtonChecked(add, IDC_ADD_CAPTURE) == BST_CHECKED; }));

@@ -224,8 +224,8 @@ TEST_F(ManagerTest, DeleteAsksFirstAndSelectsTheRowThatTakesItsPlace)
         EXPECT_EQ(StatesOf(manager), kNoRow);
 
         // With no row the key only beeps.
-        PressKey(GetDlgItem(manager, IDC_PLACEMENT_LIST), VK_DELETE);
-        EXPECT_TRUE(NoBoxOpens("Delete Window Placement"));
+        EXPECT_TRUE(HandledAtOnce(GetDlgItem(manager, IDC_PLACEMENT_LIST), WM_KEYDOWN, VK_DELETE));
+        EXPECT_TRUE(NoBoxOpens(manager, "Delete Window Placement"));
     });
     EXPECT_EQ(sharedBlock->head, kNoSlot);
     EXPECT_EQ(sharedBlock->slotCount, 3);  // deleted slots are not used again
@@ -355,7 +355,7 @@ TEST_F(ManagerTest, AWindowGoneBeforeCaptureIsReportedAndNothingAdded)
         Click(add, IDOK);
         ASSERT_TRUE(WaitUntilClosed(add));
         EXPECT_EQ(AnswerBox("Add Window Placement", IDOK), kCaptureFailedText);
-        EXPECT_TRUE(NoBoxOpens("Add Window Placement"));
+        EXPECT_TRUE(NoBoxOpens(manager, "Add Window Placement"));
         EXPECT_EQ(ListItems(manager, IDC_PLACEMENT_LIST), (std::vector<std::string>{"Kept"}));
     });
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Kept"}));
@@ -387,8 +387,8 @@ TEST_F(ManagerTest, AddBuildsInTheLastSlotAndThenRefusesUntilCleared)
         EXPECT_EQ(RowSlots(manager), (std::vector<int>{kept, kPlacementSlots - 1}));
         EXPECT_EQ(sharedBlock->slotCount, kPlacementSlots);
 
-        Click(manager, IDC_ADD_PLACEMENT);
-        EXPECT_TRUE(NoBoxOpens("Add Window Placement"));
+        EXPECT_TRUE(HandledAtOnce(GetDlgItem(manager, IDC_ADD_PLACEMENT), BM_CLICK));
+        EXPECT_TRUE(NoBoxOpens(manager, "Add Window Placement"));
         EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Kept", "Last slot"}));
 
         Click(manager, IDC_CLEAR_PLACEMENTS);

@@ -8,8 +8,8 @@ HelperProcess* PlacementDialogTest::helper = nullptr;
 namespace {
 
 constexpr DWORD kPollMs = 20;
-// How long a dialog that must not open is given to appear anyway.
-constexpr DWORD kAbsentMs = 1500;
+// A bound for a dialog's thread to answer, never a speed target.
+constexpr DWORD kAnswerMs = 10000;
 
 using Command = void(WINAPI*)();
 
@@ -68,19 +68,6 @@ BOOL CALLBACK CloseOne(HWND window, LPARAM closed)
         }
     }
     return TRUE;
-}
-
-// Closes this process's dialogs, newest first, until the command has ended.
-void CloseEverything()
-{
-    Eventually([] {
-        if (sharedBlock->Working == 0)
-            return true;
-        bool closed = false;
-        EnumWindows(CloseOne, reinterpret_cast<LPARAM>(&closed));
-        Sleep(100);
-        return false;
-    }, 20000);
 }
 
 }  // namespace
@@ -164,7 +151,7 @@ void PlacementDialogTest::RunManager(const std::function<void(HWND manager)>& dr
             drive(manager);
         else
             ADD_FAILURE() << "the manager did not open";
-        CloseEverything();
+        CloseCommandDialogs();
     });
     EXPECT_EQ(sharedBlock->Working, 0);
 }
@@ -180,6 +167,18 @@ void PlacementDialogTest::RunEditor(int slot, const std::function<void(HWND mana
         ASSERT_NE(edit, nullptr);
         drive(manager, edit);
     });
+}
+
+void CloseCommandDialogs()
+{
+    Eventually([] {
+        if (sharedBlock->Working == 0)
+            return true;
+        bool closed = false;
+        EnumWindows(CloseOne, reinterpret_cast<LPARAM>(&closed));
+        Sleep(100);
+        return false;
+    }, 20000);
 }
 
 HWND WaitForManager()
@@ -208,9 +207,18 @@ std::string AnswerBox(const std::string& caption, int answer)
     return text;
 }
 
-bool NoBoxOpens(const std::string& caption)
+bool HandledAtOnce(HWND window, UINT message, WPARAM wParam)
 {
-    return WaitFor(caption, [](HWND d) { return !Has(d, IDC_PLACEMENT_LIST); }, kAbsentMs) == nullptr;
+    DWORD_PTR ignored = 0;
+    return SendMessageTimeoutA(window, message, wParam, 0, SMTO_NORMAL, kAnswerMs, &ignored) != 0;
+}
+
+bool NoBoxOpens(HWND dialog, const std::string& caption)
+{
+    // What the dialog's thread was about to open is open by the time that
+    // thread answers again.
+    HandledAtOnce(dialog, WM_NULL, 0);
+    return WaitFor(caption, [](HWND d) { return !Has(d, IDC_PLACEMENT_LIST); }, 0) == nullptr;
 }
 
 bool Eventually(const std::function<bool()>& condition, DWORD timeoutMs)

@@ -52,12 +52,21 @@ protected:
 HWND WaitForManager();
 HWND WaitForAddDialog();
 HWND WaitForEditDialog(const std::string& caption = "Edit Window Placement");
+// Closes this process's dialogs and message boxes, newest first, until the
+// command that opened them has ended (Working is free again): what a failed
+// step left open.
+void CloseCommandDialogs();
 // A message box with this caption, none of the three dialogs; its button
 // `answer` is clicked and its text returned ("" when none came).
 std::string AnswerBox(const std::string& caption, int answer);
-// True when no dialog (of the three or a message box) with this caption
-// opens within a short wait.
-bool NoBoxOpens(const std::string& caption);
+// Sends a click (BM_CLICK) or a key press (WM_KEYDOWN) to a control and
+// waits until its thread has handled it; false when that does not come
+// back, as when the click opened a dialog that still holds its thread.
+bool HandledAtOnce(HWND window, UINT message, WPARAM wParam = 0);
+// True when no dialog (of the three or a message box) with this caption is
+// open once `dialog`'s thread has answered again, by which time whatever it
+// was about to open is open.
+bool NoBoxOpens(HWND dialog, const std::string& caption);
 
 // Waits until `condition` holds; false on time-out.
 bool Eventually(const std::function<bool()>& condition, DWORD timeoutMs = 10000);

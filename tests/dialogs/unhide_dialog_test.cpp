@@ -141,8 +141,20 @@ TEST_F(UnhideDialogTest, ListsHiddenParentlessTitledWindowsOfOtherClasses)
         {"Unhide: DDE", kHidden, "DdeCommonWindowClass 0x######## ", false},
         {"Unhide: RPC", kHidden, "WIN95 RPC Wmsg", false},
         {"Unhide: RPC inside", kHidden, "Old WIN95 RPC Wmsg 2", false},
+        {"Unhide: COM apartment", kHidden, "OleMainThreadWndClass", false},
+        {"Unhide: OLE DDE", kHidden, "OleDdeWndClass", false},
+        {"Unhide: text services", kHidden, "MSCTFIME UI", false},
+        {"Unhide: text services marshalling", kHidden, "CicMarshalWndClass", false},
+        {"Unhide: language bar", kHidden, "CiceroUIWndFrame", false},
+        {"Unhide: GDI+", kHidden, "GDI+ Hook Window Class", false},
+        {"Unhide: .NET", kHidden, ".NET-BroadcastEventWindow.4.0.0.0.2bf8098.0", false},
+        {"Unhide: fader", kHidden, "SysFader", false},
         // Classes that only look like excluded ones.
-        {"Unhide: OLE prefix", kHidden, "OleMainThreadWndClass", true},
+        {"Unhide: OLE prefix", kHidden, "OleMainThreadWndClass ", true},
+        {"Unhide: IME longer", kHidden, "IME Window", true},
+        {"Unhide: GDI+ shorter", kHidden, "GDI+ Hook Window", true},
+        {"Unhide: fader longer", kHidden, "SysFader2", true},
+        {"Unhide: .NET other", kHidden, ".NET-BroadcastEvent", true},
         {"Unhide: OLE no space", kHidden, "OleMainThreadWndClass 0x########", true},
         {"Unhide: OLE digits", kHidden, "OleMainThreadWndClass 0x0012ABCD ", true},
         {"Unhide: OLE inside", kHidden, "My OleMainThreadWndClass 0x######## ", true},
@@ -206,6 +218,71 @@ TEST_F(UnhideDialogTest, ListsHiddenParentlessTitledWindowsOfOtherClasses)
     for (HWND window : windows)
         EXPECT_EQ(IsWindowVisible(window) != FALSE, window == windows[2]) << "Cancel showed a window";
     EXPECT_TRUE(ProfileSaved()) << "Unhide saves after Cancel too";
+}
+
+struct DesktopWindow {
+    HWND        window;
+    std::string className;
+    std::string title;
+};
+
+// The desktop's hidden, parentless, titled top-level windows: what the list
+// would hold without its excluded classes.
+std::vector<DesktopWindow> HiddenTitledWindows()
+{
+    std::vector<DesktopWindow> found;
+    for (HWND window : TopLevelWindows()) {
+        char title[kTextBuffer] = "";
+        char className[kTextBuffer] = "";
+        if (IsWindowVisible(window) || GetParent(window) != nullptr
+            || GetWindowTextA(window, title, kTextCount) == 0)
+            continue;
+        GetClassNameA(window, className, kTextCount);
+        found.push_back({window, className, title});
+    }
+    return found;
+}
+
+// The desktop as it is: every GUI thread of every program keeps hidden,
+// titled helper windows of the platform (the input method's on Windows and
+// on Wine; COM's, OLE's, DDE's and GDI+'s on Windows). With programs that
+// use OLE, GDI+ and DDE running beside two windows a person hid, the list
+// holds those two and nothing else.
+TEST_F(UnhideDialogTest, OnARealDesktopListsOnlyTheWindowsAPersonHid)
+{
+    HelperProcess busy;
+    ASSERT_TRUE(busy.Ready());
+    ASSERT_TRUE(busy.StartServices());
+#ifdef _WIN64
+    // 32-bit programs share the desktop of 64-bit Windows.
+    HelperProcess other(helper::kHelperFile32);
+    ASSERT_TRUE(other.Ready());
+    ASSERT_TRUE(other.StartServices());
+#else
+    HelperProcess& other = busy;
+#endif
+    std::vector<HWND> hidden = {Make("Quarterly report.txt - Notepad"),
+                                other.CreateWindowTitled("Calculator", 100, 100, 300, 200, kHidden)};
+    ASSERT_NE(hidden[1], nullptr);
+    std::sort(hidden.begin(), hidden.end());
+
+    std::string helpers;
+    for (const DesktopWindow& found : HiddenTitledWindows()) {
+        if (!std::binary_search(hidden.begin(), hidden.end(), found.window) && found.className != kHostClassName)
+            helpers += "[" + found.className + "] \"" + found.title + "\"\n";
+    }
+    EXPECT_FALSE(helpers.empty()) << "the desktop has no helper windows to leave out";
+
+    OpenUnhide([&](HWND dialog) {
+        std::vector<HWND> listed;
+        const std::vector<std::string> items = ListItems(dialog, IDC_UNHIDE_LIST);
+        for (int row = 0; row < static_cast<int>(items.size()); ++row)
+            listed.push_back(RowWindow(dialog, row));
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, hidden) << "the desktop's other hidden titled windows:\n" << helpers;
+        PressKey(VK_ESCAPE);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+    });
 }
 
 TEST_F(UnhideDialogTest, UnhideShowsEverySelectedWindow)

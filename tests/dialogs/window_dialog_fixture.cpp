@@ -20,6 +20,7 @@ constexpr int   kPointerAttempts = 20;
 constexpr int   kPointerChecks   = 4;
 constexpr DWORD kPointerCheckMs  = 25;
 constexpr DWORD kReturnWaitMs    = 10000;  // only a bound for what hangs, never a speed target
+constexpr DWORD kScreenSettleMs  = 300;
 
 struct RunRequest {
     const std::function<void()>* command;
@@ -389,6 +390,8 @@ void SaveDialogScreenshot(HWND dialog, const std::string& name)
     // redraw then paints frame and controls before the picture is taken.
     SendMessageA(dialog, WM_NULL, 0, 0);
     RedrawWindow(dialog, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // What it painted reaches the screen once its thread is idle again.
+    Sleep(kScreenSettleMs);
     SaveScreenshot(dialog, name);
 }
 

@@ -2,6 +2,9 @@
 // test's requests on them inside this process (see helper_protocol.h).
 //   test_helper.exe CHANNEL-NAME   (test_helper64.exe in the 64-bit build)
 #include <windows.h>
+#include <ddeml.h>
+#include <ole2.h>
+#include <gdiplus.h>  // after ole2.h, which it stands on
 #include <stdio.h>
 
 #include "placements/window_placement.h"
@@ -15,6 +18,7 @@ namespace {
 helper::Channel* channel = nullptr;
 LONG showCounter = 0;
 char keyLog[helper::kText] = "";
+LONG menuPopups = 0;
 
 constexpr UINT kChurnMessage  = WM_APP + 2;
 constexpr UINT kExportMessage = WM_APP + 3;
@@ -72,14 +76,28 @@ void OnFirstSight(const helper::Request& q, helper::Reply& r)
     r.result = GetWindowLongA(Window(q), kSeenOffset);
 }
 
+// A window made with a title to take while it is being created gives
+// itself that title before its creation ends, as some programs do.
+void OnCreate(HWND window, const CREATESTRUCTA& create)
+{
+    if (create.lpCreateParams != nullptr)
+        SetWindowTextA(window, static_cast<const char*>(create.lpCreateParams));
+}
+
 LRESULT CALLBACK PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_SHOWWINDOW && wParam)
         SetWindowLongPtrA(window, GWLP_USERDATA, ++showCounter);
     switch (message) {
+    case WM_CREATE:
+        OnCreate(window, *reinterpret_cast<const CREATESTRUCTA*>(lParam));
+        break;
     case WM_WINDOWPOSCHANGED:
         if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW)
             RecordFirstSight(window, kShownBit, kShownOffset);
+        break;
+    case WM_INITMENUPOPUP:
+        ++menuPopups;
         break;
     case WM_PAINT:
         RecordFirstSight(window, kPaintedBit, kPaintedOffset);
@@ -138,9 +156,10 @@ void OnCreateTopLevel(const helper::Request& q, helper::Reply& r)
 {
     const DWORD style = q.values[4] != 0 ? static_cast<DWORD>(q.values[4])
                                          : WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+    const char* laterTitle = q.laterTitle[0] != '\0' ? q.laterTitle : nullptr;
     HWND window = CreateWindowExA(0, WindowClass(q), q.text, style, q.values[0], q.values[1],
                                   q.values[2], q.values[3], Window(q), nullptr,
-                                  GetModuleHandleA(nullptr), nullptr);
+                                  GetModuleHandleA(nullptr), const_cast<char*>(laterTitle));
     r.window = HandleWord(window);
     r.result = window != nullptr;
 }
@@ -294,6 +313,36 @@ void OnPostExport(const helper::Request& q, helper::Reply& r)
         && PostMessageA(WindowFromWord(channel->controlWindow), kExportMessage, 0, 0);
 }
 
+HDDEDATA CALLBACK AcceptEveryConversation(UINT type, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR)
+{
+    return reinterpret_cast<HDDEDATA>(type == XTYP_CONNECT ? TRUE : FALSE);
+}
+
+// A DDE server of this process's own service, and a client talking to it.
+bool StartDdeConversation()
+{
+    DWORD instance = 0;
+    if (DdeInitializeA(&instance, AcceptEveryConversation, APPCLASS_STANDARD, 0) != DMLERR_NO_ERROR)
+        return false;
+    char name[64];
+    wsprintfA(name, "QuibraTestHelper%lu", GetCurrentProcessId());
+    HSZ service = DdeCreateStringHandleA(instance, name, CP_WINANSI);
+    HSZ topic = DdeCreateStringHandleA(instance, SZDDESYS_TOPIC, CP_WINANSI);
+    return DdeNameService(instance, service, nullptr, DNS_REGISTER) != nullptr
+        && DdeConnect(instance, service, topic, nullptr) != nullptr;
+}
+
+// What programs start as they go, each with the helper windows it keeps;
+// all of it runs until the helper ends.
+void OnStartServices(helper::Reply& r)
+{
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    const bool ole = SUCCEEDED(OleInitialize(nullptr));
+    const bool gdiplus = Gdiplus::GdiplusStartup(&token, &input, nullptr) == Gdiplus::Ok;
+    r.result = ole && gdiplus && StartDdeConversation();
+}
+
 void Carry(const helper::Request& q, helper::Reply& r)
 {
     switch (q.command) {
@@ -375,6 +424,12 @@ void Carry(const helper::Request& q, helper::Reply& r)
         break;
     case helper::PostExport:
         OnPostExport(q, r);
+        break;
+    case helper::StartServices:
+        OnStartServices(r);
+        break;
+    case helper::MenuPopups:
+        r.result = menuPopups;
         break;
     case helper::ShownStamp:
         r.result = static_cast<int32_t>(GetWindowLongPtrA(Window(q), GWLP_USERDATA));

@@ -2,6 +2,8 @@
 // placement of the first entry whose name occurs in their title.
 #include "running_library.h"
 
+#include "library/command_frame.h"
+
 namespace {
 
 const RECT kFirst  = {200, 150, 600, 450};
@@ -28,11 +30,13 @@ protected:
     {
         return WaitUntil([&] { return NormalRect(window) == expected; });
     }
-    // Nothing is expected to happen: give the hooks a moment, then look.
+    // Nothing is expected to happen: once the hooks have had their turn,
+    // look. The hooks of a window's creation run before its first paint;
+    // those of a title change before SetTitle returns (the call-window hook
+    // sees the message before the window does).
     static bool StaysAt(HWND window, const RECT& expected)
     {
-        Sleep(200);
-        return NormalRect(window) == expected;
+        return WaitUntil([&] { return process->Painted(window); }) && NormalRect(window) == expected;
     }
 
     static HelperProcess* process;
@@ -51,6 +55,21 @@ TEST_F(AutomaticPlacementTest, ANewWindowTakesTheFirstMatchingEntry)
     EXPECT_EQ(sharedBlock->Working, 0);  // placement never takes the guard
     process->Destroy(editor);
     process->Destroy(other);
+}
+
+TEST_F(AutomaticPlacementTest, WindowsArePlacedWhileACommandHoldsWorking)
+{
+    AddEntry("Ed", kFirst);
+    ASSERT_TRUE(BeginCommand());  // as while a dialog of the library is open
+    HWND editor = process->CreateWindowTitled("Text Editor");
+    HWND explorer = process->CreateWindowOfClass("CabinetWClass", "Folder A");
+    ASSERT_TRUE(process->SetTitle(explorer, "C:\\Editions"));
+    EXPECT_TRUE(PlacedAt(editor, kFirst));
+    EXPECT_TRUE(PlacedAt(explorer, kFirst));
+    EXPECT_EQ(sharedBlock->Working, 1);  // and left as it was
+    EndCommand();
+    process->Destroy(editor);
+    process->Destroy(explorer);
 }
 
 TEST_F(AutomaticPlacementTest, AnEmptyNameMatchesEveryWindowButTheHosts)

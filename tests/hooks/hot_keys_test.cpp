@@ -11,6 +11,7 @@
 namespace {
 
 const RECT kShortcutPlace = {210, 160, 610, 460};
+const RECT kElsewhere     = {20, 30, 420, 330};
 
 class HotKeysTest : public RunningLibrary {
 protected:
@@ -65,9 +66,9 @@ protected:
         return r.left == kShortcutPlace.left && r.top == kShortcutPlace.top
             && r.right == kShortcutPlace.right && r.bottom == kShortcutPlace.bottom;
     }
-    static int AddShortcut(const char* name, uint8_t key)
+    static int AddShortcut(const char* name, uint8_t key, const RECT& place = kShortcutPlace)
     {
-        const int slot = AddEntry(name, kShortcutPlace);
+        const int slot = AddEntry(name, place);
         Entry(slot).shortcutKey = key;
         return slot;
     }
@@ -78,9 +79,10 @@ protected:
 
 TEST_F(HotKeysTest, AltDigitAppliesItsEntryToTheForegroundWindowAndIsSwallowed)
 {
-    AddShortcut("not this one", 4);
+    // Only the first entry with the shortcut puts the window at its place.
+    AddShortcut("not this one", 4, kElsewhere);
     AddShortcut("", 5);
-    AddShortcut("nor the second holder", 5);
+    AddShortcut("nor the second holder", 5, kElsewhere);
     SendAltChord('5');
     const std::string keys = KeysReceived();
     EXPECT_TRUE(AtShortcutPlace());

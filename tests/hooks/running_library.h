@@ -8,6 +8,7 @@
 #include "placements/placement_list.h"
 #include "support/helper_process.h"
 #include "support/library.h"
+#include "support/placement_walk.h"
 #include "support/registry_fixture.h"
 #include "support/wait.h"
 
@@ -34,17 +35,5 @@ protected:
     }
 
     // A linked entry that puts the restored window at `normal`.
-    static int AddEntry(const char* name, RECT normal)
-    {
-        const int slot = sharedBlock->slotCount;
-        PlacementEntry& e = Entry(slot);
-        lstrcpynA(e.name, name, kTextBuffer);
-        e.position = {};
-        e.position.length = sizeof(WINDOWPLACEMENT);
-        e.position.showCmd = SW_SHOWNORMAL;
-        e.position.rcNormalPosition = normal;
-        e.flags = NormalPositionSet;
-        AppendEntry();
-        return slot;
-    }
+    static int AddEntry(const char* name, RECT normal) { return AppendNormalEntry(name, normal); }
 };

@@ -47,18 +47,17 @@ protected:
             && (info.flags & GUI_INMENUMODE) != 0 && info.hwndMenuOwner == window;
     }
 
-    // Opens the window's system menu and reads it while it is open.
+    // Opens the window's system menu and reads it while it is open, once
+    // the window has been told that it opens: the call-window hook has seen
+    // that notice before the window did.
     static Items OpenAndRead(HWND window)
     {
         SetForegroundWindow(window);
+        const int notices = process->MenuPopups();
         process->OpenSystemMenu(window);
         EXPECT_TRUE(WaitUntil([&] { return InSystemMenu(window); })) << "the system menu did not open";
-        Items items;
-        WaitUntil([&] {
-            items = process->SystemMenu(window);
-            return PositionOf(items, IDM_HIDE) >= 0;
-        }, 1500);
-        return items;
+        EXPECT_TRUE(WaitUntil([&] { return process->MenuPopups() > notices; })) << "no WM_INITMENUPOPUP came";
+        return process->SystemMenu(window);
     }
 
     static HelperProcess* process;

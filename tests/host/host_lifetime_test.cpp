@@ -85,7 +85,7 @@ TEST_F(HostLifetimeTest, ExitFromTheMenuClosesTheLibraryAndEndsTheProgram)
 
     // The hooks are gone: a new window keeps its own place.
     HWND after = helper.CreateWindowTitled(std::string(kEntryName) + ": after");
-    Sleep(200);
+    ASSERT_TRUE(WaitUntil([&] { return helper.Painted(after); }));  // past the hooks' turn
     EXPECT_TRUE(NormalRect(helper, after) == kOwnPlace);
     // The library was closed, and saved on its way out.
     std::vector<BYTE> filter;

@@ -10,6 +10,7 @@
 #include "support/dialog_driver.h"
 #include "support/helper_process.h"
 #include "support/registry_fixture.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ NOTIFYICONDATAA HostIcon(HWND hostWindow)
 
 }  // namespace
 
-HostProcess::HostProcess(const std::string& arguments)
+HostProcess::HostProcess(const std::string& arguments, const std::string& folder)
 {
-    std::string line = "\"" + ProgramDirectory() + kHostProgram + "\"";
+    std::string line = "\"" + (folder.empty() ? ProgramDirectory() : folder) + kHostProgram + "\"";
     if (!arguments.empty())
         line += " " + arguments;
     STARTUPINFOA startup = {};
@@ -57,6 +58,19 @@ HWND HostProcess::Window(DWORD timeoutMs)
     if (window_ == nullptr)
         window_ = WaitForTopLevel(Id(), kHostClassName, nullptr, timeoutMs);
     return window_;
+}
+
+HWND HostProcess::WindowWithIcon(DWORD timeoutMs)
+{
+    HWND found = nullptr;
+    if (!WaitUntil([&] {
+            found = FindTopLevel(Id(), kHostClassName);
+            return found != nullptr && TrayIconShown(found);
+        }, timeoutMs))
+        return nullptr;
+    if (window_ == nullptr)
+        window_ = found;
+    return found;
 }
 
 HWND HostProcess::WaitForWindow(const char* className, const std::string& caption, DWORD timeoutMs)

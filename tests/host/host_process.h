@@ -10,8 +10,9 @@
 
 class HostProcess {
 public:
-    // Starts build/bin/Quibra.exe with `arguments`.
-    explicit HostProcess(const std::string& arguments = "");
+    // Starts Quibra.exe with `arguments`: build/bin's, or the copy in
+    // `folder` (ending in a backslash).
+    explicit HostProcess(const std::string& arguments = "", const std::string& folder = "");
     // Ends it through Exit when it still runs; terminates it if that fails.
     ~HostProcess();
     HostProcess(const HostProcess&) = delete;
@@ -22,6 +23,9 @@ public:
 
     // Its visible main window (class "Quibra"); null if none came.
     HWND Window(DWORD timeoutMs = 20000);
+    // Its main window, shown or not, once the notification area holds its
+    // icon; null if either did not come.
+    HWND WindowWithIcon(DWORD timeoutMs = 20000);
     // A visible top-level window of this process of the class with the caption.
     HWND WaitForWindow(const char* className, const std::string& caption, DWORD timeoutMs = 10000);
     // Posts a command to the main window, as a button or menu item sends it.

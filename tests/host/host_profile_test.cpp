@@ -45,6 +45,11 @@ const ChoiceCase kChoiceCases[] = {
     {{"/profile:A", "/profile:"}, "A", 1},
     {{"/profiles:Work"}, "Last", 1},
     {{"Work", "/x"}, "Last", 2},
+    // The switch that starts in the notification area is known, and no name.
+    {{"/tray"}, "Last", 0},
+    {{"-TRAY", "/profile", "Work"}, "Work", 0},
+    {{"/profile", "/tray"}, "Last", 1},
+    {{"/trays"}, "Last", 1},
 };
 
 TEST(ProfileChoiceTest, TheCommandLineNamesTheProfileOrLeavesTheLastUsedOne)
@@ -85,6 +90,15 @@ TEST(ProfileChoiceTest, TheMessageSaysWhatIsWrongAndWhichProfileStays)
     ChooseProfile(1, arguments, "Last", choice, Collect);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].find("empty"), std::string::npos) << told[0];
+
+    // An unknown argument is quoted, beside the usage with every switch.
+    char unknown[] = "/minimized";
+    char* others[] = {unknown};
+    told.clear();
+    ChooseProfile(1, others, "Last", choice, Collect);
+    ASSERT_EQ(told.size(), 1u);
+    for (const char* said : {"\"/minimized\"", "/profile NAME", "/tray"})
+        EXPECT_NE(told[0].find(said), std::string::npos) << told[0];
 }
 
 class RememberedProfileTest : public HostTest {};

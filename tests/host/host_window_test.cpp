@@ -2,16 +2,22 @@
 // commands they run, and how they follow the library's state.
 #include "host_process.h"
 
+#include <map>
 #include <memory>
 
 #include "host/commands.h"
 #include "host/host_resource.h"
 #include "host/host_texts.h"
 #include "host/tray_icon.h"
+#include "placements/placement_list.h"
+#include "shared/fixed_texts.h"
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"
 #include "support/helper_process.h"
+#include "support/hook_probe.h"
 #include "support/library.h"
+#include "support/placement_walk.h"
+#include "support/registry_fixture.h"
 #include "support/wait.h"
 
 namespace {
@@ -63,6 +69,30 @@ protected:
     }
 
     std::string Status() { return Text(GetDlgItem(window, IDC_STATUS_BAR)); }
+
+    // Opens the notification area's menu as a right click on the icon does.
+    HWND OpenTrayMenu()
+    {
+        PostMessageA(window, kTrayMessage, kTrayIconId, WM_RBUTTONUP);
+        return host->WaitForWindow("#32768", "");
+    }
+    // The open menu's items, enabled or not, as the menu tells its owner
+    // (WM_MENUSELECT) while the arrow key takes the selection down it once:
+    // the menu lives in the host's process, where the tests cannot read it.
+    static std::map<UINT, bool> EnabledItems(HWND menu, HookProbe& probe)
+    {
+        const int items = 2 + sizeof(kCommands) / sizeof(kCommands[0]);  // Open, the commands, Exit
+        probe.Mark();
+        for (int i = 0; i < items; ++i)
+            PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);
+        std::map<UINT, bool> enabled;
+        EXPECT_TRUE(probe.Saw([&](const probe::Event& e) {
+            if (e.hook == probe::CallWndProcHook && e.message == WM_MENUSELECT)
+                enabled[LOWORD(e.wParam)] = (HIWORD(e.wParam) & (MF_GRAYED | MF_DISABLED)) == 0;
+            return enabled.count(IDC_EXIT) != 0;
+        }, 10000)) << "the selection did not reach Exit";
+        return enabled;
+    }
 
     std::unique_ptr<HostProcess> host;
     HWND window = nullptr;
@@ -169,6 +199,100 @@ TEST_F(HostWindowTest, CommandsWaitWhileACommandOfTheLibraryRuns)
 
     sharedBlock->Working = 0;
     EXPECT_TRUE(WaitUntil([&] { return CommandsEnabled(window, true) && Status() == kReadyText; }));
+}
+
+// While a command runs elsewhere the menu offers only Open and Exit; while
+// one the host started runs, not Exit either.
+TEST_F(HostWindowTest, TheIconsMenuHoldsTheCommandsWhileACommandRuns)
+{
+    HookProbe probe(host->Id());
+    ASSERT_TRUE(probe.Installed());
+    struct Case {
+        const char* what;
+        bool hostsOwn;  // the host's About box is open, rather than Working held elsewhere
+    };
+    for (const Case& c : {Case{"another program's command", false}, Case{"the host's own command", true}}) {
+        SCOPED_TRACE(c.what);
+        HWND about = nullptr;
+        if (c.hostsOwn) {
+            Click(window, IDC_ABOUT);
+            about = host->WaitForWindow("#32770", "About Quibra");
+            ASSERT_NE(about, nullptr);
+        } else {
+            sharedBlock->Working = 1;
+        }
+        ASSERT_TRUE(WaitUntil([&] { return CommandsEnabled(window, false); }));
+        HWND menu = OpenTrayMenu();
+        ASSERT_NE(menu, nullptr);
+        std::map<UINT, bool> enabled = EnabledItems(menu, probe);
+        EXPECT_TRUE(enabled[IDC_OPEN]);
+        for (const CommandRow& command : kCommands)
+            EXPECT_FALSE(enabled[command.id]) << command.exportName;
+        EXPECT_EQ(enabled[IDC_EXIT], !c.hostsOwn);
+        PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+        ASSERT_TRUE(WaitUntilClosed(menu));
+        if (about != nullptr) {
+            PostMessageA(about, WM_COMMAND, IDCANCEL, 0);
+            ASSERT_TRUE(WaitUntilClosed(about));
+        }
+        sharedBlock->Working = 0;
+        ASSERT_TRUE(WaitUntil([&] { return CommandsEnabled(window, true); }));
+
+        // And every command again once it has ended.
+        menu = OpenTrayMenu();
+        ASSERT_NE(menu, nullptr);
+        enabled = EnabledItems(menu, probe);
+        for (const CommandRow& command : kCommands)
+            EXPECT_TRUE(enabled[command.id]) << command.exportName;
+        EXPECT_TRUE(enabled[IDC_EXIT]);
+        PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+        ASSERT_TRUE(WaitUntilClosed(menu));
+    }
+}
+
+// Windows ends the session: the library saves and closes, and the windows
+// it hid stay as they are (their programs are ending too).
+TEST_F(HostWindowTest, TheEndOfTheSessionSavesAndClosesTheLibrary)
+{
+    HelperProcess helper;
+    ASSERT_TRUE(helper.Ready());
+    HWND other = helper.CreateWindowTitled("Host test window");
+    Click(window, IDC_ACTIVATE);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(other); }));
+    sharedBlock->Filter = 1;
+
+    AppendNormalEntry("Placed by a hook", {210, 160, 610, 460});
+
+    ASSERT_NE(SendMessageA(window, WM_QUERYENDSESSION, 0, 0), 0);
+    SendMessageA(window, WM_ENDSESSION, TRUE, 0);
+    // The hooks are gone: a new window keeps the place its program gave it.
+    HWND later = helper.CreateWindowTitled("Placed by a hook");
+    ASSERT_TRUE(WaitUntil([&] { return helper.Painted(later); }));
+    WINDOWPLACEMENT placement = {};
+    ASSERT_TRUE(helper.Placement(later, placement));
+    EXPECT_EQ(placement.rcNormalPosition.left, 100) << "the library is still started";
+    EXPECT_TRUE(KeyExists(ProfileKey(kProfile, "Window Placements\\0")));
+    std::vector<BYTE> filter;
+    DWORD type = 0;
+    ASSERT_TRUE(ReadRegistryValue(ProfileKey(kProfile, "General"), "Filter", filter, type));
+    EXPECT_EQ(filter, std::vector<BYTE>({1, 0, 0, 0}));
+    EXPECT_FALSE(IsWindowVisible(other));
+    helper.Destroy(other);
+    helper.Destroy(later);
+}
+
+// Without an icon in the notification area (the shell refused it) the
+// window would be out of reach once hidden: closing it minimises it.
+TEST_F(HostWindowTest, WithoutItsIconClosingTheWindowMinimisesIt)
+{
+    ASSERT_TRUE(WaitUntil([&] { return TrayIconShown(window); }));
+    // The shell's restart notice while the icon is still there: the shell
+    // refuses to add it twice, and the host is left without one of its own.
+    SendMessageA(window, RegisterWindowMessageA(kTaskbarCreatedMessage), 0, 0);
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return IsIconic(window) != FALSE; }));
+    EXPECT_TRUE(IsWindowVisible(window));
+    ShowWindow(window, SW_RESTORE);
 }
 
 struct DialogCommand {

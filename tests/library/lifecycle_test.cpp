@@ -12,7 +12,9 @@
 #include "support/helper_process.h"
 #include "support/library.h"
 #include "support/placement_checks.h"
+#include "support/placement_walk.h"
 #include "support/registry_fixture.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -224,6 +226,29 @@ TEST_F(LifecycleTest, AnEmptyLoadProfileStartsEmptyAndReplacesTheSaveProfile)
     ASSERT_TRUE(ReadRegistryValue(ProfileKey(kOther, kGeneralKey), kMinimizeValue, data, type));
     EXPECT_EQ(data[0], 0);
     Library().CloseQuibraDLL();
+}
+
+TEST_F(LifecycleTest, ASecondStartRemovesTheHooksOfTheFirst)
+{
+    Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);
+    const uint32_t first[] = {sharedBlock->keyboardHook, sharedBlock->shellHook,
+                              sharedBlock->callWndProcHook, sharedBlock->cbtHook};
+    Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);
+    AppendNormalEntry("Placed by a hook", {210, 160, 610, 460});
+    Library().CloseQuibraDLL();
+
+    // Closed, the library has no hook left: a hook of the first start would
+    // still place this window by the entry in the block.
+    HelperProcess other;
+    ASSERT_TRUE(other.Ready());
+    HWND window = other.CreateWindowTitled("Placed by a hook");
+    ASSERT_TRUE(WaitUntil([&] { return other.Painted(window); }));
+    WINDOWPLACEMENT placement = {};
+    ASSERT_TRUE(other.Placement(window, placement));
+    EXPECT_EQ(placement.rcNormalPosition.left, 100) << "a hook of the first start is still there";
+    EXPECT_EQ(placement.rcNormalPosition.top, 100);
+    for (uint32_t handle : first)
+        EXPECT_FALSE(UnhookWindowsHookEx(HookFromWord(handle))) << "a hook of the first start is still there";
 }
 
 TEST_F(LifecycleTest, ProfileNamesAreCutTo510Characters)

@@ -2,6 +2,8 @@
 // that process as the library's hooks do.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "placements/placement_list.h"
 #include "placements/window_placement.h"
 #include "support/helper_process.h"
@@ -29,6 +31,25 @@ protected:
         p.ptMaxPosition = {-1, -1};
         p.rcNormalPosition = {left, top, right, bottom};
         return p;
+    }
+
+    static WINDOWPLACEMENT Maximised(LONG x, LONG y)
+    {
+        WINDOWPLACEMENT p = Normal(500, 500, 600, 600);
+        p.showCmd = SW_SHOWMAXIMIZED;
+        p.ptMaxPosition = {x, y};
+        return p;
+    }
+
+    // ShowWindow inside the helper.
+    static bool Show(HWND window, int command)
+    {
+        helper::Request request = {};
+        request.command = helper::ShowTopLevel;
+        request.window = HandleWord(window);
+        request.values[0] = command;
+        helper::Reply reply;
+        return process->Call(request, reply);
     }
 
     // An entry in slot slotCount, linked.
@@ -88,13 +109,74 @@ TEST_F(WindowPlacementTest, MaximisedPositionIsInForceUnlessBothCoordinatesAreDe
     for (const Case& c : cases)
         EXPECT_EQ(IsDefaultMaxPosition({c.x, c.y}), c.isDefault) << c.x << ", " << c.y;
 
-    // A real window reports its maximised position, and capture follows it.
-    HWND window = process->CreateWindowTitled("Maximised position");
-    WINDOWPLACEMENT reported;
-    ASSERT_TRUE(process->Placement(window, reported));
-    const int slot = sharedBlock->slotCount;
-    ASSERT_EQ(process->Capture(window, slot), 1);
-    EXPECT_EQ((Entry(slot).flags & MaxPositionSet) == 0, IsDefaultMaxPosition(reported.ptMaxPosition));
+    // Capture follows what a real window reports: the default while it is
+    // restored or fills the screen, the position where it is maximised
+    // elsewhere.
+    struct Window { const char* what; bool maximised; bool elsewhere; };
+    const Window windows[] = {{"restored", false, false},
+                              {"maximised over the screen", true, false},
+                              {"maximised at 30, 40", true, true}};
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.what);
+        HWND window = process->CreateWindowTitled("Maximised position");
+        if (w.maximised) {
+            ASSERT_TRUE(Show(window, SW_MAXIMIZE));
+        }
+        if (w.elsewhere) {
+            ASSERT_TRUE(process->SetPlacement(window, Maximised(30, 40)));
+        }
+        const int slot = sharedBlock->slotCount;
+        Entry(slot).flags = w.elsewhere ? 0 : MaxPositionSet;
+        ASSERT_EQ(process->Capture(window, slot), 1);
+        EXPECT_EQ((Entry(slot).flags & MaxPositionSet) != 0, w.elsewhere);
+        if (w.elsewhere) {
+            EXPECT_EQ(Entry(slot).position.ptMaxPosition.x, 30);
+            EXPECT_EQ(Entry(slot).position.ptMaxPosition.y, 40);
+        }
+        process->Destroy(window);
+    }
+}
+
+TEST_F(WindowPlacementTest, AMinimisedPositionIsWhereTheWindowIsMinimised)
+{
+    HWND window = process->CreateWindowTitled("Minimised position");
+    WINDOWPLACEMENT position = Normal(500, 500, 600, 600);
+    position.showCmd = SW_SHOWMINIMIZED;
+    position.ptMinPosition = {150, 250};
+    const int slot = AddEntry(position, MinPositionSet);
+    ASSERT_NE(process->Apply(window, slot), 0);
+    WINDOWPLACEMENT after;
+    ASSERT_TRUE(process->Placement(window, after));
+    EXPECT_EQ(after.showCmd, static_cast<UINT>(SW_SHOWMINIMIZED));
+    EXPECT_EQ(after.ptMinPosition.x, 150);
+    EXPECT_EQ(after.ptMinPosition.y, 250);
+    RECT icon;
+    GetWindowRect(window, &icon);
+    EXPECT_EQ(icon.left, 150);
+    EXPECT_EQ(icon.top, 250);
+    EXPECT_EQ(after.rcNormalPosition.left, 100);  // not in force: the window's own
+    EXPECT_EQ(after.rcNormalPosition.top, 100);
+    process->Destroy(window);
+}
+
+TEST_F(WindowPlacementTest, AMaximisedPositionIsWhereTheWindowIsMaximised)
+{
+    // The platform moves a window to its maximised position while it is
+    // maximised.
+    HWND window = process->CreateWindowTitled("Maximised position applied");
+    ASSERT_TRUE(Show(window, SW_MAXIMIZE));
+    const int slot = AddEntry(Maximised(30, 40), MaxPositionSet);
+    ASSERT_NE(process->Apply(window, slot), 0);
+    WINDOWPLACEMENT after;
+    ASSERT_TRUE(process->Placement(window, after));
+    EXPECT_EQ(after.showCmd, static_cast<UINT>(SW_SHOWMAXIMIZED));
+    EXPECT_EQ(after.ptMaxPosition.x, 30);
+    EXPECT_EQ(after.ptMaxPosition.y, 40);
+    RECT maximised;
+    GetWindowRect(window, &maximised);
+    EXPECT_EQ(maximised.left, 30);
+    EXPECT_EQ(maximised.top, 40);
+    EXPECT_EQ(after.rcNormalPosition.left, 100);  // not in force: the window's own
     process->Destroy(window);
 }
 
@@ -119,16 +201,27 @@ TEST_F(WindowPlacementTest, AnEntryWithNoFlagsChangesOnlyTheShowState)
     process->Destroy(window);
 }
 
-TEST_F(WindowPlacementTest, StoredDefaultMaximisedCoordinateIsAppliedAsFrameAdjusted)
+// A default (-1) maximised coordinate is set twice, first frame-adjusted:
+// a window restored until then is maximised by the first setting and moved
+// to the maximised position by the second.
+TEST_F(WindowPlacementTest, AMaximisedPositionWithADefaultCoordinateIsInForce)
 {
     HWND window = process->CreateWindowTitled("Default maximised");
-    WINDOWPLACEMENT position = Normal(40, 40, 340, 240);
-    position.ptMaxPosition = {-1, 100};
+    WINDOWPLACEMENT position = Maximised(-1, 100);
+    position.rcNormalPosition = {40, 40, 340, 240};
     const int slot = AddEntry(position, NormalPositionSet | MaxPositionSet);
     ASSERT_NE(process->Apply(window, slot), 0);
     WINDOWPLACEMENT after;
     ASSERT_TRUE(process->Placement(window, after));
+    EXPECT_EQ(after.showCmd, static_cast<UINT>(SW_SHOWMAXIMIZED));
+    RECT maximised;
+    GetWindowRect(window, &maximised);
+    EXPECT_EQ(maximised.top, 100);
+    EXPECT_EQ(after.ptMaxPosition.y, 100);
+    // -1 itself, or where the platform brings it onto the screen.
+    EXPECT_TRUE(maximised.left == -1 || maximised.left == 0) << maximised.left;
     EXPECT_EQ(after.rcNormalPosition.left, 40);
+    EXPECT_EQ(after.rcNormalPosition.bottom, 240);
     EXPECT_EQ(Entry(slot).position.ptMaxPosition.x, -1);  // the entry is never changed
     process->Destroy(window);
 }

@@ -14,7 +14,9 @@
 
 #include "host/companion/companion_protocol.h"
 #include "host/host_process.h"
+#include "host/host_texts.h"
 #include "shared/fixed_texts.h"
+#include "support/dialog_driver.h"
 #include "support/registry_fixture.h"
 #include "support/wait.h"
 
@@ -28,6 +30,9 @@ const char kProfile[]      = "Test.Package";
 
 constexpr DWORD kStartLimitMs   = 20000;
 constexpr DWORD kInstallLimitMs = 120000;
+// What must not happen has a moment to show: Quibra shows its window, if at
+// all, right after it has added its icon.
+constexpr DWORD kSettleMs       = 500;
 
 std::string FullPath(const std::string& path)
 {
@@ -146,13 +151,7 @@ public:
     {
         HWND found = nullptr;
         WaitUntil([&] {
-            for (HWND window = FindWindowExA(nullptr, nullptr, kHostClassName, nullptr); window != nullptr;
-                 window = FindWindowExA(nullptr, window, kHostClassName, nullptr)) {
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                if (owner == process_.dwProcessId)
-                    found = window;
-            }
+            found = FindTopLevel(process_.dwProcessId, kHostClassName);
             return found != nullptr || !Running();
         }, kStartLimitMs);
         return found;
@@ -163,6 +162,9 @@ private:
 };
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// The start at sign-in: Quibra in the notification area.
+std::string SignInCommand(const std::string& program) { return Quoted(program) + " /" + kTrayOption; }
 
 // Runs a program to its end; its exit code, or STILL_ACTIVE.
 DWORD RunToEnd(const std::string& commandLine)
@@ -301,6 +303,8 @@ struct SetupRound {
 const SetupRound kRounds[] = {
     {"Defaults",               "/S",            false, true,  "/S",                 true},
     {"AutostartThenRemoveAll", "/S /AUTOSTART", true,  false, "/S /REMOVESETTINGS", false},
+    // Quibra saves its settings as it exits: it must be gone before they are.
+    {"RemoveAllWhileRunning",  "/S",            false, true,  "/S /REMOVESETTINGS", false},
 };
 
 class SetupRoundTest : public SetupTest, public testing::WithParamInterface<SetupRound> {};
@@ -312,12 +316,18 @@ TEST_P(SetupRoundTest, InstallsStartsAndUninstalls)
 
     ASSERT_EQ(RunSetup(round.setupSwitches), 0u);
     ExpectInstalled();
-    EXPECT_EQ(RunValue(), round.startsWithWindows ? Quoted(InstalledFile("Quibra.exe")) : "<missing>");
+    EXPECT_EQ(RunValue(), round.startsWithWindows ? SignInCommand(InstalledFile("Quibra.exe")) : "<missing>");
 
-    Program quibra(Quoted(InstalledFile("Quibra.exe")), "");
+    // Started as sign-in starts it, where Setup set that up: only its icon shows.
+    Program quibra(round.startsWithWindows ? RunValue() : Quoted(InstalledFile("Quibra.exe")), "");
     ASSERT_TRUE(quibra.Started());
-    ASSERT_NE(quibra.WaitForQuibraWindow(), nullptr) << "Quibra ended with " << quibra.ExitCode();
+    HWND window = quibra.WaitForQuibraWindow();
+    ASSERT_NE(window, nullptr) << "Quibra ended with " << quibra.ExitCode();
     EXPECT_TRUE(CompanionAsTheWindowsNeeds(quibra));
+    if (round.startsWithWindows) {
+        Sleep(kSettleMs);
+        EXPECT_FALSE(IsWindowVisible(window)) << "the start at sign-in opened Quibra's window";
+    }
     if (!round.quibraRunsAtUninstall)
         quibra.End();
 
@@ -337,17 +347,19 @@ TEST_P(SetupRoundTest, InstallsStartsAndUninstalls)
 INSTANTIATE_TEST_SUITE_P(Rounds, SetupRoundTest, testing::ValuesIn(kRounds),
                          [](const testing::TestParamInfo<SetupRound>& info) { return std::string(info.param.name); });
 
-TEST_F(SetupTest, SetupAgainClosesTheRunningQuibraAndKeepsItsStartWithWindows)
+TEST_F(SetupTest, SetupAgainClosesTheRunningQuibraAndKeepsItsStartWithWindowsInTheTray)
 {
     ASSERT_EQ(RunSetup("/S /AUTOSTART"), 0u);
     Program running(Quoted(InstalledFile("Quibra.exe")), "");
     ASSERT_NE(running.WaitForQuibraWindow(), nullptr);
+    // As a Setup from before the start in the notification area wrote it.
+    WriteString(kRunKey, kRunValue, Quoted(InstalledFile("Quibra.exe")));
 
     ASSERT_EQ(RunSetup("/S"), 0u);
     EXPECT_TRUE(running.EndsWithin(kStartLimitMs)) << "Setup left the old Quibra running";
     EXPECT_EQ(running.ExitCode(), 0u) << "Quibra was ended, not asked to exit";
     ExpectInstalled();
-    EXPECT_EQ(RunValue(), Quoted(InstalledFile("Quibra.exe")));
+    EXPECT_EQ(RunValue(), SignInCommand(InstalledFile("Quibra.exe")));
 
     Program replaced(Quoted(InstalledFile("Quibra.exe")), "");
     EXPECT_NE(replaced.WaitForQuibraWindow(), nullptr) << "Quibra ended with " << replaced.ExitCode();

@@ -132,7 +132,8 @@ TEST_F(DyingHostTest, AfterTheHostIsKilledTheNextOneOffersTheHiddenWindowsAndKee
     lstrcpynA(e.name, "Saved before the crash", kTextBuffer);
     e.position.length = sizeof(WINDOWPLACEMENT);
     e.position.showCmd = SW_SHOWNORMAL;
-    e.position.rcNormalPosition = {40, 50, 440, 350};
+    const RECT saved = {40, 50, 440, 350};
+    e.position.rcNormalPosition = saved;
     e.flags = NormalPositionSet;
     ASSERT_EQ(AppendEntry(), 1);
     sharedBlock->Filter = 1;
@@ -159,7 +160,11 @@ TEST_F(DyingHostTest, AfterTheHostIsKilledTheNextOneOffersTheHiddenWindowsAndKee
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"Saved before the crash"}));
     const int loaded = sharedBlock->head;
     ASSERT_NE(loaded, kNoSlot);
-    EXPECT_EQ(memcmp(&Entry(loaded).position.rcNormalPosition, &e.position.rcNormalPosition, sizeof(RECT)), 0);
+    const RECT& reloaded = Entry(loaded).position.rcNormalPosition;
+    EXPECT_EQ(reloaded.left, saved.left);
+    EXPECT_EQ(reloaded.top, saved.top);
+    EXPECT_EQ(reloaded.right, saved.right);
+    EXPECT_EQ(reloaded.bottom, saved.bottom);
     EXPECT_EQ(Entry(loaded).flags, NormalPositionSet);
     EXPECT_EQ(sharedBlock->Filter, 1);
     ExpectListWhole();

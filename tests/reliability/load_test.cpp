@@ -99,8 +99,9 @@ protected:
                 return;
             }
             drive(manager);
-            PostMessageA(manager, WM_COMMAND, IDCANCEL, 0);
-            EXPECT_TRUE(WaitUntilClosed(manager, 20000));
+            // The manager, and whatever a failed step left open over it.
+            CloseCommandDialogs();
+            EXPECT_FALSE(IsWindow(manager)) << "the manager did not close";
         });
     }
 };
@@ -181,12 +182,11 @@ TEST_F(LoadTest, ChurningProgramsEditsAndHideAllLeaveEveryProgramAndTheListWhole
         EXPECT_TRUE(WaitUntil([&] { return churners[i]->ChurnStatus(figures[i], ended) && ended; }, 120000))
             << "churn " << i << " did not end or its helper stopped answering";
     }
-    // An even number of effective toggles leaves everything shown.
-    if (sharedBlock->Active) {
-        ASSERT_TRUE(toggler.CallExport("Activate", active));
-        ++toggles;
-    }
-    EXPECT_EQ(active, 0);
+    // Every toggle took effect and nothing else toggled: an even number
+    // leaves everything shown.
+    static_assert(kSessions * kTogglesBetween % 2 == 0, "the windows end shown");
+    EXPECT_EQ(sharedBlock->Active, 0);
+    EXPECT_GT(madeDuringSessions, 0) << "no program made windows while the manager was open";
 
     int created = 0, retitled = 0, named = 0, placed = 0;
     for (int i = 0; i < kChurners; ++i) {

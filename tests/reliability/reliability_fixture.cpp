@@ -1,5 +1,6 @@
 #include "reliability_fixture.h"
 
+#include "dialogs/placement_dialog_fixture.h"
 #include "shared/fixed_texts.h"
 #include "support/registry_fixture.h"
 
@@ -40,6 +41,14 @@ int ReliabilityTest::AddEntry(const char* name, RECT normal)
 void ReliabilityTest::ActivateNow()
 {
     reinterpret_cast<void(WINAPI*)()>(Export("Activate"))();
+}
+
+void ReliabilityTest::RunOnHost(const std::function<void()>& command, const std::function<void()>& drive)
+{
+    host->Run(command, [&] {
+        drive();
+        CloseCommandDialogs();
+    });
 }
 
 void ExpectListWhole()

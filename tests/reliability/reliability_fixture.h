@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ protected:
     static int AddEntry(const char* name, RECT normal);
     // The hide-all toggle through the library's export, as the host calls it.
     static void ActivateNow();
+    // Runs `command` on the host's thread while `drive` runs on this one;
+    // whatever `drive` leaves open (a step that failed) is closed after it,
+    // so that the command always ends.
+    void RunOnHost(const std::function<void()>& command, const std::function<void()>& drive);
 
     // The host's thread, whose "Quibra" window the library is started with:
     // a window that answers while the test's thread drives a dialog.

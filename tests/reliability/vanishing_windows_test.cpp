@@ -43,7 +43,7 @@ TEST_F(VanishingWindowsTest, UnhideShowsTheSelectedWindowsThatAreLeft)
     ForegroundWindow("");
     const Command unhide = reinterpret_cast<Command>(Export("Unhide"));
     bool listedBoth = false;
-    host->Run([unhide] { unhide(); }, [&] {
+    RunOnHost([unhide] { unhide(); }, [&] {
         HWND dialog = WaitForDialog("Quibra");
         ASSERT_NE(dialog, nullptr);
         const std::vector<std::string> rows = ListItems(dialog, IDC_UNHIDE_LIST);
@@ -73,17 +73,13 @@ TEST_F(VanishingWindowsTest, ApplyOverAWindowThatHasGoneClosesTheManagerAndChang
     const std::vector<std::string> before = ListedNames();
     HWND owner = ForegroundWindow("Target window");
     const Command managePos = reinterpret_cast<Command>(Export("ManagePos"));
-    RunWithDriver([managePos] { managePos(); }, [&] {
+    RunOnHost([managePos] { managePos(); }, [&] {
         HWND manager = WaitForManager();
         ASSERT_NE(manager, nullptr);
         ASSERT_TRUE(Eventually([&] { return SelectedRow(manager) == 1; }));
         ASSERT_TRUE(helper.Destroy(owner));
         Click(manager, IDC_APPLY_PLACEMENT);
-        if (!WaitUntilClosed(manager)) {
-            ADD_FAILURE() << "Apply left the manager open";
-            PostMessageA(manager, WM_COMMAND, IDCANCEL, 0);
-            WaitUntilClosed(manager);
-        }
+        EXPECT_TRUE(WaitUntilClosed(manager)) << "Apply left the manager open";
     });
     EXPECT_EQ(sharedBlock->Working, 0);
     ExpectListWhole();

@@ -52,17 +52,24 @@ HWND WaitForDialog(const std::string& caption, DWORD timeoutMs)
     return nullptr;
 }
 
+HWND FindTopLevel(DWORD processId, const char* className, const char* caption, bool shownOnly)
+{
+    for (HWND w = FindWindowExA(nullptr, nullptr, className, nullptr); w != nullptr;
+         w = FindWindowExA(nullptr, w, className, nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == processId && (!shownOnly || IsWindowVisible(w)) && (caption == nullptr || Text(w) == caption))
+            return w;
+    }
+    return nullptr;
+}
+
 HWND WaitForTopLevel(DWORD processId, const char* className, const char* caption, DWORD timeoutMs)
 {
     const DWORD start = GetTickCount();
     do {
-        for (HWND w = FindWindowExA(nullptr, nullptr, className, nullptr); w != nullptr;
-             w = FindWindowExA(nullptr, w, className, nullptr)) {
-            DWORD owner = 0;
-            GetWindowThreadProcessId(w, &owner);
-            if (owner == processId && IsWindowVisible(w) && (caption == nullptr || Text(w) == caption))
-                return w;
-        }
+        if (HWND found = FindTopLevel(processId, className, caption, true))
+            return found;
         Sleep(kPollMs);
     } while (GetTickCount() - start < timeoutMs);
     return nullptr;

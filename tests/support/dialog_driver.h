@@ -15,6 +15,11 @@ void RunWithDriver(const std::function<void()>& command, const std::function<voi
 // The first visible top-level dialog (class "#32770") of this process with
 // this caption, waiting up to `timeoutMs`; null if none came.
 HWND WaitForDialog(const std::string& caption, DWORD timeoutMs = 10000);
+// The first top-level window of a process with this class and, unless
+// `caption` is null, this caption, shown or not (or only a shown one); null
+// if there is none.
+HWND FindTopLevel(DWORD processId, const char* className, const char* caption = nullptr,
+                  bool shownOnly = false);
 // The first visible top-level window of another process with this class and,
 // unless `caption` is null, this caption; null if none came in time.
 HWND WaitForTopLevel(DWORD processId, const char* className, const char* caption,

@@ -44,7 +44,7 @@ std::string ProgramDirectory()
     return path;
 }
 
-HelperProcess::HelperProcess(const char* helperFile)
+HelperProcess::HelperProcess(const char* file)
 {
     static LONG counter = 0;
     char name[64];
@@ -57,7 +57,7 @@ HelperProcess::HelperProcess(const char* helperFile)
     if (channel_ == nullptr)
         return;
     ZeroMemory(channel_, sizeof(*channel_));
-    std::string command = "\"" + ProgramDirectory() + helperFile + "\" " + name;
+    std::string command = "\"" + ProgramDirectory() + file + "\" " + name;
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
     std::string line = command;
@@ -322,4 +322,48 @@ bool HelperProcess::PostExport(const std::string& name)
     CopyText(request.text, name);
     helper::Reply reply;
     return Call(request, reply) && reply.result != 0;
+}
+
+bool HelperProcess::StartServices()
+{
+    helper::Reply reply;
+    return Call(MakeRequest(helper::StartServices), reply) && reply.result != 0;
+}
+
+int HelperProcess::MenuPopups()
+{
+    helper::Reply reply;
+    return Call(MakeRequest(helper::MenuPopups), reply) ? reply.result : -1;
+}
+
+bool HelperProcess::Painted(HWND window)
+{
+    Sight sight;
+    return FirstSight(window, sight) && sight.painted;
+}
+
+HWND HelperProcess::CreateRetitlingWindow(const std::string& title, const std::string& laterTitle, int x, int y,
+                                          int width, int height)
+{
+    helper::Request request = MakeRequest(helper::CreateTopLevel);
+    CopyText(request.text, title);
+    CopyText(request.laterTitle, laterTitle);
+    request.values[0] = x;
+    request.values[1] = y;
+    request.values[2] = width;
+    request.values[3] = height;
+    helper::Reply reply;
+    return Call(request, reply) ? WindowFromWord(reply.window) : nullptr;
+}
+
+bool HelperProcess::FirstSight(HWND window, Sight& sight)
+{
+    constexpr int32_t kShown = 1, kPainted = 2;  // the helper's bits
+    helper::Reply reply;
+    if (!Call(MakeRequest(helper::FirstSight, window), reply))
+        return false;
+    const int32_t* v = reply.values;
+    sight = {(reply.result & kShown) != 0, (reply.result & kPainted) != 0, {v[0], v[1], v[2], v[3]},
+             {v[4], v[5], v[6], v[7]}};
+    return true;
 }

@@ -11,9 +11,10 @@
 
 class HelperProcess {
 public:
-    // Starts the helper (test_helper.exe, or the other bitness's with
-    // helper::kOtherHelperFile) and waits until it is ready.
-    explicit HelperProcess(const char* helperFile = helper::kHelperFile);
+    // Starts the helper of this bitness (or the one named:
+    // helper::kOtherHelperFile for the other bitness's) and waits until it
+    // is ready.
+    explicit HelperProcess(const char* file = helper::kHelperFile);
     ~HelperProcess();  // asks it to quit; ends it if it does not
     HelperProcess(const HelperProcess&) = delete;
     HelperProcess& operator=(const HelperProcess&) = delete;
@@ -68,6 +69,27 @@ public:
     // Has the helper call such an export once this call has returned, from
     // its message loop: a command whose dialog stays open meanwhile.
     bool PostExport(const std::string& name);
+    // Starts OLE, GDI+ and a DDE conversation inside the helper.
+    bool StartServices();
+    // How many WM_INITMENUPOPUP the helper's windows have received; -1 when
+    // the helper did not answer.
+    int MenuPopups();
+    // Whether the window has painted itself yet: its creation, and the hooks
+    // that its creation and showing called in its thread, are behind it.
+    bool Painted(HWND window);
+
+    // A visible window made with `title` that gives itself `laterTitle`
+    // while it handles WM_CREATE.
+    HWND CreateRetitlingWindow(const std::string& title, const std::string& laterTitle,
+                               int x = 100, int y = 100, int width = 300, int height = 200);
+    // Where a window was when it was first shown (its first
+    // WM_WINDOWPOSCHANGED with SWP_SHOWWINDOW) and when it was first
+    // painted; each flag says whether that has happened yet.
+    struct Sight {
+        bool shown, painted;
+        RECT shownAt, paintedAt;
+    };
+    bool FirstSight(HWND window, Sight& sight);
 
     // Sends one request and returns the helper's reply; false if the helper
     // did not answer.

@@ -18,7 +18,8 @@ constexpr UINT kRequestMessage = WM_APP + 1;
 enum Command : int32_t {
     Quit,
     CreateTopLevel,   // text: title; values[0..3]: x, y, width, height; values[4]: style
-                      // (0: overlapped and visible); window: owner or 0 -> window
+                      // (0: overlapped and visible); window: owner (or parent, for
+                      // WS_CHILD) or 0; laterTitle: see Request -> window
     SetTitle,         // window, text; values[0] 1: WM_SETTEXT with a null text
     GetTitle,         // window -> text
     GetPlacement,     // window -> placement, result
@@ -53,6 +54,9 @@ enum Command : int32_t {
                       // (meaningless for those that return nothing)
     PostExport,       // text: such an export, called from the helper's message loop once
                       // this request has returned (a command whose dialog then stays open)
+    StartServices,    // starts OLE, GDI+ and a DDE conversation with itself in this process,
+                      // as programs use them -> result: 1 when all three run
+    MenuPopups,       // -> result: how many WM_INITMENUPOPUP its windows have received
 };
 
 // The figures ChurnStatus reports, by index into Reply::values.
@@ -75,6 +79,8 @@ struct Request {
     int32_t         values[8];
     WINDOWPLACEMENT placement;
     char            text[kText];
+    char            laterTitle[kText];  // CreateTopLevel: when set, the title the window gives
+                                        // itself while it handles WM_CREATE
 };
 
 struct Reply {
@@ -95,13 +101,8 @@ struct Channel {
 // bitness's unless it asks for the other.
 constexpr char kHelperFile32[] = "test_helper.exe";
 constexpr char kHelperFile64[] = "test_helper64.exe";
-#ifdef _WIN64
-constexpr const char* kHelperFile      = kHelperFile64;
-constexpr const char* kOtherHelperFile = kHelperFile32;
-#else
-constexpr const char* kHelperFile      = kHelperFile32;
-constexpr const char* kOtherHelperFile = kHelperFile64;
-#endif
+constexpr const char* kHelperFile = sizeof(void*) == 8 ? kHelperFile64 : kHelperFile32;
+constexpr const char* kOtherHelperFile = sizeof(void*) == 8 ? kHelperFile32 : kHelperFile64;
 
 constexpr char kControlClass[] = "QuibraTestHelperControl";
 constexpr char kWindowClass[]  = "QuibraTestHelperWindow";

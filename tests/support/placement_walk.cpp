@@ -1,6 +1,7 @@
 #include "placement_walk.h"
 
 #include "placements/placement_list.h"
+#include "shared/fixed_texts.h"
 
 std::vector<int> ListedSlots()
 {
@@ -18,4 +19,18 @@ std::vector<std::string> ListedNames()
     for (int slot : ListedSlots())
         names.push_back(Entry(slot).name);
     return names;
+}
+
+int AppendNormalEntry(const char* name, const RECT& normal)
+{
+    const int slot = sharedBlock->slotCount;
+    PlacementEntry& e = Entry(slot);
+    lstrcpynA(e.name, name, kTextBuffer);
+    e.position = {};
+    e.position.length = sizeof(WINDOWPLACEMENT);
+    e.position.showCmd = SW_SHOWNORMAL;
+    e.position.rcNormalPosition = normal;
+    e.flags = NormalPositionSet;
+    AppendEntry();
+    return slot;
 }

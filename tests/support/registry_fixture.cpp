@@ -1,5 +1,7 @@
 #include "registry_fixture.h"
 
+#include <sddl.h>
+
 #include "placements/settings_store.h"
 #include "shared/fixed_texts.h"
 
@@ -73,6 +75,21 @@ void WriteDword(const std::string& path, const std::string& name, DWORD value)
 void WriteString(const std::string& path, const std::string& name, const std::string& value)
 {
     WriteRegistryValue(path, name, REG_SZ, value.c_str(), static_cast<DWORD>(value.size() + 1));
+}
+
+void DenyWriting(const std::string& path)
+{
+    HKEY key = OpenPath(path, true);
+    if (key == nullptr)
+        return;
+    // Everyone may read the key and delete it, nothing more.
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (ConvertStringSecurityDescriptorToSecurityDescriptorA("D:P(A;;KRSD;;;WD)", SDDL_REVISION_1,
+                                                             &descriptor, nullptr)) {
+        RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor);
+        LocalFree(descriptor);
+    }
+    RegCloseKey(key);
 }
 
 bool ReadRegistryValue(const std::string& path, const std::string& name,

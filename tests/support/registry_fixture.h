@@ -15,6 +15,9 @@ void WriteRegistryValue(const std::string& path, const std::string& name, DWORD 
                         const void* data, DWORD size);
 void WriteDword(const std::string& path, const std::string& name, DWORD value);
 void WriteString(const std::string& path, const std::string& name, const std::string& value);
+// Makes the key (created if need be) readable and removable only: a save
+// that opens it to write fails there.
+void DenyWriting(const std::string& path);
 // The value's bytes and type; false when it is missing.
 bool ReadRegistryValue(const std::string& path, const std::string& name,
                        std::vector<BYTE>& data, DWORD& type);

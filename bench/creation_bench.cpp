@@ -1,0 +1,96 @@
+// Creating windows under the library's CBT hook, which is called for every
+// window made on the desktop: each window made and destroyed again in this
+// process, with the library's hooks next to the reference hooks. Child
+// controls, by far the most windows a program makes, are never placed; a
+// visible top-level window whose title matches an entry is placed at its
+// creation and again when the shell hook announces it.
+#include "benchmarks.h"
+
+#include <functional>
+
+#include "measure.h"
+#include "measured_dlls.h"
+#include "results_table.h"
+#include "support/placement_walk.h"
+
+namespace {
+
+constexpr int  kRuns      = 5;
+constexpr int  kChildren  = 500;  // per run
+constexpr int  kTopLevels = 50;   // per run
+constexpr char kClass[]   = "QuibraBenchCreated";
+constexpr char kEntryName[] = "Created in place";
+const RECT     kEntryPlace  = {240, 180, 640, 480};
+
+HWND parent = nullptr;  // the children's, visible
+
+void PrepareWindows()
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = kClass;
+    RegisterClassA(&windowClass);
+    parent = CreateWindowExA(0, kClass, "Parent of the children", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 400,
+                             300, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+HWND MakeChild()
+{
+    return CreateWindowExA(0, kClass, "child", WS_CHILD | WS_VISIBLE, 10, 10, 80, 20, parent, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
+HWND MakeMatchingTopLevel()
+{
+    return CreateWindowExA(0, kClass, "Created in place - bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300,
+                           200, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+// Microseconds per window, each made and destroyed.
+double PerWindow(int count, HWND (*make)())
+{
+    const double seconds = TimeOf([&] {
+        for (int i = 0; i < count; ++i)
+            DestroyWindow(make());
+    });
+    return seconds * 1e6 / count;
+}
+
+Measurement WithReferenceHooks(int count, HWND (*make)())
+{
+    return [=] {
+        ReferenceHooks().install();
+        const double figure = PerWindow(count, make);
+        ReferenceHooks().remove();
+        return figure;
+    };
+}
+
+Measurement WithLibraryHooks(int count, HWND (*make)())
+{
+    return [=] {
+        StartLibrary();
+        AppendNormalEntry(kEntryName, kEntryPlace);
+        const double figure = PerWindow(count, make);
+        CloseLibrary();
+        return figure;
+    };
+}
+
+}  // namespace
+
+void BenchCreation()
+{
+    PrepareWindows();
+    const std::vector<double> children = MediansOf(kRuns, {WithReferenceHooks(kChildren, MakeChild),
+                                                           WithLibraryHooks(kChildren, MakeChild)});
+    const std::vector<double> topLevels = MediansOf(kRuns, {WithReferenceHooks(kTopLevels, MakeMatchingTopLevel),
+                                                            WithLibraryHooks(kTopLevels, MakeMatchingTopLevel)});
+    DestroyWindow(parent);
+    AddRow("Creating a child window, library hooks / reference hooks", children[1], "us/window", children[0],
+           RatioAtMost(1.05));
+    AddRow("Creating a visible top-level window that matches an entry, library hooks / reference hooks",
+           topLevels[1], "us/window", topLevels[0], kNoTarget);
+}

@@ -1,0 +1,15 @@
+// How Quibra starts: with its window open, or with only its icon in the
+// notification area when the command line holds "/tray" (or "-tray", in any
+// case), as the start at sign-in does. Without a notification area to take
+// the icon the window starts minimised, where the taskbar keeps it in reach.
+#pragma once
+
+// The text after "/NAME" or "-NAME" (any case) that `argument` begins with;
+// null when it does not.
+const char* AfterSwitch(const char* argument, const char* name);
+
+// Whether `argument` is the switch that starts Quibra in the notification area.
+bool IsTraySwitch(const char* argument);
+
+// Whether the arguments (without the program's name) hold that switch.
+bool StartsInTray(int count, char* const* arguments);

@@ -1,0 +1,27 @@
+// The CBT hook: called for every window created and destroyed on the
+// desktop, child controls included, and for every system command. A created
+// window is looked at further only when its style makes it a visible
+// top-level window, a destroyed one only while this process has windows
+// placed at creation and not yet announced.
+#include "hook_procedures.h"
+#include "hook_table.h"
+
+#include "creation_placement.h"
+#include "system_menu.h"
+
+LRESULT CALLBACK CbtHookProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    switch (code) {
+    case HCBT_CREATEWND:
+        PlaceAtCreation(reinterpret_cast<HWND>(wParam), *reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs);
+        break;
+    case HCBT_DESTROYWND:
+        ForgetCreatedWindow(reinterpret_cast<HWND>(wParam));
+        break;
+    case HCBT_SYSCOMMAND:
+        OnSystemCommand(wParam);
+        break;
+    }
+    // The hook never asks for anything to be prevented.
+    return CallNextHookEx(HookToPassOn(CbtHook), code, wParam, lParam);
+}

@@ -1,0 +1,166 @@
+#include "creation_placement.h"
+
+#include "automatic_placement.h"
+#include "hook_context.h"
+#include "../placements/placement_list.h"
+#include "../placements/window_placement.h"
+#include "../shared/shared_block.h"
+
+namespace {
+
+// A window placed at creation and not announced yet. The threads of the
+// process claim and release records with interlocked operations on
+// `window`; the rest of a record belongs to its claimer until release.
+struct CreationRecord {
+    HWND volatile window;  // null: free
+    RECT requested;        // its program's rectangle, screen coordinates
+    RECT placed;           // the entry's, screen coordinates
+    bool shown;
+};
+
+CreationRecord records[kCreationRecords];
+volatile LONG recordsInUse = 0;  // lets every other window pass at once
+
+RECT RectOf(const CREATESTRUCTA& create)
+{
+    return {create.x, create.y, create.x + create.cx, create.y + create.cy};
+}
+
+CreationRecord* FindRecord(HWND window)
+{
+    if (recordsInUse == 0)
+        return nullptr;
+    for (CreationRecord& record : records) {
+        if (record.window == window)
+            return &record;
+    }
+    return nullptr;
+}
+
+CreationRecord* TryClaim(HWND window)
+{
+    for (CreationRecord& record : records) {
+        if (InterlockedCompareExchangePointer(reinterpret_cast<PVOID volatile*>(&record.window), window,
+                                              nullptr) == nullptr) {
+            InterlockedIncrement(&recordsInUse);
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
+void Release(CreationRecord& record)
+{
+    if (InterlockedExchangePointer(reinterpret_cast<PVOID volatile*>(&record.window), nullptr) != nullptr)
+        InterlockedDecrement(&recordsInUse);
+}
+
+// A full table may hold windows whose creation failed after the hook, and
+// so were neither announced nor destroyed through the hook.
+CreationRecord* Claim(HWND window)
+{
+    CreationRecord* record = TryClaim(window);
+    if (record != nullptr)
+        return record;
+    for (CreationRecord& stale : records) {
+        HWND held = stale.window;
+        if (held != nullptr && !IsWindow(held))
+            Release(stale);
+    }
+    return TryClaim(window);
+}
+
+// Top-level (neither a child nor owned) and made visible by its creation.
+bool IsCreatedVisibleTopLevel(const CREATESTRUCTA& create)
+{
+    return (create.style & (WS_CHILD | WS_VISIBLE)) == WS_VISIBLE && create.hwndParent == nullptr;
+}
+
+// A rectangle left to the system could not be given back.
+bool AskedForItsRectangle(const CREATESTRUCTA& create)
+{
+    return create.x != CW_USEDEFAULT && create.y != CW_USEDEFAULT && create.cx != CW_USEDEFAULT
+        && create.cy != CW_USEDEFAULT;
+}
+
+// The entry that places the window at creation: the first whose name occurs
+// in the creation title, if its normal position is set.
+int CreationEntry(const char* creationTitle)
+{
+    char title[kTextBuffer] = "";
+    if (creationTitle != nullptr)
+        lstrcpynA(title, creationTitle, kTextCount);
+    const int slot = FindEntryForTitle(title);
+    return slot != kNoSlot && (Entry(slot).flags & NormalPositionSet) ? slot : kNoSlot;
+}
+
+// The window's normal rectangle set to `screen`, its show state kept.
+void GiveBack(HWND window, const RECT& screen)
+{
+    WINDOWPLACEMENT p = {};
+    p.length = sizeof(WINDOWPLACEMENT);
+    if (!GetWindowPlacement(window, &p))
+        return;
+    p.rcNormalPosition = ScreenToWorkspace(screen, static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)));
+    SetWindowPlacement(window, &p);
+}
+
+}  // namespace
+
+void PlaceAtCreation(HWND window, CREATESTRUCTA& create)
+{
+    if (!IsCreatedVisibleTopLevel(create) || !AskedForItsRectangle(create) || !IsWindowOfThisProcess(window)
+        || IsOfHostClass(window))
+        return;
+    const int slot = CreationEntry(create.lpszName);
+    if (slot == kNoSlot)
+        return;
+    CreationRecord* record = Claim(window);
+    if (record == nullptr)
+        return;
+    record->requested = RectOf(create);
+    record->placed = WorkspaceToScreen(Entry(slot).position.rcNormalPosition, create.dwExStyle);
+    record->shown = false;
+    create.x = record->placed.left;
+    create.y = record->placed.top;
+    create.cx = record->placed.right - record->placed.left;
+    create.cy = record->placed.bottom - record->placed.top;
+}
+
+void OnCreatedWindowShown(HWND window)
+{
+    CreationRecord* record = FindRecord(window);
+    if (record == nullptr || record->shown)
+        return;
+    record->shown = true;
+    // A window that made itself minimised or maximised shows no normal
+    // rectangle; the shell hook gives it its placement.
+    if (IsIconic(window) || IsZoomed(window))
+        return;
+    RECT now = {};
+    GetWindowRect(window, &now);
+    const RECT& placed = record->placed;
+    if (!EqualRect(&now, &placed))
+        SetWindowPos(window, nullptr, placed.left, placed.top, placed.right - placed.left,
+                     placed.bottom - placed.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ForgetCreatedWindow(HWND window)
+{
+    CreationRecord* record = FindRecord(window);
+    if (record != nullptr)
+        Release(*record);
+}
+
+void PlaceAnnouncedWindow(HWND window, const char* title)
+{
+    const int slot = FindEntryForTitle(title);
+    CreationRecord* record = FindRecord(window);
+    if (record != nullptr) {
+        const RECT requested = record->requested;
+        Release(*record);
+        if (slot == kNoSlot || !(Entry(slot).flags & NormalPositionSet))
+            GiveBack(window, requested);
+    }
+    ApplyPlacement(window, slot);
+}

@@ -1,0 +1,32 @@
+// Placement from the first frame. A top-level, unowned window created
+// visible, not of the host's class, whose creation title matches an entry
+// (the matching rule of automatic placement) that has its normal position
+// set, is created at that entry's normal rectangle: it never appears, not
+// even for one frame, where its program put it.
+//
+// The shell hook stays the authority. When the window is announced it
+// applies the entry the window's title matches by then, as for every new
+// window; a window placed at creation whose title by then matches no entry,
+// or an entry without a normal position (it retitled itself while it was
+// being created), first gets back the rectangle its program asked for.
+//
+// The requested rectangles of windows created but not yet announced are kept
+// per process, in a fixed table of kCreationRecords. When it is full, a new
+// window is not placed at creation (its program's rectangle could not be
+// given back); the shell hook places it as it places every other window.
+#pragma once
+
+#include <windows.h>
+
+constexpr int kCreationRecords = 16;
+
+// HCBT_CREATEWND: may set the rectangle in `create`.
+void PlaceAtCreation(HWND window, CREATESTRUCTA& create);
+// WM_SHOWWINDOW: a window placed at creation is at its place when it is
+// first shown, also where the platform has not taken the rectangle from the
+// creation hook.
+void OnCreatedWindowShown(HWND window);
+// HCBT_DESTROYWND: a window destroyed before it was announced.
+void ForgetCreatedWindow(HWND window);
+// HSHELL_WINDOWCREATED: the shell hook's placement of a new window.
+void PlaceAnnouncedWindow(HWND window, const char* title);
