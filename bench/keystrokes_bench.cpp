@@ -33,6 +33,9 @@ std::vector<HookCall> Typing()
 
 void BenchKeystrokes()
 {
+    // The procedure does its work only while the library's hooks are in force.
+    StartLibrary();
     CompareDirectCalls("KeyboardHookProc on keys that are not hot keys", KeyboardHookProc,
                        ReferenceHooks().keyboardProc, Typing(), "ns/key");
+    CloseLibrary();
 }

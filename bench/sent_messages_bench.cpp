@@ -65,8 +65,11 @@ void ThroughThePlatform()
 void CalledDirectly()
 {
     CWPSTRUCT sent = {0, 0, kUnhandledMessage, HostWindow()};
+    // The procedure does its work only while the library's hooks are in force.
+    StartLibrary();
     CompareDirectCalls("CallWndHookProc on an unhandled message", CallWndHookProc, ReferenceHooks().callWndProc,
                        {{HC_ACTION, 0, reinterpret_cast<LPARAM>(&sent)}}, "ns/call");
+    CloseLibrary();
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ void OnSetText(HWND window, const char* newTitle)
 
 LRESULT CALLBACK CallWndHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code >= 0) {
+    const HHOOK next = HookToPassOn(CallWndProcHook);
+    if (code >= 0 && next != nullptr) {
         const CWPSTRUCT& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
         switch (sent.message) {
         case WM_SETTEXT:
@@ -53,5 +54,5 @@ LRESULT CALLBACK CallWndHookProc(int code, WPARAM wParam, LPARAM lParam)
         }
     }
     // Hooks installed before this one see the message too.
-    return CallNextHookEx(HookToPassOn(CallWndProcHook), code, wParam, lParam);
+    return CallNextHookEx(next, code, wParam, lParam);
 }

@@ -11,17 +11,20 @@
 
 LRESULT CALLBACK CbtHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    switch (code) {
-    case HCBT_CREATEWND:
-        PlaceAtCreation(reinterpret_cast<HWND>(wParam), *reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs);
-        break;
-    case HCBT_DESTROYWND:
-        ForgetCreatedWindow(reinterpret_cast<HWND>(wParam));
-        break;
-    case HCBT_SYSCOMMAND:
-        OnSystemCommand(wParam);
-        break;
+    const HHOOK next = HookToPassOn(CbtHook);
+    if (next != nullptr) {
+        switch (code) {
+        case HCBT_CREATEWND:
+            PlaceAtCreation(reinterpret_cast<HWND>(wParam), *reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs);
+            break;
+        case HCBT_DESTROYWND:
+            ForgetCreatedWindow(reinterpret_cast<HWND>(wParam));
+            break;
+        case HCBT_SYSCOMMAND:
+            OnSystemCommand(wParam);
+            break;
+        }
     }
     // The hook never asks for anything to be prevented.
-    return CallNextHookEx(HookToPassOn(CbtHook), code, wParam, lParam);
+    return CallNextHookEx(next, code, wParam, lParam);
 }

@@ -40,8 +40,14 @@ void InstallHooks()
 
 void RemoveHooks()
 {
-    for (const HookRow& row : kHooks)
+    for (const HookRow& row : kHooks) {
         UnhookWindowsHookEx(HookFromWord(sharedBlock->*row.handle));
+        sharedBlock->*row.handle = 0;
+    }
+    // A companion that was killed never removed its hooks; with the host's
+    // gone, none of them is in force any more.
+    for (CompanionHooks& companion : sharedBlock->companionHooks)
+        companion = {};
 }
 
 BOOL InstallCompanionHooks()

@@ -20,5 +20,7 @@ void RemoveCompanionHooks();
 
 // The handle a hook procedure of this build passes calls on with: the
 // companion hook's while this build runs as the companion, the host's
-// otherwise.
+// otherwise. Null once the block records no hooks in force: a hook that an
+// installer left behind when it ended without removing it (Wine keeps the
+// hooks of a killed process) then only passes calls on.
 HHOOK HookToPassOn(HookKind kind);

@@ -84,12 +84,13 @@ bool OnHotKey(WPARAM key)
 
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HC_ACTION && IsOwnHotKeyStroke(wParam, lParam)) {
+    const HHOOK next = HookToPassOn(KeyboardHook);
+    if (code == HC_ACTION && next != nullptr && IsOwnHotKeyStroke(wParam, lParam)) {
         if (IsFreshAltPress(lParam) && OnHotKey(wParam))
             return 1;
         // The release of Alt+CapsLock goes with its press, whatever ran.
         if ((lParam & kStateBits) == kStateBits && wParam == VK_CAPITAL)
             return 1;
     }
-    return CallNextHookEx(HookToPassOn(KeyboardHook), code, wParam, lParam);
+    return CallNextHookEx(next, code, wParam, lParam);
 }

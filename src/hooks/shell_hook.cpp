@@ -25,7 +25,8 @@ void OnWindowCreated(HWND window)
 
 LRESULT CALLBACK ShellHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == HSHELL_WINDOWCREATED)
+    const HHOOK next = HookToPassOn(ShellHook);
+    if (code == HSHELL_WINDOWCREATED && next != nullptr)
         OnWindowCreated(reinterpret_cast<HWND>(wParam));
-    return CallNextHookEx(HookToPassOn(ShellHook), code, wParam, lParam);
+    return CallNextHookEx(next, code, wParam, lParam);
 }

@@ -23,8 +23,6 @@ namespace {
 
 const RECT kPlace = {210, 160, 610, 460};
 const char kEntryName[] = "Placed by Quibra";
-// Wine drops the hooks of a process that has ended a moment after its end.
-constexpr DWORD kHooksGoneMs = 500;
 
 std::string CoverageText(Coverage coverage)
 {
@@ -88,6 +86,7 @@ TEST_F(HostCompanionTest, TheWindowSaysThat64BitProgramsAreCovered)
 
 TEST_F(HostCompanionTest, ADeadCompanionIsStartedAgainUpToTheBound)
 {
+    SeedPlacement();
     HostProcess host(Arguments());
     ASSERT_NE(host.Window(), nullptr);
     DWORD companion = CoveringCompanion(host);
@@ -104,6 +103,15 @@ TEST_F(HostCompanionTest, ADeadCompanionIsStartedAgainUpToTheBound)
     })) << ControlText(host.Window(), IDC_COVERAGE);
     EXPECT_TRUE(RunningProcesses(companion::kFile).empty());
     SaveHostScreenshot(host.Window(), "host-window-not-covered");
+
+    // Wine keeps the hooks of a killed process in force: the last companion's
+    // do nothing once Quibra has exited.
+    HelperProcess programs(helper::kHelperFile64);
+    ASSERT_TRUE(programs.Ready());
+    host.Command(IDC_EXIT);
+    ASSERT_TRUE(host.WaitForExit());
+    HWND later = programs.CreateWindowTitled(std::string(kEntryName) + ": after Exit");
+    EXPECT_TRUE(StaysAt(programs, later, kHelperPlace));
 }
 
 TEST_F(HostCompanionTest, The64BitProgramsWorkWithTheHostsListUntilExit)
@@ -134,11 +142,30 @@ TEST_F(HostCompanionTest, The64BitProgramsWorkWithTheHostsListUntilExit)
     EXPECT_TRUE(WaitUntil([] { return RunningProcesses(companion::kFile).empty(); }));
     EXPECT_EQ(sharedBlock->companionHooks[kBuild64].keyboardHook, 0u);
     // No hooks of either build are left.
-    Sleep(kHooksGoneMs);
     HWND later = programs.CreateWindowTitled(std::string(kEntryName) + ": after Exit");
     HWND later32 = programs32.CreateWindowTitled(std::string(kEntryName) + ": 32-bit, after Exit");
     EXPECT_TRUE(StaysAt(programs, later, kHelperPlace));
     EXPECT_TRUE(StaysAt(programs32, later32, kHelperPlace));
+}
+
+// The hooks of a companion that was killed and started again do nothing
+// once Quibra has exited (Wine keeps them in force).
+TEST_F(HostCompanionTest, AKilledCompanionsHooksDoNothingAfterExit)
+{
+    SeedPlacement();
+    HelperProcess programs(helper::kHelperFile64);
+    ASSERT_TRUE(programs.Ready());
+    HostProcess host(Arguments());
+    ASSERT_NE(host.Window(), nullptr);
+    const DWORD killed = CoveringCompanion(host);
+    ASSERT_NE(killed, 0u);
+    Kill(killed);
+    ASSERT_NE(CoveringCompanion(host, killed), 0u);
+
+    host.Command(IDC_EXIT);
+    ASSERT_TRUE(host.WaitForExit());
+    HWND later = programs.CreateWindowTitled(std::string(kEntryName) + ": after Exit");
+    EXPECT_TRUE(StaysAt(programs, later, kHelperPlace));
 }
 
 TEST_F(HostCompanionTest, TheEndOfTheSessionStopsTheCompanion)

@@ -10,17 +10,13 @@
 
 #include "hooks/system_menu.h"
 #include "support/hook_probe.h"
+#include "support/placement_checks.h"
 #include "support/keyboard.h"
 
 namespace {
 
 const RECT kPlace = {210, 160, 610, 460};
 constexpr DWORD kEventWaitMs = 5000;
-
-bool SameRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 class PassingOnTest : public RunningLibrary {
 protected:
@@ -41,14 +37,6 @@ protected:
         EXPECT_FALSE(probe->Overflowed());
         probe.reset();
         process.reset();
-    }
-
-    bool PlacedAt(HWND window, const RECT& place)
-    {
-        return WaitUntil([&] {
-            WINDOWPLACEMENT p = {};
-            return process->Placement(window, p) && SameRect(p.rcNormalPosition, place);
-        });
     }
 
     // A call that reached the probe after the last mark, waited for.
@@ -91,14 +79,14 @@ TEST_F(PassingOnTest, NewWindowsRetitledExplorersAndEndingWindowsReachEarlierHoo
     AddEntry("Probed", kPlace);
     probe->Mark();
     HWND window = process->CreateWindowTitled("Probed window");
-    ASSERT_TRUE(PlacedAt(window, kPlace));  // the shell hook acted, then passed on
+    ASSERT_TRUE(PlacedAt(*process, window, kPlace));  // the shell hook acted, then passed on
     EXPECT_TRUE(SawShell(HSHELL_WINDOWCREATED, window));
     EXPECT_TRUE(SawMessage(WM_CREATE, window));  // a message the library leaves alone
 
     HWND folder = process->CreateWindowOfClass("CabinetWClass", "Folder");
     probe->Mark();
     ASSERT_TRUE(process->SetTitle(folder, "C:\\Probed"));
-    ASSERT_TRUE(PlacedAt(folder, kPlace));  // placed again by its new title
+    ASSERT_TRUE(PlacedAt(*process, folder, kPlace));  // placed again by its new title
     EXPECT_TRUE(SawMessage(WM_SETTEXT, folder));
 
     probe->Mark();
@@ -171,7 +159,7 @@ TEST_F(PassingOnTest, KeysReachEarlierHooksUnlessTheLibraryTakesThem)
         for (const Stroke& stroke : c.unseen)
             EXPECT_FALSE(SawKey(stroke, 0)) << std::hex << stroke.vk << (stroke.up ? " up" : " down");
     }
-    EXPECT_TRUE(PlacedAt(focus, kPlace));    // Alt+5 was applied
+    EXPECT_TRUE(PlacedAt(*process, focus, kPlace));    // Alt+5 was applied
     EXPECT_EQ(Library().GetActive(), 1);     // Alt+CapsLock ran the toggle
     // Pressed again, it brings the windows back.
     SendStrokes(altChord(VK_CAPITAL));

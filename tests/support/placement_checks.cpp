@@ -2,12 +2,6 @@
 
 #include "support/wait.h"
 
-namespace {
-
-constexpr DWORD kHookMomentMs = 200;
-
-}  // namespace
-
 bool SameRect(const RECT& a, const RECT& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -27,6 +21,5 @@ bool PlacedAt(HelperProcess& helper, HWND window, const RECT& expected)
 
 bool StaysAt(HelperProcess& helper, HWND window, const RECT& expected)
 {
-    Sleep(kHookMomentMs);
-    return SameRect(NormalRect(helper, window), expected);
+    return WaitUntil([&] { return helper.Painted(window); }) && SameRect(NormalRect(helper, window), expected);
 }

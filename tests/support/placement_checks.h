@@ -1,5 +1,6 @@
 // Where a helper's window is, as its own process reports it, and the two
-// ways a test waits for it: placed (soon) or left alone (after a moment).
+// ways a test waits for it: placed (soon) or left alone (looked at once the
+// window has painted: the hooks of its creation and showing run before).
 #pragma once
 
 #include <windows.h>
@@ -13,5 +14,5 @@ bool SameRect(const RECT& a, const RECT& b);
 RECT NormalRect(HelperProcess& helper, HWND window);
 // The window's restored rectangle becomes `expected` within a few seconds.
 bool PlacedAt(HelperProcess& helper, HWND window, const RECT& expected);
-// Nothing is expected to happen: the hooks get a moment, then the test looks.
+// Nothing is expected to happen: once the window has painted, the test looks.
 bool StaysAt(HelperProcess& helper, HWND window, const RECT& expected);
