@@ -40,11 +40,7 @@ void RunCommand(const char* name)
 
 StoredEntry PlacingEntry(const char* name)
 {
-    StoredEntry entry = {name, {}, NormalPositionSet, 0};
-    entry.position.length = sizeof(WINDOWPLACEMENT);
-    entry.position.showCmd = SW_SHOWNORMAL;
-    entry.position.rcNormalPosition = kPlace;
-    return entry;
+    return NormalStoredEntry(name, kPlace);
 }
 
 class AcrossBitnessTest : public testing::Test {

@@ -49,11 +49,7 @@ protected:
     {
         ASSERT_NE(Library().module, nullptr);
         DeleteProfile(kProfile);
-        StoredEntry entry = {kEntryName, {}, NormalPositionSet, 0};
-        entry.position.length = sizeof(WINDOWPLACEMENT);
-        entry.position.showCmd = SW_SHOWNORMAL;
-        entry.position.rcNormalPosition = kPlace;
-        WriteStoredEntry(kProfile, 0, entry);
+        WriteStoredEntry(kProfile, 0, NormalStoredEntry(kEntryName, kPlace));
         Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);
         programs = std::make_unique<HelperProcess>(helper::kHelperFile64);
         ASSERT_TRUE(programs->Ready());

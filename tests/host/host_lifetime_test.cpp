@@ -36,11 +36,7 @@ protected:
 
     static void SeedPlacement()
     {
-        StoredEntry entry = {kEntryName, {}, NormalPositionSet, 0};
-        entry.position.length = sizeof(WINDOWPLACEMENT);
-        entry.position.showCmd = SW_SHOWNORMAL;
-        entry.position.rcNormalPosition = kPlace;
-        WriteStoredEntry(kProfile, 0, entry);
+        WriteStoredEntry(kProfile, 0, NormalStoredEntry(kEntryName, kPlace));
     }
 
     // Opens the notification area's menu as a right click on the icon does.

@@ -280,11 +280,7 @@ std::vector<uint32_t> OwnCompanionRecord()
 TEST_F(LifecycleTest, CompanionHooksWorkOnTheBlockAsItIsAndLeaveTheRegistryAlone)
 {
     const RECT placed = {210, 160, 610, 460};
-    StoredEntry entry = {"Placed by the companion", {}, NormalPositionSet, 0};
-    entry.position.length = sizeof(WINDOWPLACEMENT);
-    entry.position.showCmd = SW_SHOWNORMAL;
-    entry.position.rcNormalPosition = placed;
-    WriteStoredEntry(kProfile, 0, entry);
+    WriteStoredEntry(kProfile, 0, NormalStoredEntry("Placed by the companion", placed));
     Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);
     // Only the companion's hooks at work from here on.
     Library().CloseQuibraDLL();

@@ -3,6 +3,7 @@
 #include <sddl.h>
 
 #include "placements/settings_store.h"
+#include "shared/shared_block.h"
 #include "shared/fixed_texts.h"
 
 std::string ProfileKey(const std::string& profile, const std::string& below)
@@ -116,4 +117,13 @@ void WriteStoredEntry(const std::string& profile, int number, const StoredEntry&
     WriteRegistryValue(path, kPositionValue, REG_BINARY, &entry.position, sizeof(entry.position));
     WriteRegistryValue(path, kFlagsValue, REG_BINARY, &entry.flags, sizeof(entry.flags));
     WriteRegistryValue(path, kShortcutKeyValue, REG_BINARY, &entry.shortcutKey, 1);
+}
+
+StoredEntry NormalStoredEntry(const std::string& name, const RECT& normal)
+{
+    StoredEntry entry = {name, {}, NormalPositionSet, 0};
+    entry.position.length = sizeof(WINDOWPLACEMENT);
+    entry.position.showCmd = SW_SHOWNORMAL;
+    entry.position.rcNormalPosition = normal;
+    return entry;
 }

@@ -30,3 +30,5 @@ struct StoredEntry {
     BYTE            shortcutKey;
 };
 void WriteStoredEntry(const std::string& profile, int number, const StoredEntry& entry);
+// An entry with only its normal position set, to `normal`.
+StoredEntry NormalStoredEntry(const std::string& name, const RECT& normal);
