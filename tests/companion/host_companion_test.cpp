@@ -129,6 +129,8 @@ TEST_F(HostCompanionTest, The64BitProgramsWorkWithTheHostsListUntilExit)
     ASSERT_NE(manager, nullptr) << "Alt+0 opened no manager in the 64-bit program";
     EXPECT_EQ(SendDlgItemMessageA(manager, IDC_PLACEMENT_LIST, LB_GETCOUNT, 0, 0), 1);
     EXPECT_EQ(FindListItem(manager, IDC_PLACEMENT_LIST, kEntryName), 0) << "not the host's list";
+    // Drawn by the 64-bit program before the picture is taken.
+    RedrawWindow(manager, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     SaveScreenshot(manager, "manager-in-64-bit-program");
     PostMessageA(manager, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitUntilClosed(manager));
