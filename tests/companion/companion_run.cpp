@@ -1,9 +1,14 @@
 #include "companion_run.h"
 
+#include <stdio.h>
+
 #include "host/companion/companion_protocol.h"
 #include "support/helper_process.h"
 
 namespace {
+
+constexpr int   kStartAttempts = 3;
+constexpr DWORD kStartRetryMs  = 200;
 
 std::string ProgramPath()
 {
@@ -54,11 +59,20 @@ CompanionRun::CompanionRun(const std::string& arguments)
 
 void CompanionRun::Start(const std::string& commandLine)
 {
-    std::string line = commandLine;
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
-    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process_))
+    // Wine now and then fails to start a 64-bit program from a 32-bit one
+    // while other programs start and end (seen in a full run); a few tries.
+    DWORD error = 0;
+    for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+        std::string line = commandLine;
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof(startup);
+        if (CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process_))
+            return;
+        error = GetLastError();
         process_ = {};
+        Sleep(kStartRetryMs);
+    }
+    fprintf(stderr, "Quibra64.exe did not start (error %lu): %s\n", error, commandLine.c_str());
 }
 
 CompanionRun::~CompanionRun()
