@@ -40,8 +40,12 @@ std::vector<double> MediansOf(int runs, const std::vector<Measurement>& measurem
 {
     std::vector<std::vector<double>> figures(measurements.size());
     for (int run = 0; run < runs; ++run) {
-        for (size_t i = 0; i < measurements.size(); ++i)
+        // Every other run goes the other way round, so that none of them is
+        // always measured first, or right after the same neighbour.
+        for (size_t n = 0; n < measurements.size(); ++n) {
+            const size_t i = run % 2 == 0 ? n : measurements.size() - 1 - n;
             figures[i].push_back(measurements[i]());
+        }
     }
     std::vector<double> medians;
     for (const std::vector<double>& each : figures)

@@ -13,13 +13,13 @@
 
 namespace {
 
-// A million messages for each configuration, in five runs. Each message
+// A million messages for each configuration, in nine runs. Each message
 // that meets a hook costs window-server round trips under Wine, some tens
 // of microseconds: a million per run would make the hooked runs alone take
 // more than ten minutes.
-constexpr int  kRuns             = 5;
+constexpr int  kRuns             = 9;
 constexpr int  kMessages         = 1000000 / kRuns;
-constexpr UINT kUnhandledMessage = WM_APP + 0x100;  // none of the three the hook handles
+constexpr UINT kUnhandledMessage = WM_APP + 0x100;  // none of those the hook handles
 
 // The messages go to the host window of this process, which answers them
 // at once (DefWindowProc).
