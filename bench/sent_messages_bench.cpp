@@ -13,11 +13,12 @@
 
 namespace {
 
-// A million messages for each configuration, in nine runs. Each message
-// that meets a hook costs window-server round trips under Wine, some tens
-// of microseconds: a million per run would make the hooked runs alone take
-// more than ten minutes.
-constexpr int  kRuns             = 9;
+// A million messages for each configuration, in 25 short runs taken in
+// turn, so that the window server's drift weighs on all of them alike. Each
+// message that meets a hook costs window-server round trips under Wine, some
+// tens of microseconds: a million per run would make the hooked runs alone
+// take more than ten minutes.
+constexpr int  kRuns             = 25;
 constexpr int  kMessages         = 1000000 / kRuns;
 constexpr UINT kUnhandledMessage = WM_APP + 0x100;  // none of those the hook handles
 
