@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int  kRuns      = 5;
+constexpr int  kRuns      = 15;  // short runs, in turn: the window server drifts under Wine
 constexpr int  kChildren  = 500;  // per run
 constexpr int  kTopLevels = 50;   // per run
 constexpr char kClass[]   = "QuibraBenchCreated";

@@ -40,12 +40,8 @@ std::vector<double> MediansOf(int runs, const std::vector<Measurement>& measurem
 {
     std::vector<std::vector<double>> figures(measurements.size());
     for (int run = 0; run < runs; ++run) {
-        // Every other run goes the other way round, so that none of them is
-        // always measured first, or right after the same neighbour.
-        for (size_t n = 0; n < measurements.size(); ++n) {
-            const size_t i = run % 2 == 0 ? n : measurements.size() - 1 - n;
+        for (size_t i = 0; i < measurements.size(); ++i)
             figures[i].push_back(measurements[i]());
-        }
     }
     std::vector<double> medians;
     for (const std::vector<double>& each : figures)

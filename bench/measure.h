@@ -17,8 +17,7 @@ double TimeOf(const std::function<void()>& work);
 
 double Median(std::vector<double> figures);
 
-// Runs each measurement `runs` times, in turn, every other run in the
-// reverse order; the median figure of each.
+// Runs each measurement `runs` times, in turn; the median figure of each.
 std::vector<double> MediansOf(int runs, const std::vector<Measurement>& measurements);
 
 // Keeps a computed value alive, so that the compiler cannot drop the work
