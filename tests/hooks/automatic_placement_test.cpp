@@ -3,41 +3,23 @@
 #include "running_library.h"
 
 #include "library/command_frame.h"
+#include "support/placement_checks.h"
 
 namespace {
 
 const RECT kFirst  = {200, 150, 600, 450};
 const RECT kSecond = {20, 30, 420, 330};
-const RECT kOwnPlace = {100, 100, 400, 300};  // where the helper makes its windows
-
-bool operator==(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 class AutomaticPlacementTest : public RunningLibrary {
 protected:
     static void SetUpTestSuite() { process = new HelperProcess; }
     static void TearDownTestSuite() { delete process; }
 
-    static RECT NormalRect(HWND window)
-    {
-        WINDOWPLACEMENT p = {};
-        process->Placement(window, p);
-        return p.rcNormalPosition;
-    }
-    static bool PlacedAt(HWND window, const RECT& expected)
-    {
-        return WaitUntil([&] { return NormalRect(window) == expected; });
-    }
-    // Nothing is expected to happen: once the hooks have had their turn,
-    // look. The hooks of a window's creation run before its first paint;
-    // those of a title change before SetTitle returns (the call-window hook
-    // sees the message before the window does).
-    static bool StaysAt(HWND window, const RECT& expected)
-    {
-        return WaitUntil([&] { return process->Painted(window); }) && NormalRect(window) == expected;
-    }
+    static bool PlacedAt(HWND window, const RECT& expected) { return ::PlacedAt(*process, window, expected); }
+    // Nothing is expected to happen: looked at once the window has painted.
+    // The hooks of a title change run before SetTitle returns (the
+    // call-window hook sees the message before the window does).
+    static bool StaysAt(HWND window) { return ::StaysAt(*process, window, kHelperPlace); }
 
     static HelperProcess* process;
 };
@@ -51,7 +33,7 @@ TEST_F(AutomaticPlacementTest, ANewWindowTakesTheFirstMatchingEntry)
     HWND editor = process->CreateWindowTitled("Text Editor");
     HWND other = process->CreateWindowTitled("Notes");
     EXPECT_TRUE(PlacedAt(editor, kFirst));
-    EXPECT_TRUE(StaysAt(other, kOwnPlace));
+    EXPECT_TRUE(StaysAt(other));
     EXPECT_EQ(sharedBlock->Working, 0);  // placement never takes the guard
     process->Destroy(editor);
     process->Destroy(other);
@@ -81,7 +63,7 @@ TEST_F(AutomaticPlacementTest, AnEmptyNameMatchesEveryWindowButTheHosts)
     HWND host = process->CreateWindowOfClass("Quibra", "Mail");
     EXPECT_TRUE(PlacedAt(mail, kFirst));
     EXPECT_TRUE(PlacedAt(untitled, kFirst));
-    EXPECT_TRUE(StaysAt(host, kOwnPlace));
+    EXPECT_TRUE(StaysAt(host));
     for (HWND window : {mail, untitled, host})
         process->Destroy(window);
 }
@@ -95,9 +77,9 @@ TEST_F(AutomaticPlacementTest, OnlyExplorerWindowsArePlacedAgainWhenTheirTitleCh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);
         HWND window = process->CreateWindowOfClass(c.className, "Folder A");
-        ASSERT_TRUE(StaysAt(window, kOwnPlace));
+        ASSERT_TRUE(StaysAt(window));
         ASSERT_TRUE(process->SetTitle(window, "C:\\Folder B"));
-        EXPECT_EQ(c.placed ? PlacedAt(window, kFirst) : StaysAt(window, kOwnPlace), true);
+        EXPECT_EQ(c.placed ? PlacedAt(window, kFirst) : StaysAt(window), true);
         process->Destroy(window);
     }
 }
@@ -129,7 +111,7 @@ TEST_F(AutomaticPlacementTest, LongTitlesAreSearchedInWhatEachPathReads)
     const std::string title = std::string(505, 't') + "NEEDLE" + std::string(100, 't');
     AddEntry("NEEDLE", kFirst);
     HWND created = process->CreateWindowTitled(title);
-    EXPECT_TRUE(StaysAt(created, kOwnPlace));
+    EXPECT_TRUE(StaysAt(created));
     HWND explorer = process->CreateWindowOfClass("CabinetWClass", "start");
     ASSERT_TRUE(process->SetTitle(explorer, title));
     EXPECT_TRUE(PlacedAt(explorer, kFirst));
@@ -152,8 +134,8 @@ TEST_F(AutomaticPlacementTest, NothingIsPlacedOnceTheLibraryIsClosed)
     HWND window = process->CreateWindowTitled("Closed");
     HWND explorer = process->CreateWindowOfClass("CabinetWClass", "x");
     process->SetTitle(explorer, "Closed");
-    EXPECT_TRUE(StaysAt(window, kOwnPlace));
-    EXPECT_TRUE(StaysAt(explorer, kOwnPlace));
+    EXPECT_TRUE(StaysAt(window));
+    EXPECT_TRUE(StaysAt(explorer));
     process->Destroy(window);
     process->Destroy(explorer);
 }

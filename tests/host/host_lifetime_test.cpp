@@ -10,6 +10,7 @@
 #include "support/dialog_driver.h"
 #include "support/helper_process.h"
 #include "support/keyboard.h"
+#include "support/placement_checks.h"
 #include "support/library.h"
 #include "support/registry_fixture.h"
 #include "support/wait.h"
@@ -17,23 +18,10 @@
 namespace {
 
 const RECT kPlace    = {210, 160, 610, 460};
-const RECT kOwnPlace = {100, 100, 400, 300};  // where the helper makes its windows
 const char kEntryName[] = "Placed by Quibra";
-
-bool operator==(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 class HostLifetimeTest : public HostTest {
 protected:
-    static RECT NormalRect(HelperProcess& helper, HWND window)
-    {
-        WINDOWPLACEMENT p = {};
-        helper.Placement(window, p);
-        return p.rcNormalPosition;
-    }
-
     static void SeedPlacement()
     {
         WriteStoredEntry(kProfile, 0, NormalStoredEntry(kEntryName, kPlace));
@@ -64,7 +52,7 @@ TEST_F(HostLifetimeTest, ExitFromTheMenuClosesTheLibraryAndEndsTheProgram)
     HostProcess host(std::string("/profile ") + kProfile);
     ASSERT_NE(host.Window(), nullptr);
     HWND before = helper.CreateWindowTitled(std::string(kEntryName) + ": before");
-    ASSERT_TRUE(WaitUntil([&] { return NormalRect(helper, before) == kPlace; }));
+    ASSERT_TRUE(PlacedAt(helper, before, kPlace));
 
     // Living in the notification area, with its window closed.
     PostMessageA(host.Window(), WM_CLOSE, 0, 0);
@@ -81,8 +69,7 @@ TEST_F(HostLifetimeTest, ExitFromTheMenuClosesTheLibraryAndEndsTheProgram)
 
     // The hooks are gone: a new window keeps its own place.
     HWND after = helper.CreateWindowTitled(std::string(kEntryName) + ": after");
-    ASSERT_TRUE(WaitUntil([&] { return helper.Painted(after); }));  // past the hooks' turn
-    EXPECT_TRUE(NormalRect(helper, after) == kOwnPlace);
+    EXPECT_TRUE(StaysAt(helper, after, kHelperPlace));
     // The library was closed, and saved on its way out.
     std::vector<BYTE> filter;
     DWORD type = 0;
