@@ -55,14 +55,7 @@ protected:
         return found;
     }
 
-    static void Kill(DWORD processId)
-    {
-        HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId);
-        ASSERT_NE(process, nullptr);
-        TerminateProcess(process, 1);
-        WaitForSingleObject(process, 5000);
-        CloseHandle(process);
-    }
+    static void Kill(DWORD processId) { ASSERT_TRUE(KillProcess(processId)); }
 
     static std::string Arguments() { return std::string("/profile ") + kProfile; }
 };

@@ -16,6 +16,7 @@ namespace {
 
 constexpr char kHostProgram[] = "Quibra.exe";
 constexpr int kMessageBoxTextId = 0xFFFF;
+constexpr DWORD kKillWaitMs = 5000;
 
 NOTIFYICONDATAA HostIcon(HWND hostWindow)
 {
@@ -181,4 +182,15 @@ void HostTest::ForgetRememberedProfile()
         return;
     RegDeleteValueA(key, kProfileValue);
     RegCloseKey(key);
+}
+
+bool KillProcess(DWORD processId)
+{
+    HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId);
+    if (process == nullptr)
+        return false;
+    TerminateProcess(process, 1);
+    WaitForSingleObject(process, kKillWaitMs);
+    CloseHandle(process);
+    return true;
 }

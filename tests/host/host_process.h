@@ -50,6 +50,9 @@ void ForgetTrayIcon(HWND hostWindow);
 std::vector<DWORD> RunningProcesses(const char* file, DWORD parentId = 0);
 // The number of Quibra.exe processes running.
 int RunningHosts();
+// Ends the process at once, as a crash would, and waits a moment for its
+// end; false when it cannot be opened.
+bool KillProcess(DWORD processId);
 
 // SaveScreenshot of a window of another process once it has painted itself
 // anew.

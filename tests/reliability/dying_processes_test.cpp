@@ -105,10 +105,7 @@ protected:
 
     static void Kill(HostProcess& host)
     {
-        HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, host.Id());
-        ASSERT_NE(process, nullptr);
-        TerminateProcess(process, 1);
-        CloseHandle(process);
+        ASSERT_TRUE(KillProcess(host.Id()));
         ASSERT_TRUE(host.WaitForExit());
     }
 };
