@@ -1,10 +1,10 @@
 // The About box and the About command.
 #include "about_dialog.h"
 
-#include "center_dialog.h"
+#include "../commands/center_dialog.h"
+#include "../commands/command_frame.h"
+#include "../commands/quibra_exports.h"
 #include "../resources/resource.h"
-#include "../library/command_frame.h"
-#include "../library/quibra_exports.h"
 #include "../shared/shared_block.h"
 #include "../shared/text.h"
 

@@ -4,8 +4,8 @@
 
 #include <string.h>
 
-#include "center_dialog.h"
 #include "placement_texts.h"
+#include "../commands/center_dialog.h"
 #include "../resources/resource.h"
 #include "../shared/fixed_texts.h"
 #include "../shared/shared_block.h"

@@ -5,8 +5,8 @@
 #include <stdint.h>
 #include <stdio.h>
 
-#include "center_dialog.h"
 #include "placement_texts.h"
+#include "../commands/center_dialog.h"
 #include "../placements/placement_list.h"
 #include "../resources/resource.h"
 #include "../shared/shared_block.h"

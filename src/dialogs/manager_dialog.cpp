@@ -7,14 +7,14 @@
 #include <stdio.h>
 
 #include "add_placement_dialog.h"
-#include "center_dialog.h"
 #include "edit_placement_dialog.h"
 #include "placement_texts.h"
+#include "../commands/center_dialog.h"
+#include "../commands/command_frame.h"
+#include "../commands/quibra_exports.h"
 #include "../placements/placement_list.h"
 #include "../placements/window_placement.h"
 #include "../resources/resource.h"
-#include "../library/command_frame.h"
-#include "../library/quibra_exports.h"
 #include "../shared/shared_block.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "hide_all.h"
 
-#include "../library/command_frame.h"
+#include "../commands/command_frame.h"
+#include "../commands/quibra_exports.h"
 #include "../shared/fixed_texts.h"
-#include "../library/quibra_exports.h"
 #include "../shared/shared_block.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The Unhide dialog and the Unhide command.
 #include "unhide_dialog.h"
 
-#include "../dialogs/center_dialog.h"
+#include "../commands/center_dialog.h"
+#include "../commands/command_frame.h"
+#include "../commands/quibra_exports.h"
 #include "../resources/resource.h"
-#include "../library/command_frame.h"
 #include "../shared/fixed_texts.h"
-#include "../library/quibra_exports.h"
 #include "../shared/text.h"
 
 namespace {

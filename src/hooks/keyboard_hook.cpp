@@ -1,13 +1,13 @@
 // The keyboard hook: the library's hot keys, in whatever program has the
 // keyboard focus. A handled press is swallowed; everything else passes on.
-#include "hook_procedures.h"
 #include "hook_context.h"
+#include "hook_procedures.h"
 #include "hook_table.h"
 
+#include "../commands/command_frame.h"
+#include "../commands/quibra_exports.h"
 #include "../placements/placement_list.h"
 #include "../placements/window_placement.h"
-#include "../library/command_frame.h"
-#include "../library/quibra_exports.h"
 #include "../shared/shared_block.h"
 
 namespace {

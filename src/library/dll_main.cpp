@@ -1,6 +1,6 @@
 // The library's entry point: map the shared block on process attach, unmap it
 // on detach. Thread attach and detach change nothing.
-#include "command_frame.h"
+#include "../commands/command_frame.h"
 #include "../shared/shared_block.h"
 
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)

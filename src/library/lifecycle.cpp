@@ -1,13 +1,13 @@
 // Start-up and shut-down by the host, the companion hooks of the other
 // bitness, and the four state accessors.
-#include "quibra_exports.h"
+#include "../commands/quibra_exports.h"
 
-#include "command_frame.h"
-#include "../shared/shared_block.h"
+#include "../commands/command_frame.h"
 #include "../hiding/hide_all.h"
 #include "../hooks/hook_table.h"
 #include "../placements/placement_list.h"
 #include "../placements/settings_store.h"
+#include "../shared/shared_block.h"
 
 INT WINAPI InitQuibraDLL(HWND hostWindow, const char* loadProfile, const char* saveProfile)
 {

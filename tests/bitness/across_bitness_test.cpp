@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "dialogs/placement_dialog_fixture.h"
-#include "library/command_frame.h"
+#include "commands/command_frame.h"
 #include "resources/resource.h"
 #include "shared/fixed_texts.h"
 #include "shared/shared_block.h"

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "dialogs/placement_texts.h"
-#include "library/command_frame.h"
+#include "commands/command_frame.h"
 #include "shared/fixed_texts.h"
 #include "support/library.h"
 #include "support/registry_fixture.h"

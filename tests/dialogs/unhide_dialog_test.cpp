@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/center_dialog.h"
+#include "commands/center_dialog.h"
 #include "hiding/unhide_dialog.h"
 #include "resources/resource.h"
 #include "shared/fixed_texts.h"

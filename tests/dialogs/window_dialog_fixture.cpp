@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "dialogs/about_dialog.h"
-#include "library/command_frame.h"
+#include "commands/command_frame.h"
 #include "shared/fixed_texts.h"
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"

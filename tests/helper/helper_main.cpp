@@ -8,7 +8,7 @@
 #include <stdio.h>
 
 #include "placements/window_placement.h"
-#include "library/command_frame.h"
+#include "commands/command_frame.h"
 #include "shared/fixed_texts.h"
 #include "shared/shared_block.h"
 #include "support/helper_protocol.h"

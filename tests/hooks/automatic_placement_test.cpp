@@ -2,7 +2,7 @@
 // placement of the first entry whose name occurs in their title.
 #include "running_library.h"
 
-#include "library/command_frame.h"
+#include "commands/command_frame.h"
 #include "support/placement_checks.h"
 
 namespace {

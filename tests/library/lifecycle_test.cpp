@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "placements/placement_list.h"
-#include "library/command_frame.h"
+#include "commands/command_frame.h"
 #include "shared/fixed_texts.h"
 #include "support/helper_process.h"
 #include "support/library.h"

@@ -2,7 +2,7 @@
 // holds it.
 #include <gtest/gtest.h>
 
-#include "library/command_frame.h"
+#include "commands/command_frame.h"
 #include "shared/shared_block.h"
 #include "support/helper_process.h"
 #include "support/library.h"

@@ -1,8 +1,8 @@
 // The Working guard and the dialog command frame.
 #include "command_frame.h"
 
-#include "../shared/shared_block.h"
 #include "../placements/settings_store.h"
+#include "../shared/shared_block.h"
 
 namespace {
 
