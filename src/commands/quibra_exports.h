@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "../placements/settings_records.h"
+
 extern "C" {
 INT  WINAPI About();                      // ordinal 1
 void WINAPI Activate();                   // ordinal 2
@@ -23,4 +25,23 @@ void WINAPI Unhide();                     // ordinal 11
 // started: nothing is zeroed, loaded or saved. 1 when all four are installed.
 INT  WINAPI InitCompanionHooks();         // ordinal 12
 INT  WINAPI CloseCompanionHooks();        // ordinal 13, always 1
+
+// The settings as plain records, for a program that keeps them elsewhere
+// and brings them back. Each export takes Working for its exchange and
+// returns 0, with nothing done, while another command holds it.
+// The entries in list order (at most `capacity` of them, their number in
+// `count`) and the options; 1. With `keepWorking` the exchange stays open,
+// Working held, for the WritePlacements that must follow in this process.
+INT  WINAPI ReadPlacements(PlacementRecord* records, INT capacity, OptionsRecord* options,
+                           INT* count, INT keepWorking);  // ordinal 15
+// Makes the list the `count` records, and with `options` not null the
+// options those of the record; saves them, and gives Working back. 1, or -1
+// with nothing changed when the list cannot hold that many.
+INT  WINAPI WritePlacements(const PlacementRecord* records, INT count,
+                            const OptionsRecord* options);  // ordinal 16
+// For a program that works on the settings while no host runs: the block
+// begins anew, as start-up begins it, with `profile` as the profile both to
+// load from and to save to, and its settings loaded; no hooks are
+// installed. Always 1.
+INT  WINAPI LoadProfileSettings(const char* profile);  // ordinal 17
 }

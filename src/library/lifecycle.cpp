@@ -1,5 +1,6 @@
 // Start-up and shut-down by the host, the companion hooks of the other
-// bitness, and the four state accessors.
+// bitness, the settings of a profile for a program run while no host runs,
+// and the four state accessors.
 #include "../commands/quibra_exports.h"
 
 #include "../commands/command_frame.h"
@@ -9,20 +10,37 @@
 #include "../placements/settings_store.h"
 #include "../shared/shared_block.h"
 
+namespace {
+
+// The block begun anew: all zero, the two profiles named, and the settings
+// loaded from the first into an empty list.
+void StartBlock(const char* loadProfile, const char* saveProfile)
+{
+    ZeroMemory(sharedBlock, kSharedBlockSize);
+    ClearEntries();
+    lstrcpynA(sharedBlock->loadProfile, loadProfile != nullptr ? loadProfile : "", kTextCount);
+    lstrcpynA(sharedBlock->saveProfile, saveProfile != nullptr ? saveProfile : "", kTextCount);
+    LoadSettings();
+}
+
+}  // namespace
+
 INT WINAPI InitQuibraDLL(HWND hostWindow, const char* loadProfile, const char* saveProfile)
 {
     // A second start-up begins anew: the hooks of the first would otherwise
     // be lost with their handles.
     RemoveHooks();
-    ZeroMemory(sharedBlock, kSharedBlockSize);
+    StartBlock(loadProfile, saveProfile);
     FindShellProcess();
-    ClearEntries();
     sharedBlock->hostWindow = HandleWord(hostWindow);
-    lstrcpynA(sharedBlock->loadProfile, loadProfile != nullptr ? loadProfile : "", kTextCount);
-    lstrcpynA(sharedBlock->saveProfile, saveProfile != nullptr ? saveProfile : "", kTextCount);
-    LoadSettings();
     SaveSettings();
     InstallHooks();
+    return 1;
+}
+
+INT WINAPI LoadProfileSettings(const char* profile)
+{
+    StartBlock(profile, profile);
     return 1;
 }
 

@@ -2,6 +2,7 @@
 // and shut-down, the accessors, and the block seen from a second process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stddef.h>
 #include <string>
 #include <vector>
@@ -63,13 +64,14 @@ std::vector<ExportRow> ExportDirectory(HMODULE module, std::string& fileName, DW
 
 TEST_F(LifecycleTest, ExportsCarryTheirNamesAndOrdinals)
 {
-    // The eleven in alphabetical order, then the two companion exports;
-    // undecorated, and nothing else.
+    // The eleven in alphabetical order, then the two companion exports and
+    // the settings' exchange from 15 on; undecorated, and nothing else.
     const std::vector<ExportRow> expected = {
         {"About", 1}, {"Activate", 2}, {"CloseCompanionHooks", 13}, {"CloseQuibraDLL", 3},
         {"GetActive", 4}, {"GetFilter", 5}, {"GetMinimi", 6}, {"GetWorkin", 7},
-        {"InitCompanionHooks", 12}, {"InitQuibraDLL", 8}, {"ManagePos", 9}, {"Options", 10},
-        {"Unhide", 11}};
+        {"InitCompanionHooks", 12}, {"InitQuibraDLL", 8}, {"LoadProfileSettings", 17},
+        {"ManagePos", 9}, {"Options", 10}, {"ReadPlacements", 15}, {"Unhide", 11},
+        {"WritePlacements", 16}};
     std::string fileName;
     DWORD functions = 0;
     const std::vector<ExportRow> rows = ExportDirectory(Library().module, fileName, functions);
@@ -79,7 +81,11 @@ TEST_F(LifecycleTest, ExportsCarryTheirNamesAndOrdinals)
         EXPECT_EQ(rows[i].ordinal, expected[i].ordinal) << rows[i].name;
         EXPECT_EQ(Export(rows[i].name.c_str()), Export(rows[i].ordinal)) << rows[i].name;
     }
-    EXPECT_EQ(functions, expected.size());
+    // The table runs up to the highest ordinal.
+    int highest = 0;
+    for (const ExportRow& row : expected)
+        highest = std::max(highest, row.ordinal);
+    EXPECT_EQ(functions, static_cast<DWORD>(highest));
     // Each build names its own file.
     EXPECT_STREQ(fileName.c_str(), kLibraryFile);
 }

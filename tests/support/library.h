@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "placements/settings_records.h"
+
 struct LoadedLibrary {
     HMODULE module = nullptr;
     INT (WINAPI* InitQuibraDLL)(HWND, const char*, const char*) = nullptr;
@@ -14,6 +16,9 @@ struct LoadedLibrary {
     INT (WINAPI* GetWorkin)() = nullptr;
     INT (WINAPI* InitCompanionHooks)() = nullptr;
     INT (WINAPI* CloseCompanionHooks)() = nullptr;
+    INT (WINAPI* ReadPlacements)(PlacementRecord*, INT, OptionsRecord*, INT*, INT) = nullptr;
+    INT (WINAPI* WritePlacements)(const PlacementRecord*, INT, const OptionsRecord*) = nullptr;
+    INT (WINAPI* LoadProfileSettings)(const char*) = nullptr;
 };
 
 // Loads the library from the test program's directory; the module stays
