@@ -24,6 +24,15 @@
 #define IDC_EXIT           1030
 #define IDC_OPEN           1031
 
+// Export and import of the placements: the main window's buttons (also the
+// notification area's menu items), and the dialog that asks how to import.
+#define IDC_EXPORT         1060
+#define IDC_IMPORT         1061
+#define IDD_IMPORT_CHOICE  110
+#define IDC_IMPORT_QUESTION 1062
+#define IDC_IMPORT_REPLACE 1063
+#define IDC_IMPORT_ADD     1064
+
 #ifndef IDC_STATIC
 #define IDC_STATIC         (-1)
 #endif

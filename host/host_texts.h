@@ -33,9 +33,11 @@ constexpr char kProfileTooLongText[] =
     "and at most %d fit.\n\nQuibra goes on with the profile \"%s\".";
 constexpr char kUnknownArgumentText[] =
     "Quibra does not know the command-line argument \"%.*s\" and leaves it alone.\n\n"
-    "Usage: Quibra.exe [/profile NAME] [/tray]\n\n"
+    "Usage: Quibra.exe [/profile NAME] [/tray | /export FILE | /import FILE]\n\n"
     "/profile NAME uses the settings of the profile NAME.\n"
-    "/tray starts Quibra with only its icon in the notification area.";
+    "/tray starts Quibra with only its icon in the notification area.\n"
+    "/export FILE writes the placements and options to FILE.\n"
+    "/import FILE puts the placements and options of FILE in place of yours.";
 
 // The main window and the notification area.
 constexpr char kOpenItemText[] = "&Open Quibra";
@@ -63,3 +65,67 @@ constexpr char kStillRunningTitle[] = "Quibra is still running";
 constexpr char kStillRunningText[] =
     "Quibra keeps working from the notification area. Click its icon to open it again; "
     "Exit in its menu ends it.";
+
+// Export and import of the placements: the window's and the menu's items,
+// the command line's switches ("/export FILE", "/import FILE"), the file
+// dialogs and the messages.
+constexpr char kExportOption[] = "export";
+constexpr char kImportOption[] = "import";
+constexpr const char* kFileCommandOptions[] = {kExportOption, kImportOption};
+constexpr char kExportItemText[] = "&Export placements...";
+constexpr char kImportItemText[] = "&Import placements...";
+constexpr char kExportCaption[] = "Export placements";
+constexpr char kImportCaption[] = "Import placements";
+constexpr wchar_t kExportDialogTitle[] = L"Export placements";
+constexpr wchar_t kImportDialogTitle[] = L"Import placements";
+constexpr wchar_t kPlacementFileFilter[] = L"Quibra placements (*.txt)\0*.txt\0All files (*.*)\0*.*\0";
+constexpr wchar_t kPlacementFileExtension[] = L"txt";
+constexpr wchar_t kPlacementFileName[] = L"Quibra placements.txt";
+// "1 placement", "2 placements": %d with the word that fits.
+constexpr const char* kPlacementCounts[2] = {"%d placement", "%d placements"};
+// %s: the placements counted; %s: the file.
+constexpr char kExportedText[] = "Quibra has exported %s and its options to\n\n%s";
+// %s: the placements counted; %s: " and the options", or nothing.
+constexpr char kImportedText[] = "Quibra has imported %s%s.";
+constexpr char kAndTheOptionsText[] = " and the options";
+// By whether the file holds the options. %s: the file's name; %s: its
+// placements counted.
+constexpr const char* kImportQuestionTexts[2] = {
+    "%s holds %s.\n\n"
+    "Replace makes your placements those of the file. Add puts the file's placements after yours.\n\n"
+    "Your options stay as they are.",
+    "%s holds %s and the options.\n\n"
+    "Replace makes your placements and your options those of the file. Add puts the file's "
+    "placements after yours and keeps your options.",
+};
+// %s: "exported" or "changed".
+constexpr char kExchangeBusyText[] =
+    "A command of Quibra is running: one of its dialogs is open. Close it, then try again.\n\n"
+    "Nothing was %s.";
+constexpr char kNothingExported[] = "exported";
+constexpr char kNothingChanged[] = "changed";
+// %s: the file; %s: why.
+constexpr char kCannotWriteText[] = "Quibra cannot write the file\n\n%s\n\n%s\n\nNothing was exported.";
+constexpr char kCannotReadText[] = "Quibra cannot read the file\n\n%s\n\n%s\n\nNothing was changed.";
+constexpr char kFileTooLargeText[] = "The file is too large for a file of Quibra placements.";
+// %s: the file; %d: the line; %s: what is wrong there.
+constexpr char kBadFileText[] = "Quibra cannot import the file\n\n%s\n\nLine %d: %s\n\nNothing was changed.";
+// %s: the file's placements counted; %s: the list's; %d: the most the list holds.
+constexpr char kTooManyText[] =
+    "The %s of the file and your %s are more than the %d that Quibra holds.\n\n"
+    "Nothing was changed.";
+constexpr char kLibraryStartedMessage[] = "Quibra Host Library Started";
+// The command line's file commands. %s: the switch.
+constexpr char kFileMissingText[] = "The file name after /%s is missing.\n\nNothing was exported or imported.";
+constexpr char kFileCommandTwiceText[] =
+    "Give only one of /export FILE and /import FILE.\n\nNothing was exported or imported.";
+constexpr char kExchangeMissingText[] =
+    "This QUIBRA.DLL cannot export or import placements. Reinstall Quibra.";
+constexpr char kUnsettledText[] =
+    "Quibra is starting or ending and does not answer. Try again in a moment.\n\n"
+    "Nothing was exported or imported.";
+// %s: the running Quibra's profile; %s: the profile asked for.
+constexpr char kOtherProfileText[] =
+    "Quibra is running with the profile \"%s\", and /export and /import work on the placements it "
+    "uses. Leave out /profile, or exit Quibra to work on the profile \"%s\".\n\n"
+    "Nothing was exported or imported.";

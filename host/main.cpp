@@ -1,11 +1,14 @@
 // Quibra.exe: the program people run. One per session; it chooses the
 // profile, loads QUIBRA.DLL and runs the main window, which starts and
-// closes the library. Its thread pumps messages at all times: on 64-bit
+// closes the library. Started to export or import placements, it does only
+// that, with no window. Its thread pumps messages at all times: on 64-bit
 // Windows the hooks of 64-bit programs run on the thread that installed them.
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
 #include <stdlib.h>
 
+#include "file_command.h"
 #include "host_texts.h"
 #include "library_binding.h"
 #include "main_window.h"
@@ -18,6 +21,29 @@ namespace {
 void TellByMessageBox(const char* message)
 {
     MessageBoxA(nullptr, message, kProgramTitle, MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
+}
+
+// The profile the arguments and the last used one choose.
+ProfileChoice ChosenProfile()
+{
+    char lastUsed[kTextBuffer];
+    ReadLastUsedProfile(lastUsed);
+    ProfileChoice profile;
+    ChooseProfile(__argc - 1, __argv + 1, lastUsed, profile, TellByMessageBox);
+    return profile;
+}
+
+// "/export FILE" or "/import FILE" among the arguments, read as the system
+// gives them, so that any file name comes through.
+FileCommand FileCommandOfArguments()
+{
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (arguments == nullptr)
+        return FileCommand();
+    const FileCommand command = FindFileCommand(count - 1, arguments + 1);
+    LocalFree(arguments);
+    return command;
 }
 
 int RunMessageLoop(HWND window)
@@ -36,6 +62,10 @@ int RunMessageLoop(HWND window)
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
+    const FileCommand fileCommand = FileCommandOfArguments();
+    if (fileCommand.kind != FileCommandKind::None)
+        return RunFileCommand(fileCommand, ChosenProfile());
+
     // A second start shows the running Quibra's window, unless it asks for
     // the notification area, where that one already is.
     const bool inTray = StartsInTray(__argc - 1, __argv + 1);
@@ -46,10 +76,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
         return 0;
     }
 
-    char lastUsed[kTextBuffer];
-    ReadLastUsedProfile(lastUsed);
-    ProfileChoice profile;
-    ChooseProfile(__argc - 1, __argv + 1, lastUsed, profile, TellByMessageBox);
+    const ProfileChoice profile = ChosenProfile();
 
     QuibraLibrary library;
     if (!LoadQuibraLibrary(library)) {

@@ -10,6 +10,7 @@
 #include "single_instance.h"
 #include "tray_icon.h"
 #include "tray_menu.h"
+#include "transfer_commands.h"
 
 namespace {
 
@@ -102,6 +103,8 @@ void ShowState(HWND dialog)
         SetDlgItemTextA(dialog, command.id, CommandLabel(command, state));
         EnableWindow(GetDlgItem(dialog, command.id), CanRun(command, state));
     }
+    for (const TransferRow& transfer : kTransferCommands)
+        EnableWindow(GetDlgItem(dialog, transfer.id), CanTransfer(state));
     EnableWindow(GetDlgItem(dialog, IDC_EXIT), !busy);
     KeepFocusUsable(dialog);
     SetDlgItemTextA(dialog, IDC_DESKTOP_STATE, DesktopText(state));
@@ -215,6 +218,8 @@ BOOL OnInitHost(HWND dialog)
         if (command.hotKeyText != 0)
             SetDlgItemTextA(dialog, command.hotKeyText, command.hotKey);
     }
+    for (const TransferRow& transfer : kTransferCommands)
+        SetDlgItemTextA(dialog, transfer.id, transfer.label);
 
     host.library->InitQuibraDLL(dialog, host.profile->lastUsed, host.profile->chosen);
     host.libraryOpen = true;
@@ -235,6 +240,17 @@ BOOL OnRunCommand(HWND dialog, const CommandRow& command)
         return TRUE;
     ++host.commandDepth;
     RunCommand(command);
+    --host.commandDepth;
+    ShowState(dialog);
+    return TRUE;
+}
+
+BOOL OnRunTransfer(HWND dialog, const TransferRow& transfer)
+{
+    if (!CanTransfer(ReadDesktop()))
+        return TRUE;
+    ++host.commandDepth;
+    RunTransfer(dialog, transfer);
     --host.commandDepth;
     ShowState(dialog);
     return TRUE;
@@ -267,6 +283,8 @@ BOOL OnCommand(HWND dialog, UINT id)
 {
     if (const CommandRow* command = FindCommand(id))
         return OnRunCommand(dialog, *command);
+    if (const TransferRow* transfer = FindTransfer(id))
+        return OnRunTransfer(dialog, *transfer);
     switch (id) {
     case IDC_OPEN:
         BringForward(dialog);
@@ -301,6 +319,13 @@ BOOL OnShowRequest(HWND dialog)
     return TRUE;
 }
 
+// A start that exports or imports asks whether the library has started.
+BOOL OnLibraryStartedRequest(HWND dialog)
+{
+    SetWindowLongPtrA(dialog, DWLP_MSGRESULT, host.libraryOpen ? kLibraryStartedReply : 0);
+    return TRUE;
+}
+
 BOOL OnEndSession(BOOL ending)
 {
     // The session's programs are going: their windows need not come back.
@@ -328,6 +353,8 @@ INT_PTR CALLBACK HostDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         AddIcon(dialog);
         return TRUE;
     }
+    if (message == LibraryStartedRequest())
+        return OnLibraryStartedRequest(dialog);
     switch (message) {
     case WM_INITDIALOG:
         return OnInitHost(dialog);
@@ -365,6 +392,7 @@ HWND CreateHostWindow(HINSTANCE instance, const QuibraLibrary& library, const Pr
     host.icon = LoadProgramIcon(instance, SM_CXICON, SM_CYICON);
     host.smallIcon = LoadProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
     BindCommands(library);
+    BindTransfers(library.module);
 
     // The template's class: a dialog's window procedure with the program's icon.
     WNDCLASSEXA windowClass = {};

@@ -104,6 +104,13 @@ void ChooseProfile(int count, char* const* arguments, const char* lastUsed,
         // The start in the notification area is start_choice's.
         if (IsTraySwitch(arguments[i]))
             continue;
+        // Export and import, with their file, are file_command's.
+        bool fileAttached = false;
+        if (IsFileCommandSwitch(arguments[i], &fileAttached)) {
+            if (!fileAttached && i + 1 < count)
+                ++i;
+            continue;
+        }
         const char* attached = nullptr;
         switch (ProfileOption(arguments[i], attached)) {
         case Option::None:
@@ -111,7 +118,8 @@ void ChooseProfile(int count, char* const* arguments, const char* lastUsed,
             break;
         case Option::NameFollows:
             // A switch that follows is not the name.
-            TakeName(i + 1 < count && !IsTraySwitch(arguments[i + 1]) ? arguments[++i] : "", choice, tell);
+            TakeName(i + 1 < count && !IsTraySwitch(arguments[i + 1]) && !IsFileCommandSwitch(arguments[i + 1])
+                         ? arguments[++i] : "", choice, tell);
             break;
         case Option::NameAttached:
             TakeName(attached, choice, tell);

@@ -7,6 +7,15 @@ namespace {
 constexpr DWORD kStartWaitMs  = 5000;
 constexpr DWORD kRetryMs      = 100;
 constexpr UINT  kAnswerWaitMs = 2000;
+// A Quibra that is starting or ending holds the session a few seconds at most.
+constexpr DWORD kSettleWaitMs = 10000;
+
+bool Answers(HWND window, UINT message, LRESULT reply)
+{
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutA(window, message, 0, 0, SMTO_ABORTIFHUNG, kAnswerWaitMs, &answer)
+        && answer == static_cast<DWORD_PTR>(reply);
+}
 
 // Asks a window of the host's class to show itself; true when it answered
 // as Quibra does.
@@ -16,16 +25,19 @@ bool AskToShow(HWND window)
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
     AllowSetForegroundWindow(processId);
-    DWORD_PTR answer = 0;
-    return SendMessageTimeoutA(window, ShowWindowRequest(), 0, 0, SMTO_ABORTIFHUNG, kAnswerWaitMs, &answer)
-        && answer == static_cast<DWORD_PTR>(kShownReply);
+    return Answers(window, ShowWindowRequest(), kShownReply);
 }
 
-bool AskEachHostWindow()
+bool AskLibraryStarted(HWND window)
+{
+    return Answers(window, LibraryStartedRequest(), kLibraryStartedReply);
+}
+
+bool AskEachHostWindow(bool (*ask)(HWND window))
 {
     for (HWND window = FindWindowExA(nullptr, nullptr, kHostClassName, nullptr); window != nullptr;
          window = FindWindowExA(nullptr, window, kHostClassName, nullptr)) {
-        if (AskToShow(window))
+        if (ask(window))
             return true;
     }
     return false;
@@ -53,6 +65,27 @@ bool TakeInstanceLock(HANDLE& lock)
 void ShowRunningInstance()
 {
     const DWORD start = GetTickCount();
-    while (!AskEachHostWindow() && GetTickCount() - start < kStartWaitMs)
+    while (!AskEachHostWindow(AskToShow) && GetTickCount() - start < kStartWaitMs)
         Sleep(kRetryMs);
+}
+
+UINT LibraryStartedRequest()
+{
+    static const UINT message = RegisterWindowMessageA(kLibraryStartedMessage);
+    return message;
+}
+
+Instance AwaitSettledInstance(HANDLE& lock)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        // Without the lock (the session cannot tell) only a Quibra's answer settles it.
+        if (TakeInstanceLock(lock) && lock != nullptr)
+            return Instance::Alone;
+        if (AskEachHostWindow(AskLibraryStarted))
+            return Instance::Running;
+        if (GetTickCount() - start >= kSettleWaitMs)
+            return Instance::Unsettled;
+        Sleep(kRetryMs);
+    }
 }

@@ -26,3 +26,16 @@ bool StartsInTray(int count, char* const* arguments)
     }
     return false;
 }
+
+bool IsFileCommandSwitch(const char* argument, bool* attached)
+{
+    for (const char* name : kFileCommandOptions) {
+        const char* rest = AfterSwitch(argument, name);
+        if (rest != nullptr && (rest[0] == '\0' || rest[0] == ':')) {
+            if (attached != nullptr)
+                *attached = rest[0] == ':';
+            return true;
+        }
+    }
+    return false;
+}

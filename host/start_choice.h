@@ -2,6 +2,8 @@
 // notification area when the command line holds "/tray" (or "-tray", in any
 // case), as the start at sign-in does. Without a notification area to take
 // the icon the window starts minimised, where the taskbar keeps it in reach.
+// With "/export FILE" or "/import FILE" it opens no window at all
+// (host/file_command.h).
 #pragma once
 
 // The text after "/NAME" or "-NAME" (any case) that `argument` begins with;
@@ -13,3 +15,7 @@ bool IsTraySwitch(const char* argument);
 
 // Whether the arguments (without the program's name) hold that switch.
 bool StartsInTray(int count, char* const* arguments);
+
+// Whether `argument` is "/export" or "/import" (any case, or with "-"),
+// alone or with ":FILE" attached (`attached` then true).
+bool IsFileCommandSwitch(const char* argument, bool* attached = nullptr);

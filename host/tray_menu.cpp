@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include "host_texts.h"
+#include "transfer_commands.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ void ShowTrayMenu(HWND owner, const DesktopState& state, bool canExit)
         afterHotKeys = command.hotKey != nullptr;
         AppendCommand(menu, command, state);
     }
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    for (const TransferRow& transfer : kTransferCommands)
+        AppendMenuA(menu, MF_STRING | (CanTransfer(state) ? MF_ENABLED : MF_GRAYED), transfer.id, transfer.label);
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, MF_STRING | (canExit ? MF_ENABLED : MF_GRAYED), IDC_EXIT, kExitItemText);
 

@@ -1,5 +1,6 @@
 // The notification area's menu: "Open Quibra" (the default item), the
-// library's commands with their hot keys, and "Exit". Items are enabled as
+// library's commands with their hot keys, the export and import of the
+// placements, and "Exit". Items are enabled as
 // the window's buttons are; a chosen item comes to `owner` as WM_COMMAND.
 #pragma once
 

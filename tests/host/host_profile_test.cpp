@@ -50,6 +50,12 @@ const ChoiceCase kChoiceCases[] = {
     {{"-TRAY", "/profile", "Work"}, "Work", 0},
     {{"/profile", "/tray"}, "Last", 1},
     {{"/trays"}, "Last", 1},
+    // Export and import are known too, and their file is no name.
+    {{"/export", "Work"}, "Last", 0},
+    {{"-IMPORT:in.txt", "/profile", "Work"}, "Work", 0},
+    {{"/import", "in.txt", "/profile:Work"}, "Work", 0},
+    {{"/profile", "/export", "out.txt"}, "Last", 1},
+    {{"/exports", "out.txt"}, "Last", 2},
 };
 
 TEST(ProfileChoiceTest, TheCommandLineNamesTheProfileOrLeavesTheLastUsedOne)

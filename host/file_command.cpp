@@ -1,0 +1,152 @@
+// The command line's export and import.
+#include "file_command.h"
+
+#include <ctype.h>
+#include <stdio.h>
+#include <string.h>
+#include <wchar.h>
+
+#include "host_texts.h"
+#include "library_binding.h"
+#include "settings_exchange.h"
+#include "single_instance.h"
+
+namespace {
+
+constexpr int kMessageBuffer = 1024;
+
+struct FileSwitch {
+    const char*     name;
+    FileCommandKind kind;
+    const char*     caption;
+};
+
+constexpr FileSwitch kFileSwitches[] = {
+    {kExportOption, FileCommandKind::Export, kExportCaption},
+    {kImportOption, FileCommandKind::Import, kImportCaption},
+};
+
+// The text after "/NAME" or "-NAME" (any case) that `argument` begins with;
+// null when it does not.
+const wchar_t* AfterWideSwitch(const wchar_t* argument, const char* name)
+{
+    if (argument[0] != L'/' && argument[0] != L'-')
+        return nullptr;
+    const wchar_t* at = argument + 1;
+    for (; *name != '\0'; ++name, ++at) {
+        if (towlower(*at) != static_cast<wint_t>(tolower(static_cast<unsigned char>(*name))))
+            return nullptr;
+    }
+    return at;
+}
+
+// The switch `argument` is, alone or with ":FILE" attached (then `attached`
+// is the file); null when it is none.
+const FileSwitch* FileSwitchOf(const wchar_t* argument, const wchar_t*& attached)
+{
+    for (const FileSwitch& fileSwitch : kFileSwitches) {
+        const wchar_t* rest = AfterWideSwitch(argument, fileSwitch.name);
+        if (rest != nullptr && (rest[0] == L'\0' || rest[0] == L':')) {
+            attached = rest[0] == L':' ? rest + 1 : nullptr;
+            return &fileSwitch;
+        }
+    }
+    return nullptr;
+}
+
+const char* CaptionOf(FileCommandKind kind)
+{
+    for (const FileSwitch& fileSwitch : kFileSwitches) {
+        if (fileSwitch.kind == kind)
+            return fileSwitch.caption;
+    }
+    return kProgramTitle;
+}
+
+int Fail(FileCommandKind kind, const std::string& message)
+{
+    MessageBoxA(nullptr, message.c_str(), CaptionOf(kind), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+    return 1;
+}
+
+std::string Formatted(const char* format, const char* first, const char* second = "")
+{
+    char text[kMessageBuffer];
+    snprintf(text, sizeof(text), format, first, second);
+    return text;
+}
+
+ExchangeOutcome Carry(const FileCommand& command, const ExchangeExports& exports)
+{
+    if (command.kind == FileCommandKind::Export)
+        return ExportPlacements(exports, command.file);
+    PlacementSettings settings;
+    const ExchangeOutcome read = ReadPlacementsFile(command.file, settings);
+    return read.done ? ImportPlacements(exports, settings, ImportMode::Replace) : read;
+}
+
+// With the session settled: the library loaded, and the block the running
+// Quibra's or, without one, begun from the profile.
+int CarryWithLibrary(const FileCommand& command, const ProfileChoice& profile, Instance instance)
+{
+    if (instance == Instance::Running) {
+        // The running Quibra remembered its profile as it started.
+        char running[kTextBuffer];
+        ReadLastUsedProfile(running);
+        const bool profileGiven = lstrcmpA(profile.chosen, profile.lastUsed) != 0;
+        if (profileGiven && lstrcmpiA(profile.chosen, running) != 0)
+            return Fail(command.kind, Formatted(kOtherProfileText, running, profile.chosen));
+    }
+    QuibraLibrary library;
+    if (!LoadQuibraLibrary(library))
+        return Fail(command.kind, kLibraryMissingText);
+    ExchangeExports exports = {};
+    int result = 1;
+    if (!BindExchange(library.module, exports)) {
+        result = Fail(command.kind, kExchangeMissingText);
+    } else {
+        if (instance == Instance::Alone)
+            exports.LoadProfileSettings(profile.chosen);
+        const ExchangeOutcome outcome = Carry(command, exports);
+        result = outcome.done ? 0 : Fail(command.kind, outcome.message);
+    }
+    FreeQuibraLibrary(library);
+    return result;
+}
+
+}  // namespace
+
+FileCommand FindFileCommand(int count, wchar_t* const* arguments)
+{
+    FileCommand command;
+    for (int i = 0; i < count; ++i) {
+        const wchar_t* attached = nullptr;
+        const FileSwitch* fileSwitch = FileSwitchOf(arguments[i], attached);
+        if (fileSwitch == nullptr)
+            continue;
+        if (command.kind != FileCommandKind::None)
+            command.twice = true;
+        command.kind = fileSwitch->kind;
+        command.switchName = fileSwitch->name;
+        if (attached == nullptr && i + 1 < count)
+            attached = arguments[++i];
+        command.file = attached != nullptr ? attached : L"";
+        command.fileMissing = command.file.empty();
+    }
+    return command;
+}
+
+int RunFileCommand(const FileCommand& command, const ProfileChoice& profile)
+{
+    if (command.twice)
+        return Fail(command.kind, kFileCommandTwiceText);
+    if (command.fileMissing)
+        return Fail(command.kind, Formatted(kFileMissingText, command.switchName));
+    HANDLE lock = nullptr;
+    const Instance instance = AwaitSettledInstance(lock);
+    const int result = instance == Instance::Unsettled ? Fail(command.kind, kUnsettledText)
+                                                       : CarryWithLibrary(command, profile, instance);
+    if (lock != nullptr)
+        CloseHandle(lock);
+    return result;
+}

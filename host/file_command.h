@@ -1,0 +1,30 @@
+// "Quibra.exe /export FILE" and "Quibra.exe /import FILE" (also
+// "/export:FILE"), for scripts and backups: the placements and options
+// written to a file, or a file's in place of the list and the options. No
+// window opens: the program ends with 0 when done, and with a message and 1
+// when not. A running Quibra's list is the one exported or replaced;
+// without one, the profile that Quibra would start with is loaded, and a
+// change saved back to it.
+#pragma once
+
+#include <windows.h>
+#include <string>
+
+#include "profile_choice.h"
+
+enum class FileCommandKind { None, Export, Import };
+
+struct FileCommand {
+    FileCommandKind kind = FileCommandKind::None;
+    std::wstring    file;
+    const char*     switchName = nullptr;  // as the user gave it, for messages
+    bool            fileMissing = false;
+    bool            twice = false;          // more than one file command
+};
+
+// The file command among the arguments (without the program's name).
+FileCommand FindFileCommand(int count, wchar_t* const* arguments);
+
+// Carries the command out with the profile chosen as a start would choose
+// it; the program's exit code.
+int RunFileCommand(const FileCommand& command, const ProfileChoice& profile);

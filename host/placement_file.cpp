@@ -1,0 +1,563 @@
+// Writing and reading the placements file.
+#include "placement_file.h"
+
+#include <windows.h>
+#include <stdio.h>
+#include <ctype.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <climits>
+#include <cstdarg>
+#include <sstream>
+
+#include "shared/shared_block.h"
+
+namespace {
+
+constexpr char kHeaderStart[] = "Quibra placements, version ";
+constexpr char kPlacementSection[] = "[Placement]";
+constexpr char kOptionsSection[] = "[Options]";
+constexpr char kNone[] = "None";
+constexpr char kNewLine[] = "\r\n";
+constexpr int  kHighestShowCommand = 11;  // SW_FORCEMINIMIZE, the last the system knows
+constexpr int  kReasonBuffer = 256;
+// Bits of an entry's flags that the position keys stand for.
+constexpr uint32_t kPositionFlags = NormalPositionSet | MinPositionSet | MaxPositionSet;
+
+constexpr char kNotesText[] =
+    "# One [Placement] section per window placement, in the order Quibra tries\r\n"
+    "# them, then the [Options]. Lines that begin with # are notes.\r\n";
+
+struct Word {
+    const char* text;
+    UINT        value;
+};
+
+constexpr Word kOrientations[] = {
+    {"Don't affect", SW_SHOW},
+    {"Normal window", SW_SHOWNORMAL},
+    {"Minimized", SW_SHOWMINIMIZED},
+    {"Maximized", SW_SHOWMAXIMIZED},
+    {"Hidden", SW_HIDE},
+};
+// Word i stands for shortcut key i.
+constexpr const char* kShortcutWords[] = {
+    kNone, "Alt+1", "Alt+2", "Alt+3", "Alt+4", "Alt+5", "Alt+6", "Alt+7", "Alt+8", "Alt+9",
+};
+constexpr Word kBehaviors[] = {{"Hide all windows", 0}, {"Minimize all windows", 1}};
+constexpr Word kYesNo[] = {{"Yes", 1}, {"No", 0}};
+
+// The keys of a placement, in the order they are written.
+enum PlacementKey { kNameKey, kOrientationKey, kNormalKey, kMinimizedKey, kMaximizedKey, kShortcutKey, kFlagsKey };
+constexpr const char* kPlacementKeys[] = {
+    "Name", "Orientation", "Normal window", "Minimized", "Maximized", "Shortcut key", "Flags",
+};
+enum OptionKey { kBehaviorKey, kExplorerKey };
+constexpr const char* kOptionKeys[] = {"Default behavior", "Don't affect Explorer windows"};
+constexpr int kOptionKeyCount = sizeof(kOptionKeys) / sizeof(kOptionKeys[0]);
+
+// A position of an entry: its key, its flag, how many coordinates it has
+// and what they are when it is not in force (as the Edit dialog stores them).
+struct PositionKey {
+    int      key;
+    uint32_t flag;
+    int      count;
+    LONG     unset;
+    const char* coordinates;
+};
+constexpr PositionKey kPositionKeys[] = {
+    {kNormalKey, NormalPositionSet, 4, 0, "left, top, right, bottom"},
+    {kMinimizedKey, MinPositionSet, 2, -1, "x, y"},
+    {kMaximizedKey, MaxPositionSet, 2, -1, "x, y"},
+};
+
+// The coordinates of a position inside a placement: RECT and POINT are runs of LONG.
+LONG* Coordinates(WINDOWPLACEMENT& placement, int key)
+{
+    switch (key) {
+    case kNormalKey:    return &placement.rcNormalPosition.left;
+    case kMinimizedKey: return &placement.ptMinPosition.x;
+    default:            return &placement.ptMaxPosition.x;
+    }
+}
+
+template <size_t N>
+const Word* FindWord(const Word (&words)[N], const std::string& text)
+{
+    for (const Word& word : words) {
+        if (lstrcmpiA(word.text, text.c_str()) == 0)
+            return &word;
+    }
+    return nullptr;
+}
+
+template <size_t N>
+const char* WordFor(const Word (&words)[N], UINT value)
+{
+    for (const Word& word : words) {
+        if (word.value == value)
+            return word.text;
+    }
+    return nullptr;
+}
+
+std::string Format(const char* format, ...)
+{
+    char text[kReasonBuffer];
+    va_list arguments;
+    va_start(arguments, format);
+    vsnprintf(text, sizeof(text), format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+std::wstring Widen(UINT codePage, const std::string& text, DWORD flags = 0)
+{
+    const int size = MultiByteToWideChar(codePage, flags, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(size, L'\0');
+    if (size > 0)
+        MultiByteToWideChar(codePage, flags, text.data(), static_cast<int>(text.size()), &wide[0], size);
+    return wide;
+}
+
+std::string Narrow(UINT codePage, const std::wstring& text)
+{
+    const int size = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string narrow(size, '\0');
+    if (size > 0)
+        WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), &narrow[0], size, nullptr,
+                            nullptr);
+    return narrow;
+}
+
+bool IsUtf8(const std::string& text)
+{
+    return text.find('\0') == std::string::npos
+        && (text.empty()
+            || MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
+                                   nullptr, 0) > 0);
+}
+
+bool NeedsEscape(wchar_t c)
+{
+    return c < 0x20 || c == 0x7F;
+}
+
+// ---------------------------------------------------------------- writing
+
+// The name in double quotes, with \\, \" and \xHH (control characters).
+std::string QuotedName(const char* name)
+{
+    std::wstring quoted = L"\"";
+    for (wchar_t c : Widen(CP_ACP, name)) {
+        if (c == L'"' || c == L'\\') {
+            quoted += L'\\';
+            quoted += c;
+        } else if (NeedsEscape(c)) {
+            wchar_t escape[8];
+            swprintf(escape, 8, L"\\x%02X", static_cast<unsigned>(c));
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    quoted += L'"';
+    return Narrow(CP_UTF8, quoted);
+}
+
+std::string PositionText(const PlacementRecord& record, const PositionKey& position)
+{
+    if ((record.flags & position.flag) == 0)
+        return kNone;
+    WINDOWPLACEMENT placement = record.position;
+    const LONG* values = Coordinates(placement, position.key);
+    std::string text;
+    for (int i = 0; i < position.count; ++i)
+        text += (i > 0 ? ", " : "") + std::to_string(values[i]);
+    return text;
+}
+
+std::string OrientationText(UINT showCommand)
+{
+    const char* word = WordFor(kOrientations, showCommand);
+    return word != nullptr ? word : std::to_string(showCommand);
+}
+
+std::string FlagsText(uint32_t flags)
+{
+    const uint32_t others = flags & ~kPositionFlags;
+    return others == 0 ? "0" : Format("0x%08X", static_cast<unsigned>(others));
+}
+
+void WriteLine(std::string& text, int key, const std::string& value)
+{
+    text += std::string(kPlacementKeys[key]) + " = " + value + kNewLine;
+}
+
+void WritePlacement(std::string& text, const PlacementRecord& record)
+{
+    text += std::string(kNewLine) + kPlacementSection + kNewLine;
+    WriteLine(text, kNameKey, QuotedName(record.name));
+    WriteLine(text, kOrientationKey, OrientationText(record.position.showCmd));
+    for (const PositionKey& position : kPositionKeys)
+        WriteLine(text, position.key, PositionText(record, position));
+    // A stored key above 9 is no shortcut: the hot keys pass it over.
+    WriteLine(text, kShortcutKey, kShortcutWords[record.shortcutKey <= 9 ? record.shortcutKey : 0]);
+    WriteLine(text, kFlagsKey, FlagsText(record.flags));
+}
+
+void WriteOptions(std::string& text, const OptionsRecord& options)
+{
+    text += std::string(kNewLine) + kOptionsSection + kNewLine;
+    text += std::string(kOptionKeys[kBehaviorKey]) + " = " + WordFor(kBehaviors, options.minimize != 0)
+        + kNewLine;
+    text += std::string(kOptionKeys[kExplorerKey]) + " = " + WordFor(kYesNo, options.filter != 0) + kNewLine;
+}
+
+// ---------------------------------------------------------------- reading
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The words of a value parted by commas, spaces or both; false when two
+// commas, or a comma at either end, leave one out.
+bool SplitNumbers(const std::string& value, std::vector<std::string>& tokens)
+{
+    tokens.clear();
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = value.find(',', start);
+        std::istringstream part(value.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        std::string token;
+        bool any = false;
+        while (part >> token) {
+            tokens.push_back(token);
+            any = true;
+        }
+        if (!any)
+            return false;
+        if (comma == std::string::npos)
+            return true;
+        start = comma + 1;
+    }
+}
+
+// A whole number in decimal (or, with `hex`, also as 0x and hex digits)
+// from `low` to `high`.
+bool ParseNumber(const std::string& token, long long low, long long high, bool hex, long long& value)
+{
+    const bool isHex = hex && token.size() > 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X');
+    const char* digits = token.c_str() + (isHex ? 2 : (token[0] == '-' || token[0] == '+' ? 1 : 0));
+    if (*digits == '\0' || strlen(digits) > 12)
+        return false;
+    for (const char* at = digits; *at != '\0'; ++at) {
+        if (isHex ? !isxdigit(static_cast<unsigned char>(*at)) : !isdigit(static_cast<unsigned char>(*at)))
+            return false;
+    }
+    value = strtoll(token.c_str(), nullptr, isHex ? 16 : 10);
+    return value >= low && value <= high;
+}
+
+class FileReader {
+public:
+    FileReader(PlacementSettings& settings, FileProblem& problem) : settings_(settings), problem_(problem) {}
+
+    bool Read(const std::string& text);
+
+private:
+    enum class Section { None, Placement, Options };
+
+    bool Fail(int line, const std::string& reason)
+    {
+        problem_.line = line;
+        problem_.reason = reason;
+        return false;
+    }
+    bool ReadHeader(const std::string& line);
+    bool ReadLine(const std::string& line);
+    bool BeginSection(const std::string& name);
+    bool EndSection();
+    bool ReadPlacementValue(int key, const std::string& value);
+    bool ReadOptionValue(int key, const std::string& value);
+    bool ReadName(const std::string& value);
+    bool ReadPosition(const PositionKey& position, const std::string& value);
+
+    PlacementSettings& settings_;
+    FileProblem& problem_;
+    int lineNumber_ = 0;
+    Section section_ = Section::None;
+    int sectionLine_ = 0;
+    unsigned seenKeys_ = 0;
+    PlacementRecord record_ = {};
+};
+
+// A placement not yet read: no position in force, shown as it is.
+PlacementRecord BlankRecord()
+{
+    PlacementRecord record = {};
+    record.position.length = sizeof(WINDOWPLACEMENT);
+    record.position.showCmd = SW_SHOW;
+    for (const PositionKey& position : kPositionKeys) {
+        LONG* values = Coordinates(record.position, position.key);
+        for (int i = 0; i < position.count; ++i)
+            values[i] = position.unset;
+    }
+    return record;
+}
+
+bool FileReader::Read(const std::string& text)
+{
+    settings_ = PlacementSettings();
+    size_t start = 0;
+    // A mark of UTF-8 at the start, as some editors write it.
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        start = 3;
+    bool headerRead = false;
+    while (start < text.size() || !headerRead) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        start = end + 1;
+        ++lineNumber_;
+        if (!IsUtf8(line))
+            return Fail(lineNumber_, "The line is not UTF-8 text.");
+        if (!headerRead) {
+            if (!ReadHeader(Trimmed(line)))
+                return false;
+            headerRead = true;
+        } else if (!ReadLine(Trimmed(line))) {
+            return false;
+        }
+    }
+    return EndSection();
+}
+
+bool FileReader::ReadHeader(const std::string& line)
+{
+    const std::string expected = kHeaderStart + std::to_string(kPlacementFileVersion);
+    if (lstrcmpiA(line.c_str(), expected.c_str()) == 0)
+        return true;
+    const size_t prefix = strlen(kHeaderStart);
+    long long version = 0;
+    if (_strnicmp(line.c_str(), kHeaderStart, prefix) == 0
+        && ParseNumber(line.substr(prefix), 0, INT_MAX, false, version))
+        return Fail(lineNumber_, Format("The file is of version %d; this Quibra reads version %d.",
+                                        static_cast<int>(version), kPlacementFileVersion));
+    return Fail(lineNumber_, "This is no file of Quibra placements: its first line must be \"" + expected + "\".");
+}
+
+bool FileReader::ReadLine(const std::string& line)
+{
+    if (line.empty() || line[0] == '#')
+        return true;
+    if (line[0] == '[')
+        return EndSection() && BeginSection(line);
+    const size_t equals = line.find('=');
+    if (section_ == Section::None)
+        return Fail(lineNumber_, "The line is outside any section: it belongs under [Placement] or [Options].");
+    if (equals == std::string::npos)
+        return Fail(lineNumber_, "The line has no \"=\": write it as Key = value.");
+    const std::string key = Trimmed(line.substr(0, equals));
+    const std::string value = Trimmed(line.substr(equals + 1));
+    const bool placement = section_ == Section::Placement;
+    const char* const* keys = placement ? kPlacementKeys : kOptionKeys;
+    const int keyCount = placement ? static_cast<int>(sizeof(kPlacementKeys) / sizeof(kPlacementKeys[0]))
+                                   : kOptionKeyCount;
+    for (int k = 0; k < keyCount; ++k) {
+        if (lstrcmpiA(keys[k], key.c_str()) != 0)
+            continue;
+        if (seenKeys_ & (1u << k))
+            return Fail(lineNumber_, Format("%s is given twice in this section.", keys[k]));
+        seenKeys_ |= 1u << k;
+        return placement ? ReadPlacementValue(k, value) : ReadOptionValue(k, value);
+    }
+    return Fail(lineNumber_, Format("\"%.60s\" is no key of %s.", key.c_str(),
+                                    placement ? "a placement" : "the options"));
+}
+
+bool FileReader::BeginSection(const std::string& name)
+{
+    sectionLine_ = lineNumber_;
+    seenKeys_ = 0;
+    if (lstrcmpiA(name.c_str(), kPlacementSection) == 0) {
+        if (settings_.placements.size() >= static_cast<size_t>(kPlacementSlots))
+            return Fail(lineNumber_, Format("The file holds more than %d placements, and Quibra holds at most %d.",
+                                            kPlacementSlots, kPlacementSlots));
+        section_ = Section::Placement;
+        record_ = BlankRecord();
+        return true;
+    }
+    if (lstrcmpiA(name.c_str(), kOptionsSection) == 0) {
+        if (settings_.hasOptions)
+            return Fail(lineNumber_, "The options are given twice.");
+        section_ = Section::Options;
+        settings_.hasOptions = true;
+        return true;
+    }
+    return Fail(lineNumber_, Format("%.60s is no section: the sections are %s and %s.", name.c_str(),
+                                    kPlacementSection, kOptionsSection));
+}
+
+bool FileReader::EndSection()
+{
+    const unsigned seen = seenKeys_;
+    const Section ended = section_;
+    section_ = Section::None;
+    if (ended == Section::Placement) {
+        if ((seen & (1u << kNameKey)) == 0)
+            return Fail(sectionLine_, "This placement has no Name.");
+        settings_.placements.push_back(record_);
+    } else if (ended == Section::Options && seen != (1u << kOptionKeyCount) - 1) {
+        return Fail(sectionLine_, Format("The options need both %s and %s.", kOptionKeys[kBehaviorKey],
+                                         kOptionKeys[kExplorerKey]));
+    }
+    return true;
+}
+
+bool FileReader::ReadPlacementValue(int key, const std::string& value)
+{
+    switch (key) {
+    case kNameKey:
+        return ReadName(value);
+    case kOrientationKey: {
+        long long number = 0;
+        if (const Word* word = FindWord(kOrientations, value))
+            record_.position.showCmd = word->value;
+        else if (ParseNumber(value, 0, kHighestShowCommand, false, number))
+            record_.position.showCmd = static_cast<UINT>(number);
+        else
+            return Fail(lineNumber_, Format("Orientation must be Don't affect, Normal window, Minimized, "
+                                            "Maximized, Hidden, or a number from 0 to %d.", kHighestShowCommand));
+        return true;
+    }
+    case kShortcutKey:
+        for (uint8_t k = 0; k < sizeof(kShortcutWords) / sizeof(kShortcutWords[0]); ++k) {
+            if (lstrcmpiA(kShortcutWords[k], value.c_str()) == 0) {
+                record_.shortcutKey = k;
+                return true;
+            }
+        }
+        return Fail(lineNumber_, "Shortcut key must be None, or Alt+1 to Alt+9.");
+    case kFlagsKey: {
+        long long flags = 0;
+        if (!ParseNumber(value, 0, UINT32_MAX, true, flags))
+            return Fail(lineNumber_, "Flags must be a number from 0 to 0xFFFFFFFF.");
+        if (flags & kPositionFlags)
+            return Fail(lineNumber_, "Flags cannot hold 1, 2 or 4: Normal window, Minimized and Maximized say "
+                                     "whether they are in force.");
+        record_.flags = (record_.flags & kPositionFlags) | static_cast<uint32_t>(flags);
+        return true;
+    }
+    }
+    for (const PositionKey& position : kPositionKeys) {
+        if (position.key == key)
+            return ReadPosition(position, value);
+    }
+    return true;
+}
+
+bool FileReader::ReadOptionValue(int key, const std::string& value)
+{
+    const Word* word = FindWord(key == kBehaviorKey ? kBehaviors : kYesNo, value);
+    if (word == nullptr) {
+        const Word* words = key == kBehaviorKey ? kBehaviors : kYesNo;
+        return Fail(lineNumber_, Format("%s must be %s or %s.", kOptionKeys[key], words[0].text, words[1].text));
+    }
+    (key == kBehaviorKey ? settings_.options.minimize : settings_.options.filter) = static_cast<int32_t>(word->value);
+    return true;
+}
+
+bool FileReader::ReadName(const std::string& value)
+{
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"')
+        return Fail(lineNumber_, "The name must stand in double quotes: Name = \"Notepad\".");
+    std::string name;
+    for (size_t at = 1; at + 1 < value.size(); ++at) {
+        const char c = value[at];
+        if (c == '"')
+            return Fail(lineNumber_, "A double quote inside the name must be written \\\".");
+        if (c != '\\') {
+            name += c;
+            continue;
+        }
+        const char next = at + 2 < value.size() ? value[at + 1] : '\0';
+        long long code = 0;
+        if (next == '\\' || next == '"') {
+            name += next;
+            ++at;
+        } else if (next == 'x' && at + 4 < value.size()
+                   && ParseNumber("0x" + value.substr(at + 2, 2), 1, 0x7F, true, code)) {
+            name += static_cast<char>(code);
+            at += 3;
+        } else {
+            return Fail(lineNumber_, "The name holds a \\ that is none of \\\\, \\\" and \\x01 to \\x7F.");
+        }
+    }
+    const std::wstring wide = Widen(CP_UTF8, name);
+    const std::string ansi = Narrow(CP_ACP, wide);
+    if (Widen(CP_ACP, ansi) != wide)
+        return Fail(lineNumber_, Format("The name holds characters that Windows cannot keep in a name here "
+                                        "(code page %u).", GetACP()));
+    if (ansi.size() > static_cast<size_t>(kTextCount))
+        return Fail(lineNumber_, Format("The name is too long: it takes %d bytes, and at most %d fit.",
+                                        static_cast<int>(ansi.size()), kTextCount));
+    lstrcpynA(record_.name, ansi.c_str(), kTextBuffer);
+    return true;
+}
+
+bool FileReader::ReadPosition(const PositionKey& position, const std::string& value)
+{
+    LONG* values = Coordinates(record_.position, position.key);
+    if (lstrcmpiA(value.c_str(), kNone) == 0) {
+        record_.flags &= ~position.flag;
+        for (int i = 0; i < position.count; ++i)
+            values[i] = position.unset;
+        return true;
+    }
+    const char* key = kPlacementKeys[position.key];
+    std::vector<std::string> tokens;
+    if (!SplitNumbers(value, tokens) || static_cast<int>(tokens.size()) != position.count)
+        return Fail(lineNumber_, Format("%s needs %d numbers (%s), or None.", key, position.count,
+                                        position.coordinates));
+    for (int i = 0; i < position.count; ++i) {
+        long long number = 0;
+        if (!ParseNumber(tokens[i], INT32_MIN, INT32_MAX, false, number))
+            return Fail(lineNumber_, Format("%s: \"%.20s\" is no whole number from %d to %d.", key,
+                                            tokens[i].c_str(), INT32_MIN, INT32_MAX));
+        values[i] = static_cast<LONG>(number);
+    }
+    record_.flags |= position.flag;
+    return true;
+}
+
+}  // namespace
+
+std::string WritePlacementFile(const PlacementSettings& settings)
+{
+    std::string text = kHeaderStart + std::to_string(kPlacementFileVersion) + kNewLine + kNotesText;
+    for (const PlacementRecord& record : settings.placements)
+        WritePlacement(text, record);
+    if (settings.hasOptions)
+        WriteOptions(text, settings.options);
+    return text;
+}
+
+bool ReadPlacementFile(const std::string& text, PlacementSettings& settings, FileProblem& problem)
+{
+    PlacementSettings read;
+    FileReader reader(read, problem);
+    if (!reader.Read(text))
+        return false;
+    settings = read;
+    return true;
+}

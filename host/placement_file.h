@@ -1,0 +1,53 @@
+// The placements file: the placement list and the options as text that a
+// person can read, edit and post. UTF-8, lines ending in CR LF (LF alone is
+// read too). The first line names the format and its version; then one
+// [Placement] section per entry in list order, then [Options]:
+//
+//   Quibra placements, version 1
+//   [Placement]
+//   Name = "Untitled - Notepad"
+//   Orientation = Normal window
+//   Normal window = 100, 80, 900, 700
+//   Minimized = None
+//   Maximized = -1, -1
+//   Shortcut key = Alt+3
+//   Flags = 0
+//   [Options]
+//   Default behavior = Hide all windows
+//   Don't affect Explorer windows = No
+//
+// The words are the Edit and Options dialogs' own. Keys and words are read
+// in any case; blank lines and lines that begin with # are passed over.
+// Only Name is required in a placement, and the [Options] are optional (the
+// options then stay as they are); the writer writes every key.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "placements/settings_records.h"
+
+constexpr int kPlacementFileVersion = 1;
+
+struct PlacementSettings {
+    std::vector<PlacementRecord> placements;
+    bool          hasOptions = false;
+    OptionsRecord options = {};
+};
+
+// Why a file cannot be read, and where: `line` counts from 1 (0: the file
+// as a whole).
+struct FileProblem {
+    int         line = 0;
+    std::string reason;
+};
+
+// The file's text for the settings. Names are ANSI text of this system's
+// code page, written as UTF-8.
+std::string WritePlacementFile(const PlacementSettings& settings);
+
+// The settings a file's text holds; false, with `problem` telling the first
+// fault, when the text is not such a file, a number is out of its range, a
+// name is too long or cannot be written in the system's code page, or the
+// file holds more placements than the list.
+bool ReadPlacementFile(const std::string& text, PlacementSettings& settings, FileProblem& problem);

@@ -1,0 +1,206 @@
+// Export and import through the library's exports.
+#include "settings_exchange.h"
+
+#include <stdio.h>
+
+#include <cstdarg>
+#include <vector>
+
+#include "bind_export.h"
+#include "host_texts.h"
+#include "shared/shared_block.h"
+
+namespace {
+
+constexpr DWORD kWorkingPollMs = 50;
+constexpr int   kMessageBuffer = 2048;
+constexpr int   kReasonBuffer = 512;
+// A file of the largest list, every name escaped in full, is far smaller.
+constexpr LONGLONG kLargestFile = 16 * 1024 * 1024;
+constexpr wchar_t kPartSuffix[] = L".part";
+
+std::string Message(const char* format, ...)
+{
+    char text[kMessageBuffer];
+    va_list arguments;
+    va_start(arguments, format);
+    vsnprintf(text, sizeof(text), format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+ExchangeOutcome Failed(const std::string& message)
+{
+    ExchangeOutcome outcome;
+    outcome.message = message;
+    return outcome;
+}
+
+ExchangeOutcome Busy(const char* nothing)
+{
+    return Failed(Message(kExchangeBusyText, nothing));
+}
+
+// The system's words for its last error.
+std::string LastErrorText()
+{
+    char text[kReasonBuffer] = "";
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, GetLastError(), 0, text,
+                   sizeof(text), nullptr);
+    return text;
+}
+
+// Calls `exchange` again while Working is held (it returns 0), until the
+// wait is over; its last result.
+template <typename Exchange>
+INT WhenFree(Exchange exchange)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const INT result = exchange();
+        if (result != 0 || GetTickCount() - start >= kWorkingWaitMs)
+            return result;
+        Sleep(kWorkingPollMs);
+    }
+}
+
+// Writes the text beside the file, then puts it in the file's place: the
+// file is either the old one or the new one whole.
+bool WriteWhole(const std::wstring& file, const std::string& text)
+{
+    const std::wstring part = file + kPartSuffix;
+    HANDLE handle = CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const bool whole = WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr)
+        && written == text.size() && FlushFileBuffers(handle);
+    const DWORD error = GetLastError();
+    CloseHandle(handle);
+    if (whole && MoveFileExW(part.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    const DWORD moveError = whole ? GetLastError() : error;
+    DeleteFileW(part.c_str());
+    SetLastError(moveError);
+    return false;
+}
+
+// The file's bytes; false with the reason when it cannot be read.
+bool ReadWhole(const std::wstring& file, std::string& text, std::string& reason)
+{
+    HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        reason = LastErrorText();
+        return false;
+    }
+    LARGE_INTEGER size = {};
+    bool read = GetFileSizeEx(handle, &size) != FALSE;
+    if (read && size.QuadPart > kLargestFile) {
+        CloseHandle(handle);
+        reason = kFileTooLargeText;
+        return false;
+    }
+    text.assign(read ? static_cast<size_t>(size.QuadPart) : 0, '\0');
+    DWORD got = 0;
+    read = read && (text.empty() || (ReadFile(handle, &text[0], static_cast<DWORD>(text.size()), &got, nullptr)
+                                     && got == text.size()));
+    if (!read)
+        reason = LastErrorText();
+    CloseHandle(handle);
+    return read;
+}
+
+}  // namespace
+
+bool BindExchange(HMODULE library, ExchangeExports& exports)
+{
+    if (BindExport(library, "ReadPlacements", exports.ReadPlacements)
+        && BindExport(library, "WritePlacements", exports.WritePlacements)
+        && BindExport(library, "LoadProfileSettings", exports.LoadProfileSettings))
+        return true;
+    exports = {};
+    return false;
+}
+
+std::string CountedPlacements(int count)
+{
+    return Message(kPlacementCounts[count != 1], count);
+}
+
+std::string FileNameText(const std::wstring& file)
+{
+    const int size = WideCharToMultiByte(CP_ACP, 0, file.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string text(size > 0 ? size : 1, '\0');
+    if (size > 0)
+        WideCharToMultiByte(CP_ACP, 0, file.c_str(), -1, &text[0], size, nullptr, nullptr);
+    return text.c_str();
+}
+
+ExchangeOutcome ExportPlacements(const ExchangeExports& exports, const std::wstring& file)
+{
+    PlacementSettings settings;
+    settings.placements.resize(kPlacementSlots);
+    settings.hasOptions = true;
+    INT count = 0;
+    if (!WhenFree([&] {
+            return exports.ReadPlacements(settings.placements.data(), kPlacementSlots, &settings.options, &count, 0);
+        }))
+        return Busy(kNothingExported);
+    settings.placements.resize(count);
+    if (!WriteWhole(file, WritePlacementFile(settings)))
+        return Failed(Message(kCannotWriteText, FileNameText(file).c_str(), LastErrorText().c_str()));
+    ExchangeOutcome outcome;
+    outcome.done = true;
+    outcome.placements = count;
+    outcome.message = Message(kExportedText, CountedPlacements(count).c_str(), FileNameText(file).c_str());
+    return outcome;
+}
+
+ExchangeOutcome ReadPlacementsFile(const std::wstring& file, PlacementSettings& settings)
+{
+    std::string text, reason;
+    if (!ReadWhole(file, text, reason))
+        return Failed(Message(kCannotReadText, FileNameText(file).c_str(), reason.c_str()));
+    FileProblem problem;
+    if (!ReadPlacementFile(text, settings, problem))
+        return Failed(Message(kBadFileText, FileNameText(file).c_str(), problem.line, problem.reason.c_str()));
+    ExchangeOutcome outcome;
+    outcome.done = true;
+    outcome.placements = static_cast<int>(settings.placements.size());
+    return outcome;
+}
+
+ExchangeOutcome ImportPlacements(const ExchangeExports& exports, const PlacementSettings& settings,
+                                 ImportMode mode)
+{
+    const int added = static_cast<int>(settings.placements.size());
+    std::vector<PlacementRecord> list;
+    int kept = 0;
+    if (mode == ImportMode::Add) {
+        // The list as it is and the file's placements after it, written as
+        // one command: Working stays held from the read to the write.
+        list.resize(kPlacementSlots);
+        INT count = 0;
+        if (!WhenFree([&] { return exports.ReadPlacements(list.data(), kPlacementSlots, nullptr, &count, 1); }))
+            return Busy(kNothingChanged);
+        kept = count;
+        list.resize(kept);
+    }
+    list.insert(list.end(), settings.placements.begin(), settings.placements.end());
+    const OptionsRecord* options = mode == ImportMode::Replace && settings.hasOptions ? &settings.options : nullptr;
+    const INT result = WhenFree([&] {
+        return exports.WritePlacements(list.data(), static_cast<INT>(list.size()), options);
+    });
+    if (result == 0)
+        return Busy(kNothingChanged);
+    if (result < 0)
+        return Failed(Message(kTooManyText, CountedPlacements(added).c_str(), CountedPlacements(kept).c_str(),
+                              kPlacementSlots));
+    ExchangeOutcome outcome;
+    outcome.done = true;
+    outcome.placements = added;
+    outcome.message = Message(kImportedText, CountedPlacements(added).c_str(), options ? kAndTheOptionsText : "");
+    return outcome;
+}

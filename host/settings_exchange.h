@@ -1,0 +1,46 @@
+// The placements file and the library: the list and the options exported
+// to a file, and a file's placements imported into the list, replacing it
+// or added after it. Every exchange goes through the library's exports,
+// under its Working guard; while another command holds Working the exchange
+// waits a moment, then gives up with nothing changed. Each outcome carries
+// the message that tells the user what came of it.
+#pragma once
+
+#include <windows.h>
+#include <string>
+
+#include "placement_file.h"
+
+struct ExchangeExports {
+    INT (WINAPI* ReadPlacements)(PlacementRecord*, INT, OptionsRecord*, INT*, INT);
+    INT (WINAPI* WritePlacements)(const PlacementRecord*, INT, const OptionsRecord*);
+    INT (WINAPI* LoadProfileSettings)(const char*);
+};
+
+// The exports of the loaded library; false when it lacks one of them.
+bool BindExchange(HMODULE library, ExchangeExports& exports);
+
+// How long an exchange waits for Working held by another command.
+constexpr DWORD kWorkingWaitMs = 2000;
+
+enum class ImportMode { Replace, Add };
+
+struct ExchangeOutcome {
+    bool        done = false;
+    int         placements = 0;  // exported, or in the file
+    std::string message;         // what came of it, in words for the user
+};
+
+ExchangeOutcome ExportPlacements(const ExchangeExports& exports, const std::wstring& file);
+// Reads the file into `settings`; not done when it cannot be read or is no
+// good placements file.
+ExchangeOutcome ReadPlacementsFile(const std::wstring& file, PlacementSettings& settings);
+// Brings settings read from a file into the list: replacing the list (and
+// the options, when the file holds them), or adding the placements after it.
+ExchangeOutcome ImportPlacements(const ExchangeExports& exports, const PlacementSettings& settings,
+                                 ImportMode mode);
+
+// "1 placement", "2 placements".
+std::string CountedPlacements(int count);
+// The file's path as ANSI text, for messages.
+std::string FileNameText(const std::wstring& file);

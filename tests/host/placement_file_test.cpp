@@ -1,0 +1,273 @@
+// The placements file as text: what the writer writes, what the reader
+// takes from a file written by hand, and the faults it refuses, each with
+// the line that holds it.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "host/placement_file.h"
+#include "shared/shared_block.h"
+
+namespace {
+
+const char kHeader[] = "Quibra placements, version 1\r\n";
+
+// `wide` in the system's code page; false when it cannot hold it.
+bool InCodePage(const std::wstring& wide, std::string& ansi)
+{
+    char text[kTextBuffer * 2] = "";
+    const int size = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, text, sizeof(text), nullptr, nullptr);
+    wchar_t back[kTextBuffer * 2] = L"";
+    MultiByteToWideChar(CP_ACP, 0, text, -1, back, kTextBuffer * 2);
+    ansi = text;
+    return size > 0 && wide == back;
+}
+
+PlacementRecord Placement(const std::string& name, UINT showCommand, uint32_t flags, uint8_t shortcutKey)
+{
+    PlacementRecord r = {};
+    lstrcpynA(r.name, name.c_str(), kTextBuffer);
+    r.position.length = sizeof(WINDOWPLACEMENT);
+    r.position.showCmd = showCommand;
+    r.position.ptMinPosition = {-1, -1};
+    r.position.ptMaxPosition = {-1, -1};
+    r.flags = flags;
+    r.shortcutKey = shortcutKey;
+    return r;
+}
+
+// Every kind of field, each position either in force or as an entry holds
+// it when it is not.
+PlacementSettings Sample()
+{
+    PlacementSettings s;
+    PlacementRecord notepad = Placement("Untitled - Notepad", SW_SHOWNORMAL, NormalPositionSet | MaxPositionSet, 3);
+    notepad.position.rcNormalPosition = {100, 80, 900, 700};
+    s.placements.push_back(notepad);
+    PlacementRecord quoted = Placement("Say \"hi\" \\ to\tall", SW_SHOWMAXIMIZED, MinPositionSet | 0x80, 0);
+    quoted.position.ptMinPosition = {10, 20};
+    s.placements.push_back(quoted);
+    PlacementRecord odd = Placement("Left screen", 7, NormalPositionSet | 0x80000000u, 9);
+    odd.position.rcNormalPosition = {-1920, -8, 0, 1080};
+    s.placements.push_back(odd);
+    s.placements.push_back(Placement("", SW_HIDE, 0, 0));
+    std::string accented;
+    if (InCodePage(L"Caf\u00e9 \u00bb Men\u00fc", accented))
+        s.placements.push_back(Placement(accented, SW_SHOW, 0, 1));
+    s.hasOptions = true;
+    s.options = {1, 0};
+    return s;
+}
+
+void ExpectSameSettings(const PlacementSettings& a, const PlacementSettings& b)
+{
+    ASSERT_EQ(a.placements.size(), b.placements.size());
+    for (size_t i = 0; i < a.placements.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "placement " << i);
+        const PlacementRecord& x = a.placements[i];
+        const PlacementRecord& y = b.placements[i];
+        EXPECT_STREQ(x.name, y.name);
+        EXPECT_EQ(memcmp(&x.position, &y.position, sizeof(x.position)), 0);
+        EXPECT_EQ(x.flags, y.flags);
+        EXPECT_EQ(x.shortcutKey, y.shortcutKey);
+    }
+    EXPECT_EQ(a.hasOptions, b.hasOptions);
+    if (a.hasOptions && b.hasOptions) {
+        EXPECT_EQ(a.options.filter != 0, b.options.filter != 0);
+        EXPECT_EQ(a.options.minimize != 0, b.options.minimize != 0);
+    }
+}
+
+PlacementSettings Read(const std::string& text)
+{
+    PlacementSettings settings;
+    FileProblem problem;
+    EXPECT_TRUE(ReadPlacementFile(text, settings, problem)) << "line " << problem.line << ": " << problem.reason;
+    return settings;
+}
+
+TEST(PlacementFileTest, AWrittenFileReadsBackToEveryFieldAndWritesTheSameText)
+{
+    const PlacementSettings sample = Sample();
+    const std::string text = WritePlacementFile(sample);
+    const PlacementSettings read = Read(text);
+    ExpectSameSettings(read, sample);
+    EXPECT_EQ(WritePlacementFile(read), text);
+}
+
+// The file is an interface of its own: people read it, edit it, and keep it.
+TEST(PlacementFileTest, APlacementIsWrittenInTheWordsOfTheDialogs)
+{
+    PlacementSettings settings;
+    settings.placements.push_back(Sample().placements[0]);
+    settings.placements.push_back(Sample().placements[1]);
+    settings.hasOptions = true;
+    settings.options = {0, 5};
+    EXPECT_EQ(WritePlacementFile(settings),
+              std::string(kHeader)
+                  + "# One [Placement] section per window placement, in the order Quibra tries\r\n"
+                    "# them, then the [Options]. Lines that begin with # are notes.\r\n"
+                    "\r\n"
+                    "[Placement]\r\n"
+                    "Name = \"Untitled - Notepad\"\r\n"
+                    "Orientation = Normal window\r\n"
+                    "Normal window = 100, 80, 900, 700\r\n"
+                    "Minimized = None\r\n"
+                    "Maximized = -1, -1\r\n"
+                    "Shortcut key = Alt+3\r\n"
+                    "Flags = 0\r\n"
+                    "\r\n"
+                    "[Placement]\r\n"
+                    "Name = \"Say \\\"hi\\\" \\\\ to\\x09all\"\r\n"
+                    "Orientation = Maximized\r\n"
+                    "Normal window = None\r\n"
+                    "Minimized = 10, 20\r\n"
+                    "Maximized = None\r\n"
+                    "Shortcut key = None\r\n"
+                    "Flags = 0x00000080\r\n"
+                    "\r\n"
+                    "[Options]\r\n"
+                    "Default behavior = Minimize all windows\r\n"
+                    "Don't affect Explorer windows = No\r\n");
+}
+
+TEST(PlacementFileTest, AHandWrittenFileKeepsEveryFieldThroughAnotherWriting)
+{
+    const std::string text =
+        "\xEF\xBB\xBF" "quibra placements, version 1\n"
+        "# written by hand\n"
+        "\n"
+        "  [placement]  \n"
+        "name=\"Word\"\n"
+        "NORMAL WINDOW = 0 0 1024 768\n"
+        "  # a note inside a section\n"
+        "shortcut key = alt+2\n"
+        "flags = 0x10\n"
+        "[Placement]\n"
+        "Name = \"  spaced \\x7F \"\t\n"
+        "Orientation = 2\n"
+        "Minimized=-5,+6\n"
+        "Maximized = none\n"
+        "Orientation is given once only = but this line is no key\n";
+    PlacementSettings settings;
+    FileProblem problem;
+    ASSERT_FALSE(ReadPlacementFile(text, settings, problem));
+    EXPECT_EQ(problem.line, 15);
+
+    const std::string good = text.substr(0, text.rfind("Orientation is"));
+    const PlacementSettings read = Read(good);
+    ASSERT_EQ(read.placements.size(), 2u);
+    EXPECT_FALSE(read.hasOptions);
+    PlacementRecord word = Placement("Word", SW_SHOW, NormalPositionSet | 0x10, 2);
+    word.position.rcNormalPosition = {0, 0, 1024, 768};
+    PlacementRecord spaced = Placement("  spaced \x7F ", SW_SHOWMINIMIZED, MinPositionSet, 0);
+    spaced.position.ptMinPosition = {-5, 6};
+    PlacementSettings expected;
+    expected.placements = {word, spaced};
+    ExpectSameSettings(read, expected);
+    ExpectSameSettings(Read(WritePlacementFile(read)), expected);
+}
+
+struct BadFile {
+    const char* what;
+    std::string text;
+    int         line;
+    const char* says;  // a part of the reason
+};
+
+std::string File(const std::string& body)
+{
+    return kHeader + body;
+}
+
+const std::string kNamed = "[Placement]\r\nName = \"a\"\r\n";
+const std::string kBothOptions = "Default behavior = Hide all windows\r\nDon't affect Explorer windows = Yes\r\n";
+
+const BadFile kBadFiles[] = {
+    {"an empty file", "", 1, "first line"},
+    {"another format", "Window placements\r\n[Placement]\r\n", 1, "first line"},
+    {"a later version", "Quibra placements, version 2\r\n", 1, "version 2"},
+    {"a rectangle short of a number", File(kNamed + "Normal window = 1, 2, 3\r\n"), 4, "4 numbers"},
+    {"a rectangle of five", File(kNamed + "Normal window = 1 2 3 4 5\r\n"), 4, "4 numbers"},
+    {"a coordinate above the range", File(kNamed + "Normal window = 1, 2, 3, 2147483648\r\n"), 4, "2147483648"},
+    {"a coordinate below the range", File(kNamed + "Minimized = -2147483649, 0\r\n"), 4, "-2147483649"},
+    {"a coordinate left out", File(kNamed + "Maximized = 1,,2\r\n"), 4, "2 numbers"},
+    {"a coordinate that is no number", File(kNamed + "Maximized = 1, 2px\r\n"), 4, "2px"},
+    {"an orientation above the range", File(kNamed + "Orientation = 12\r\n"), 4, "Orientation"},
+    {"an orientation not known", File(kNamed + "Orientation = sideways\r\n"), 4, "Orientation"},
+    {"Alt+0", File(kNamed + "Shortcut key = Alt+0\r\n"), 4, "Alt+1 to Alt+9"},
+    {"Alt+10", File(kNamed + "Shortcut key = Alt+10\r\n"), 4, "Alt+1 to Alt+9"},
+    {"flags of a position", File(kNamed + "Flags = 1\r\n"), 4, "1, 2 or 4"},
+    {"flags above the range", File(kNamed + "Flags = 0x100000000\r\n"), 4, "0xFFFFFFFF"},
+    {"flags below zero", File(kNamed + "Flags = -1\r\n"), 4, "0xFFFFFFFF"},
+    {"a name without quotes", File("[Placement]\r\nName = Notepad\r\n"), 3, "double quotes"},
+    {"a name not closed", File("[Placement]\r\nName = \"Notepad\r\n"), 3, "double quotes"},
+    {"a quote inside a name", File("[Placement]\r\nName = \"a\"b\"\r\n"), 3, "\\\""},
+    {"an escape not known", File("[Placement]\r\nName = \"a\\q\"\r\n"), 3, "\\x01"},
+    {"an escape of zero", File("[Placement]\r\nName = \"a\\x00\"\r\n"), 3, "\\x01"},
+    {"a name given twice", File(kNamed + "Name = \"b\"\r\n"), 4, "twice"},
+    {"a placement without a name", File(kNamed + "\r\n[Placement]\r\nOrientation = Hidden\r\n"), 5, "no Name"},
+    {"a line outside any section", File("Name = \"a\"\r\n"), 2, "outside"},
+    {"a section not known", File("[Placements]\r\n"), 2, "no section"},
+    {"a key not known", File(kNamed + "Color = red\r\n"), 4, "no key"},
+    {"a line without =", File(kNamed + "just text\r\n"), 4, "\"=\""},
+    {"options short of one", File("[Options]\r\nDefault behavior = Hide all windows\r\n"), 2, "both"},
+    {"options given twice", File("[Options]\r\n" + kBothOptions + "[Options]\r\n"), 5, "twice"},
+    {"a behavior not known", File("[Options]\r\nDefault behavior = Hide\r\n"), 3, "Minimize all windows"},
+    {"a yes or no not known", File("[Options]\r\nDon't affect Explorer windows = maybe\r\n"), 3, "Yes or No"},
+    {"text that is not UTF-8", File("[Placement]\r\nName = \"caf\xC3\x28\"\r\n"), 3, "UTF-8"},
+    {"a zero byte", File(std::string("[Placement]\r\nName = \"a") + '\0' + "b\"\r\n"), 3, "UTF-8"},
+};
+
+TEST(PlacementFileTest, EachBadFileIsRefusedWithItsLine)
+{
+    for (const BadFile& bad : kBadFiles) {
+        SCOPED_TRACE(bad.what);
+        PlacementSettings settings;
+        settings.placements.resize(1);
+        FileProblem problem;
+        EXPECT_FALSE(ReadPlacementFile(bad.text, settings, problem));
+        EXPECT_EQ(problem.line, bad.line) << problem.reason;
+        EXPECT_NE(problem.reason.find(bad.says), std::string::npos) << problem.reason;
+        EXPECT_EQ(settings.placements.size(), 1u) << "the settings were touched";
+    }
+}
+
+TEST(PlacementFileTest, ANameMustFitTheListAndTheCodePage)
+{
+    const std::string longest(kTextCount, 'n');
+    EXPECT_STREQ(Read(File("[Placement]\r\nName = \"" + longest + "\"\r\n")).placements.at(0).name,
+                 longest.c_str());
+    PlacementSettings settings;
+    FileProblem problem;
+    EXPECT_FALSE(ReadPlacementFile(File(kNamed + "[Placement]\r\nName = \"" + longest + "n\"\r\n"), settings,
+                                   problem));
+    EXPECT_EQ(problem.line, 5);
+    EXPECT_NE(problem.reason.find("too long"), std::string::npos) << problem.reason;
+
+    std::string ansi;
+    if (InCodePage(L"\u2603\u65e5", ansi))
+        GTEST_SKIP() << "this system's code page holds every character";
+    EXPECT_FALSE(ReadPlacementFile(File(kNamed + "[Placement]\r\nName = \"Snow \xE2\x98\x83\"\r\n"), settings,
+                                   problem));
+    EXPECT_EQ(problem.line, 5);
+    EXPECT_NE(problem.reason.find("code page"), std::string::npos) << problem.reason;
+}
+
+TEST(PlacementFileTest, AFileHoldsNoMorePlacementsThanTheList)
+{
+    std::string text = kHeader;
+    for (int i = 0; i < kPlacementSlots; ++i)
+        text += "[Placement]\r\nName = \"p" + std::to_string(i) + "\"\r\n";
+    EXPECT_EQ(Read(text).placements.size(), static_cast<size_t>(kPlacementSlots));
+    text += "[Placement]\r\nName = \"one too many\"\r\n";
+    PlacementSettings settings;
+    FileProblem problem;
+    EXPECT_FALSE(ReadPlacementFile(text, settings, problem));
+    EXPECT_EQ(problem.line, 2 + 2 * kPlacementSlots);
+    EXPECT_NE(problem.reason.find("more than 454"), std::string::npos) << problem.reason;
+}
+
+}  // namespace

@@ -1,0 +1,372 @@
+// Export and import as the host carries them out, through QUIBRA.DLL on the
+// real block and registry: files that travel from one profile to another
+// and back unchanged, an import that is whole or refused, and the wait for
+// a command that holds Working.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "commands/command_frame.h"
+#include "host/settings_exchange.h"
+#include "placements/placement_list.h"
+#include "shared/fixed_texts.h"
+#include "support/helper_process.h"
+#include "support/library.h"
+#include "support/placement_walk.h"
+#include "support/registry_fixture.h"
+
+namespace {
+
+const char kProfile[] = "Test.Exchange";
+const char kEmptyProfile[] = "Test.Exchange.Empty";
+constexpr int kMutations = 300;
+
+PlacementRecord Placement(const std::string& name, LONG left, uint32_t flags, uint8_t shortcutKey)
+{
+    PlacementRecord r = {};
+    lstrcpynA(r.name, name.c_str(), kTextBuffer);
+    r.position.length = sizeof(WINDOWPLACEMENT);
+    r.position.showCmd = flags & MinPositionSet ? SW_SHOWMINIMIZED : SW_SHOWNORMAL;
+    r.position.ptMinPosition = flags & MinPositionSet ? POINT{left, 4} : POINT{-1, -1};
+    r.position.ptMaxPosition = flags & MaxPositionSet ? POINT{-left, 0} : POINT{-1, -1};
+    if (flags & NormalPositionSet)
+        r.position.rcNormalPosition = {left, 10, left + 640, 490};
+    r.flags = flags;
+    r.shortcutKey = shortcutKey;
+    return r;
+}
+
+std::vector<PlacementRecord> SampleList()
+{
+    return {Placement("Untitled - Notepad", 100, NormalPositionSet, 1),
+            Placement("Calculator \"sci\"", -1200, NormalPositionSet | MaxPositionSet | 0x40, 0),
+            Placement("Mail", 30, MinPositionSet, 9), Placement("Folder \\ C:", 0, 0, 4)};
+}
+
+bool SameRecord(const PlacementRecord& a, const PlacementRecord& b)
+{
+    return std::string(a.name) == b.name && memcmp(&a.position, &b.position, sizeof(a.position)) == 0
+        && a.flags == b.flags && a.shortcutKey == b.shortcutKey;
+}
+
+std::vector<std::string> Names(const std::vector<PlacementRecord>& records)
+{
+    std::vector<std::string> names;
+    for (const PlacementRecord& r : records)
+        names.push_back(r.name);
+    return names;
+}
+
+std::vector<std::string> StoredNames(const char* profile)
+{
+    std::vector<std::string> names;
+    for (int n = 0;; ++n) {
+        std::vector<BYTE> data;
+        DWORD type = 0;
+        if (!ReadRegistryValue(ProfileKey(profile, std::string(kPlacementsKey) + "\\" + std::to_string(n)),
+                               kNameValue, data, type))
+            return names;
+        names.push_back(reinterpret_cast<const char*>(data.data()));
+    }
+}
+
+std::string TextOf(const std::wstring& file)
+{
+    std::ifstream in(file.c_str(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteText(const std::wstring& file, const std::string& text)
+{
+    std::ofstream(file.c_str(), std::ios::binary | std::ios::trunc) << text;
+}
+
+class SettingsExchangeTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(Library().module, nullptr);
+        ASSERT_TRUE(BindExchange(Library().module, exports));
+        DeleteProfile(kProfile);
+        DeleteProfile(kEmptyProfile);
+        Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);
+        const std::string folder = ProgramDirectory() + "exchange";
+        CreateDirectoryA(folder.c_str(), nullptr);
+        folder_ = std::wstring(folder.begin(), folder.end()) + L"\\";
+    }
+    void TearDown() override
+    {
+        Library().CloseQuibraDLL();
+        DeleteProfile(kProfile);
+        DeleteProfile(kEmptyProfile);
+    }
+
+    std::wstring File(const wchar_t* name) const { return folder_ + name; }
+
+    // The list and the options as the library holds them now.
+    std::vector<PlacementRecord> List(OptionsRecord* options = nullptr)
+    {
+        std::vector<PlacementRecord> list(kPlacementSlots);
+        INT count = 0;
+        EXPECT_EQ(exports.ReadPlacements(list.data(), kPlacementSlots, options, &count, 0), 1);
+        list.resize(count);
+        return list;
+    }
+    void SetList(const std::vector<PlacementRecord>& list, const OptionsRecord& options)
+    {
+        ASSERT_EQ(exports.WritePlacements(list.data(), static_cast<INT>(list.size()), &options), 1);
+    }
+    ExchangeOutcome ImportFile(const std::wstring& file, ImportMode mode)
+    {
+        PlacementSettings settings;
+        const ExchangeOutcome read = ReadPlacementsFile(file, settings);
+        return read.done ? ImportPlacements(exports, settings, mode) : read;
+    }
+
+    ExchangeExports exports = {};
+
+private:
+    std::wstring folder_;
+};
+
+TEST_F(SettingsExchangeTest, AFileExportedAndImportedIntoAnEmptyProfileExportsTheSame)
+{
+    SetList(SampleList(), {1, 1});
+    UnlinkEntry(Entry(sharedBlock->head).next);  // the list as the manager leaves it, with a slot unused
+    const std::vector<PlacementRecord> exported = List();
+    const ExchangeOutcome first = ExportPlacements(exports, File(L"first.txt"));
+    ASSERT_TRUE(first.done) << first.message;
+    EXPECT_EQ(first.placements, 3);
+    EXPECT_NE(first.message.find("3 placements"), std::string::npos) << first.message;
+
+    Library().InitQuibraDLL(HostWindow(), kEmptyProfile, kEmptyProfile);
+    ASSERT_TRUE(List().empty());
+    const ExchangeOutcome imported = ImportFile(File(L"first.txt"), ImportMode::Replace);
+    ASSERT_TRUE(imported.done) << imported.message;
+    OptionsRecord options = {};
+    const std::vector<PlacementRecord> list = List(&options);
+    ASSERT_EQ(list.size(), exported.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        EXPECT_TRUE(SameRecord(list[i], exported[i])) << i;
+    EXPECT_EQ(options.filter, 1);
+    EXPECT_EQ(options.minimize, 1);
+    EXPECT_EQ(StoredNames(kEmptyProfile), Names(exported)) << "not saved";
+
+    ASSERT_TRUE(ExportPlacements(exports, File(L"second.txt")).done);
+    EXPECT_EQ(TextOf(File(L"second.txt")), TextOf(File(L"first.txt")));
+}
+
+TEST_F(SettingsExchangeTest, AHandWrittenFileKeepsEveryFieldThroughImportAndExport)
+{
+    const std::string written =
+        "Quibra placements, version 1\n"
+        "[Placement]\nName = \"Editor\"\nOrientation = Maximized\nNormal window = 10, 20, 810, 620\n"
+        "Minimized = 0, 0\nMaximized = -4, -4\nShortcut key = Alt+5\nFlags = 0xF0\n"
+        "[Placement]\nName = \"\\x09Tabbed\"\n"
+        "[Options]\nDefault behavior = Minimize all windows\nDon't affect Explorer windows = Yes\n";
+    WriteText(File(L"written.txt"), written);
+    ASSERT_TRUE(ImportFile(File(L"written.txt"), ImportMode::Replace).done);
+    ASSERT_TRUE(ExportPlacements(exports, File(L"exported.txt")).done);
+
+    PlacementSettings before, after;
+    FileProblem problem;
+    ASSERT_TRUE(ReadPlacementFile(written, before, problem));
+    ASSERT_TRUE(ReadPlacementFile(TextOf(File(L"exported.txt")), after, problem));
+    ASSERT_EQ(after.placements.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_TRUE(SameRecord(after.placements[i], before.placements[i])) << i;
+    EXPECT_EQ(after.options.filter, 1);
+    EXPECT_EQ(after.options.minimize, 1);
+    EXPECT_EQ(after.placements[0].flags, 0xF0u | NormalPositionSet | MinPositionSet | MaxPositionSet);
+}
+
+TEST_F(SettingsExchangeTest, AddingPutsTheFilesPlacementsAfterTheListAndKeepsTheOptions)
+{
+    SetList({Placement("Mine", 0, NormalPositionSet, 0), Placement("Gone", 0, 0, 0),
+             Placement("Also mine", 0, 0, 0)}, {0, 1});
+    UnlinkEntry(1);
+    PlacementSettings file;
+    file.placements = SampleList();
+    file.hasOptions = true;
+    file.options = {1, 0};
+    const ExchangeOutcome added = ImportPlacements(exports, file, ImportMode::Add);
+    ASSERT_TRUE(added.done) << added.message;
+    OptionsRecord options = {};
+    const std::vector<PlacementRecord> list = List(&options);
+    EXPECT_EQ(Names(list), std::vector<std::string>({"Mine", "Also mine", "Untitled - Notepad",
+                                                     "Calculator \"sci\"", "Mail", "Folder \\ C:"}));
+    EXPECT_TRUE(SameRecord(list[5], file.placements[3]));
+    EXPECT_EQ(ListedSlots(), std::vector<int>({0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(options.filter, 0);
+    EXPECT_EQ(options.minimize, 1);
+    EXPECT_EQ(StoredNames(kProfile), Names(list));
+    EXPECT_EQ(sharedBlock->Working, 0);
+
+    // The list and the file together must fit the list.
+    SetList(std::vector<PlacementRecord>(kPlacementSlots - 3, Placement("Full", 0, 0, 0)), {0, 0});
+    const ExchangeOutcome tooMany = ImportPlacements(exports, file, ImportMode::Add);
+    EXPECT_FALSE(tooMany.done);
+    EXPECT_NE(tooMany.message.find("4 placements of the file and your 451 placements"), std::string::npos)
+        << tooMany.message;
+    EXPECT_EQ(List().size(), static_cast<size_t>(kPlacementSlots - 3));
+    EXPECT_EQ(StoredNames(kProfile).size(), static_cast<size_t>(kPlacementSlots - 3));
+    EXPECT_EQ(sharedBlock->Working, 0);
+}
+
+// One change to the text of a good file, chosen by `random`.
+std::string Mutated(std::string text, std::mt19937& random)
+{
+    static const char* const kNumbers[] = {"2147483648", "-2147483649", "99999999999999", "", "0x10", "1e3",
+                                           "-0", "+7", "12", "4294967296", ",", "None"};
+    static const char* const kLines[] = {"[Placement]", "[Options]", "Name = \"x\"", "garbage", "Flags = 1",
+                                         "# note", "Shortcut key = Alt+10", "Orientation = Hidden", "=", "[",
+                                         "Default behavior = Hide all windows", "Quibra placements, version 1"};
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    const size_t n = lines.size();
+    auto pick = [&](size_t count) { return static_cast<size_t>(random() % count); };
+    switch (random() % 9) {
+    case 0:
+        lines.erase(lines.begin() + pick(n));
+        break;
+    case 1: {
+        const size_t at = pick(n);
+        lines.insert(lines.begin() + at, lines[at]);
+        break;
+    }
+    case 2:
+        std::swap(lines[pick(n)], lines[pick(n)]);
+        break;
+    case 3:
+        lines.insert(lines.begin() + pick(n + 1), kLines[pick(sizeof(kLines) / sizeof(kLines[0]))]);
+        break;
+    case 4: {  // a number, or a word after "=", replaced
+        std::string& line = lines[pick(n)];
+        const size_t equals = line.find('=');
+        if (equals != std::string::npos)
+            line = line.substr(0, equals + 2) + kNumbers[pick(sizeof(kNumbers) / sizeof(kNumbers[0]))];
+        break;
+    }
+    default: {  // bytes changed, put in, or cut off
+        std::string joined;
+        for (const std::string& line : lines)
+            joined += line + "\n";
+        const size_t at = pick(joined.size());
+        if (random() % 3 == 0)
+            return joined.substr(0, at);
+        if (random() % 2)
+            joined[at] = static_cast<char>(random() % 256);
+        else
+            joined.insert(at, 1, static_cast<char>(random() % 256));
+        return joined;
+    }
+    }
+    std::string joined;
+    for (const std::string& line : lines)
+        joined += line + "\n";
+    return joined;
+}
+
+int LineCount(const std::string& text)
+{
+    return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST_F(SettingsExchangeTest, EveryMutationOfAGoodFileIsRefusedWithItsLineOrImportedWhole)
+{
+    SetList(SampleList(), {1, 0});
+    ASSERT_TRUE(ExportPlacements(exports, File(L"good.txt")).done);
+    const std::string good = TextOf(File(L"good.txt"));
+    const std::vector<PlacementRecord> before = {Placement("Before", 5, NormalPositionSet, 2)};
+    int refused = 0, imported = 0;
+    for (int round = 0; round < kMutations; ++round) {
+        SCOPED_TRACE(testing::Message() << "mutation " << round);
+        std::mt19937 random(static_cast<unsigned>(round) + 1);
+        std::string text = good;
+        for (int changes = 1 + random() % 3; changes > 0; --changes)
+            text = Mutated(text, random);
+        SetList(before, {0, 1});
+        WriteText(File(L"mutated.txt"), text);
+
+        PlacementSettings expected;
+        FileProblem problem;
+        const bool readable = ReadPlacementFile(text, expected, problem);
+        const ExchangeOutcome outcome = ImportFile(File(L"mutated.txt"), ImportMode::Replace);
+        ASSERT_EQ(outcome.done, readable) << outcome.message;
+        OptionsRecord options = {};
+        const std::vector<PlacementRecord> list = List(&options);
+        if (!readable) {
+            ++refused;
+            ASSERT_GE(problem.line, 1) << problem.reason;
+            ASSERT_LE(problem.line, LineCount(text)) << problem.reason;
+            ASSERT_NE(outcome.message.find("Line " + std::to_string(problem.line) + ": " + problem.reason),
+                      std::string::npos) << outcome.message;
+            ASSERT_EQ(list.size(), 1u) << "changed by a refused file";
+            ASSERT_TRUE(SameRecord(list[0], before[0]));
+            ASSERT_EQ(options.minimize, 1);
+            ASSERT_EQ(StoredNames(kProfile), Names(before));
+            continue;
+        }
+        ++imported;
+        ASSERT_EQ(list.size(), expected.placements.size()) << "imported in part";
+        for (size_t i = 0; i < list.size(); ++i)
+            ASSERT_TRUE(SameRecord(list[i], expected.placements[i])) << i;
+        if (expected.hasOptions) {
+            ASSERT_EQ(options.filter, expected.options.filter);
+            ASSERT_EQ(options.minimize, expected.options.minimize);
+        } else {
+            ASSERT_EQ(options.minimize, 1) << "options taken from a file without them";
+        }
+        ASSERT_EQ(StoredNames(kProfile), Names(list));
+    }
+    // The mix reaches both ends.
+    EXPECT_GT(refused, kMutations / 4);
+    EXPECT_GT(imported, kMutations / 20);
+}
+
+// A command of the library holds Working: the exchange waits a moment for
+// it, and gives up with nothing changed when it does not end.
+TEST_F(SettingsExchangeTest, AnExchangeWaitsForACommandAndGivesUpWithNothingChanged)
+{
+    SetList({Placement("Kept", 0, 0, 0)}, {0, 0});
+    PlacementSettings file;
+    file.placements = SampleList();
+    ASSERT_TRUE(BeginCommand());  // as a dialog of the library that stays open
+    const DWORD start = GetTickCount();
+    const ExchangeOutcome refused = ImportPlacements(exports, file, ImportMode::Replace);
+    EXPECT_GE(GetTickCount() - start, kWorkingWaitMs - 100) << "gave up without waiting";
+    EXPECT_FALSE(refused.done);
+    EXPECT_NE(refused.message.find("Nothing was changed."), std::string::npos) << refused.message;
+    EXPECT_FALSE(ImportPlacements(exports, file, ImportMode::Add).done);
+    const ExchangeOutcome notExported = ExportPlacements(exports, File(L"busy.txt"));
+    EXPECT_FALSE(notExported.done);
+    EXPECT_NE(notExported.message.find("Nothing was exported."), std::string::npos) << notExported.message;
+    EXPECT_EQ(GetFileAttributesW(File(L"busy.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(sharedBlock->Working, 1);
+    EndCommand();
+    EXPECT_EQ(Names(List()), std::vector<std::string>({"Kept"}));
+
+    // A command that ends within the wait: the import goes ahead after it.
+    ASSERT_TRUE(BeginCommand());
+    std::thread ending([] {
+        Sleep(kWorkingWaitMs / 4);
+        EndCommand();
+    });
+    const ExchangeOutcome done = ImportPlacements(exports, file, ImportMode::Add);
+    ending.join();
+    ASSERT_TRUE(done.done) << done.message;
+    EXPECT_EQ(List().size(), 5u);
+}
+
+}  // namespace
