@@ -9,11 +9,6 @@
 #include "host_texts.h"
 #include "settings_exchange.h"
 
-const TransferRow kTransferCommands[2] = {
-    {IDC_EXPORT, kExportItemText},
-    {IDC_IMPORT, kImportItemText},
-};
-
 namespace {
 
 constexpr int kPathBuffer = 4096;
@@ -55,7 +50,9 @@ BOOL OnInitImportChoice(HWND dialog, LPARAM question)
 {
     SetWindowTextA(dialog, kImportCaption);
     SetDlgItemTextA(dialog, IDC_IMPORT_QUESTION, reinterpret_cast<const char*>(question));
-    return TRUE;
+    // Enter adds, which loses nothing; replacing takes a choice of its own.
+    SetFocus(GetDlgItem(dialog, IDC_IMPORT_ADD));
+    return FALSE;
 }
 
 INT_PTR CALLBACK ImportChoiceDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)

@@ -9,13 +9,17 @@
 #include <windows.h>
 
 #include "commands.h"
+#include "host_texts.h"
 
 struct TransferRow {
     UINT        id;     // the button's and the menu item's
     const char* label;
 };
 
-extern const TransferRow kTransferCommands[2];
+inline constexpr TransferRow kTransferCommands[] = {
+    {IDC_EXPORT, kExportItemText},
+    {IDC_IMPORT, kImportItemText},
+};
 
 // Binds the library's exports for the exchange.
 void BindTransfers(HMODULE library);

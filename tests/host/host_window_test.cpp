@@ -9,6 +9,7 @@
 #include "host/host_resource.h"
 #include "host/host_texts.h"
 #include "host/tray_icon.h"
+#include "host/transfer_commands.h"
 #include "placements/placement_list.h"
 #include "shared/fixed_texts.h"
 #include "shared/shared_block.h"
@@ -41,11 +42,22 @@ bool Exported(const CommandRow& command)
     return Export(command.exportName) != nullptr;
 }
 
-// Every command the library has is enabled (or, with `enabled` false, none is).
+// Export and import, with a library that has the exchange's exports.
+bool TransfersExported()
+{
+    return Export("ReadPlacements") != nullptr && Export("WritePlacements") != nullptr;
+}
+
+// Every command the library has is enabled (or, with `enabled` false, none
+// is), export and import among them.
 bool CommandsEnabled(HWND window, bool enabled)
 {
     for (const CommandRow& command : kCommands) {
         if (Enabled(window, command.id) != (enabled && Exported(command)))
+            return false;
+    }
+    for (const TransferRow& transfer : kTransferCommands) {
+        if (Enabled(window, transfer.id) != (enabled && TransfersExported()))
             return false;
     }
     return true;
@@ -81,7 +93,9 @@ protected:
     // the menu lives in the host's process, where the tests cannot read it.
     static std::map<UINT, bool> EnabledItems(HWND menu, HookProbe& probe)
     {
-        const int items = 2 + sizeof(kCommands) / sizeof(kCommands[0]);  // Open, the commands, Exit
+        // Open, the commands, export and import, Exit
+        const int items = 2 + sizeof(kCommands) / sizeof(kCommands[0])
+            + sizeof(kTransferCommands) / sizeof(kTransferCommands[0]);
         probe.Mark();
         for (int i = 0; i < items; ++i)
             PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);
@@ -228,6 +242,8 @@ TEST_F(HostWindowTest, TheIconsMenuHoldsTheCommandsWhileACommandRuns)
         EXPECT_TRUE(enabled[IDC_OPEN]);
         for (const CommandRow& command : kCommands)
             EXPECT_FALSE(enabled[command.id]) << command.exportName;
+        for (const TransferRow& transfer : kTransferCommands)
+            EXPECT_FALSE(enabled[transfer.id]) << transfer.label;
         EXPECT_EQ(enabled[IDC_EXIT], !c.hostsOwn);
         PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
         ASSERT_TRUE(WaitUntilClosed(menu));
@@ -244,6 +260,8 @@ TEST_F(HostWindowTest, TheIconsMenuHoldsTheCommandsWhileACommandRuns)
         enabled = EnabledItems(menu, probe);
         for (const CommandRow& command : kCommands)
             EXPECT_TRUE(enabled[command.id]) << command.exportName;
+        for (const TransferRow& transfer : kTransferCommands)
+            EXPECT_TRUE(enabled[transfer.id]) << transfer.label;
         EXPECT_TRUE(enabled[IDC_EXIT]);
         PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
         ASSERT_TRUE(WaitUntilClosed(menu));

@@ -1,0 +1,380 @@
+// Quibra.exe exporting and importing placements: on the command line, with
+// and without a Quibra running, and from its window through the system's
+// file dialogs, driven as a person drives them.
+#include "host_process.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "host/host_resource.h"
+#include "host/host_texts.h"
+#include "host/settings_exchange.h"
+#include "placements/placement_list.h"
+#include "shared/fixed_texts.h"
+#include "support/dialog_driver.h"
+#include "support/helper_process.h"
+#include "support/library.h"
+#include "support/placement_checks.h"
+#include "support/placement_walk.h"
+#include "support/registry_fixture.h"
+#include "support/wait.h"
+
+namespace {
+
+constexpr int kFileNameField = 0x47C;  // the file dialogs' "File name:" (cmb13)
+constexpr RECT kImportedPlace = {210, 160, 610, 460};
+
+std::string TextOf(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteText(const std::string& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+bool FileExists(const std::string& file)
+{
+    return GetFileAttributesA(file.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string Placement(const std::string& name, const RECT& normal)
+{
+    return "[Placement]\r\nName = \"" + name + "\"\r\nOrientation = Normal window\r\nNormal window = "
+        + std::to_string(normal.left) + ", " + std::to_string(normal.top) + ", " + std::to_string(normal.right)
+        + ", " + std::to_string(normal.bottom) + "\r\n";
+}
+
+const std::string kImportedFile = "Quibra placements, version 1\r\n" + Placement("Imported", kImportedPlace)
+    + Placement("Also imported", {0, 0, 300, 200})
+    + "[Options]\r\nDefault behavior = Minimize all windows\r\nDon't affect Explorer windows = Yes\r\n";
+
+std::vector<std::string> StoredNames(const std::string& profile)
+{
+    std::vector<std::string> names;
+    for (int n = 0;; ++n) {
+        std::vector<BYTE> data;
+        DWORD type = 0;
+        if (!ReadRegistryValue(ProfileKey(profile, std::string(kPlacementsKey) + "\\" + std::to_string(n)),
+                               kNameValue, data, type))
+            return names;
+        names.push_back(reinterpret_cast<const char*>(data.data()));
+    }
+}
+
+BOOL CALLBACK FindFileNameEdit(HWND child, LPARAM context)
+{
+    char className[16] = "";
+    GetClassNameA(child, className, sizeof(className));
+    if (GetDlgCtrlID(child) == kFileNameField && lstrcmpiA(className, "Edit") == 0) {
+        *reinterpret_cast<HWND*>(context) = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The Edit control inside a file dialog's "File name:" box.
+HWND FileNameEdit(HWND dialog)
+{
+    HWND found = nullptr;
+    EnumChildWindows(dialog, FindFileNameEdit, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// What a run of Quibra.exe on the command line came to.
+struct CommandLineRun {
+    DWORD       exitCode = 0xFFFFFFFF;
+    std::string told;          // the text of its message box, "" if none
+    bool        windowShown = false;
+};
+
+class HostTransferTest : public HostTest {
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        ASSERT_NE(Library().module, nullptr);
+        folder_ = ProgramDirectory() + "transfer\\";
+        CreateDirectoryA(folder_.c_str(), nullptr);
+        for (const char* name : {"exported.txt", "imported.txt", "bad.txt", "again.txt"})
+            DeleteFileA(Path(name).c_str());
+        WriteText(Path("imported.txt"), kImportedFile);
+    }
+
+    std::string Path(const char* name) const { return folder_ + name; }
+
+    // Runs Quibra.exe with the arguments until it ends, answering the
+    // message box it shows with OK.
+    static CommandLineRun Run(const std::string& arguments)
+    {
+        CommandLineRun run;
+        HostProcess program(arguments);
+        EXPECT_TRUE(program.Started());
+        const DWORD start = GetTickCount();
+        while (!program.WaitForExit(10, &run.exitCode) && GetTickCount() - start < 30000) {
+            if (FindTopLevel(program.Id(), kHostClassName, nullptr, true) != nullptr)
+                run.windowShown = true;
+            if (HWND box = FindTopLevel(program.Id(), "#32770", nullptr, true)) {
+                Sleep(100);  // the box fills in its text as it opens
+                run.told = MessageBoxText(box);
+                PostMessageA(box, WM_COMMAND, IDOK, 0);
+                WaitUntilClosed(box);
+            }
+        }
+        return run;
+    }
+
+    static void ExpectDone(const CommandLineRun& run)
+    {
+        EXPECT_EQ(run.exitCode, 0u);
+        EXPECT_EQ(run.told, "");
+        EXPECT_FALSE(run.windowShown);
+    }
+
+    static void ExpectRefused(const CommandLineRun& run, const std::string& says)
+    {
+        EXPECT_EQ(run.exitCode, 1u);
+        EXPECT_NE(run.told.find(says), std::string::npos) << run.told;
+        EXPECT_FALSE(run.windowShown);
+    }
+
+    static std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+private:
+    std::string folder_;
+};
+
+TEST_F(HostTransferTest, TheCommandLineExportsAndReplacesTheRunningQuibrasPlacements)
+{
+    HostProcess host(std::string("/profile ") + kProfile);
+    HWND window = host.Window();
+    ASSERT_NE(window, nullptr);
+    AppendNormalEntry("Running before", {1, 2, 3, 4});
+
+    ExpectDone(Run("/export " + Quoted(Path("exported.txt"))));
+    const std::string exported = TextOf(Path("exported.txt"));
+    EXPECT_NE(exported.find("Name = \"Running before\"\r\nOrientation = Normal window\r\nNormal window = 1, 2, 3, 4"),
+              std::string::npos) << exported;
+
+    ExpectDone(Run("/import:" + Path("imported.txt")));
+    EXPECT_EQ(ListedNames(), std::vector<std::string>({"Imported", "Also imported"}));
+    EXPECT_EQ(sharedBlock->Minimize, 1);
+    EXPECT_EQ(sharedBlock->Filter, 1);
+    EXPECT_EQ(StoredNames(kProfile), ListedNames()) << "not saved";
+    // In force at once in every program.
+    HelperProcess helper;
+    ASSERT_TRUE(helper.Ready());
+    HWND placed = helper.CreateWindowTitled("An Imported window");
+    EXPECT_TRUE(PlacedAt(helper, placed, kImportedPlace));
+    helper.Destroy(placed);
+}
+
+// With no Quibra running, the profile that Quibra would use is read from the
+// registry and written back to it; no hooks, no window.
+TEST_F(HostTransferTest, TheCommandLineWorksOnTheProfileWhenNoQuibraRuns)
+{
+    WriteStoredEntry(kProfile, 0, NormalStoredEntry("Stored in the profile", {5, 6, 7, 8}));
+    // What an earlier run left in the block is not the profile's.
+    ClearEntries();
+    AppendNormalEntry("Left in the block", {0, 0, 1, 1});
+
+    ExpectDone(Run("/export " + Quoted(Path("exported.txt"))));
+    const std::string exported = TextOf(Path("exported.txt"));
+    EXPECT_NE(exported.find("Stored in the profile"), std::string::npos) << exported;
+    EXPECT_EQ(exported.find("Left in the block"), std::string::npos) << exported;
+
+    ExpectDone(Run("-IMPORT " + Quoted(Path("imported.txt"))));
+    EXPECT_EQ(StoredNames(kProfile), std::vector<std::string>({"Imported", "Also imported"}));
+    std::vector<BYTE> minimize;
+    DWORD type = 0;
+    ASSERT_TRUE(ReadRegistryValue(ProfileKey(kProfile, kGeneralKey), kMinimizeValue, minimize, type));
+    EXPECT_EQ(minimize, std::vector<BYTE>({1, 0, 0, 0}));
+    EXPECT_EQ(sharedBlock->keyboardHook, 0u) << "hooks were installed";
+    EXPECT_EQ(RememberedProfile(), kProfile);
+
+    // Another profile is named as for a start.
+    ExpectDone(Run(std::string("/profile ") + kOtherProfile + " /export " + Quoted(Path("again.txt"))));
+    EXPECT_EQ(TextOf(Path("again.txt")).find("\r\n[Placement]\r\n"), std::string::npos);
+    EXPECT_FALSE(KeyExists(ProfileKey(kOtherProfile))) << "an export wrote to the profile";
+}
+
+struct RefusedRun {
+    const char* what;
+    std::string arguments;
+    const char* says;
+};
+
+TEST_F(HostTransferTest, TheCommandLineTellsWhatFailedAndEndsWithOne)
+{
+    WriteStoredEntry(kProfile, 0, NormalStoredEntry("Kept", {5, 6, 7, 8}));
+    WriteText(Path("bad.txt"), "Quibra placements, version 1\r\n[Placement]\r\nName = \"Bad\"\r\nFlags = lots\r\n");
+    const RefusedRun runs[] = {
+        {"a bad file", "/import " + Quoted(Path("bad.txt")), "Line 4: Flags must be"},
+        {"a file that is not there", "/import " + Quoted(Path("missing.txt")), "cannot read the file"},
+        {"a folder that is not there", "/export " + Quoted(Path("nowhere\\exported.txt")), "cannot write the file"},
+        {"no file named", "/export", "The file name after /export is missing"},
+        {"two commands", "/export " + Quoted(Path("exported.txt")) + " /import x.txt", "only one of"},
+    };
+    for (const RefusedRun& run : runs) {
+        SCOPED_TRACE(run.what);
+        ExpectRefused(Run(run.arguments), run.says);
+        EXPECT_EQ(StoredNames(kProfile), std::vector<std::string>({"Kept"}));
+        EXPECT_FALSE(FileExists(Path("exported.txt")));
+    }
+}
+
+// The placement manager is open: the import waits a moment, then refuses;
+// the manager's work and the list stay as they are.
+TEST_F(HostTransferTest, AnImportWhileACommandRunsIsRefusedAndLosesNothing)
+{
+    HostProcess host(std::string("/profile ") + kProfile);
+    HWND window = host.Window();
+    ASSERT_NE(window, nullptr);
+    AppendNormalEntry("Mine", {1, 2, 3, 4});
+    Click(window, IDC_PLACEMENTS);
+    HWND manager = host.WaitForWindow("#32770", "Quibra");
+    ASSERT_NE(manager, nullptr);
+
+    ExpectRefused(Run("/import " + Quoted(Path("imported.txt"))), "A command of Quibra is running");
+    EXPECT_EQ(ListedNames(), std::vector<std::string>({"Mine"}));
+    EXPECT_EQ(sharedBlock->Working, 1);
+    PostMessageA(manager, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntilClosed(manager));
+    ASSERT_TRUE(WaitUntil([] { return sharedBlock->Working == 0; }));
+    EXPECT_EQ(StoredNames(kProfile), std::vector<std::string>({"Mine"}));
+
+    ExpectDone(Run("/import " + Quoted(Path("imported.txt"))));
+    EXPECT_EQ(ListedNames(), std::vector<std::string>({"Imported", "Also imported"}));
+}
+
+TEST_F(HostTransferTest, TheCommandLineKeepsToTheProfileOfTheRunningQuibra)
+{
+    HostProcess host(std::string("/profile ") + kProfile);
+    ASSERT_NE(host.Window(), nullptr);
+    ExpectRefused(Run(std::string("/profile ") + kOtherProfile + " /export " + Quoted(Path("exported.txt"))),
+                  std::string("running with the profile \"") + kProfile + "\"");
+    EXPECT_FALSE(FileExists(Path("exported.txt")));
+    // Naming the running one is no conflict.
+    ExpectDone(Run(std::string("/profile:") + kProfile + " /export " + Quoted(Path("exported.txt"))));
+}
+
+class HostTransferWindowTest : public HostTransferTest {
+protected:
+    void SetUp() override
+    {
+        HostTransferTest::SetUp();
+        host = std::make_unique<HostProcess>(std::string("/profile ") + kProfile);
+        window = host->Window();
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override
+    {
+        host.reset();
+        HostTransferTest::TearDown();
+    }
+
+    // Clicks the button, and in the file dialog that opens puts `file` as
+    // the file's name and presses Save or Open.
+    void ChooseFile(UINT button, const std::string& file, const char* shot)
+    {
+        Click(window, button);
+        HWND dialog = WaitForDialogOf(host->Id(), kFileNameField);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(Text(dialog), button == IDC_EXPORT ? kExportCaption : kImportCaption);
+        HWND name = FileNameEdit(dialog);
+        ASSERT_NE(name, nullptr);
+        SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
+        if (shot != nullptr)
+            SaveHostScreenshot(dialog, shot);
+        Click(dialog, IDOK);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+    }
+    // The message box that tells what came of it: its text, once closed.
+    std::string Outcome(const char* caption)
+    {
+        HWND box = host->WaitForWindow("#32770", caption);
+        EXPECT_NE(box, nullptr);
+        if (box == nullptr)
+            return "";
+        EXPECT_EQ(GetDlgItem(box, kFileNameField), nullptr) << "the file dialog again";
+        Sleep(100);
+        const std::string text = MessageBoxText(box);
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(WaitUntilClosed(box));
+        return text;
+    }
+    // Imports `file`, answering the dialog's question with `answer`.
+    std::string Import(const std::string& file, int answer, const char* shot = nullptr)
+    {
+        ChooseFile(IDC_IMPORT, file, nullptr);
+        HWND question = WaitForDialogOf(host->Id(), IDC_IMPORT_ADD);
+        EXPECT_NE(question, nullptr);
+        if (question == nullptr)
+            return "";
+        EXPECT_EQ(Text(question), kImportCaption);
+        EXPECT_TRUE(IsDefaultButton(question, IDC_IMPORT_ADD));
+        EXPECT_EQ(GetDlgCtrlID(Focused(question)), IDC_IMPORT_ADD);
+        EXPECT_NE(ControlText(question, IDC_IMPORT_QUESTION).find("imported.txt holds 2 placements and the options"),
+                  std::string::npos) << ControlText(question, IDC_IMPORT_QUESTION);
+        if (shot != nullptr)
+            SaveHostScreenshot(question, shot);
+        Click(question, answer);
+        EXPECT_TRUE(WaitUntilClosed(question));
+        return answer == IDCANCEL ? "" : Outcome(kImportCaption);
+    }
+
+    std::unique_ptr<HostProcess> host;
+    HWND window = nullptr;
+};
+
+TEST_F(HostTransferWindowTest, TheWindowExportsThroughTheSaveDialog)
+{
+    AppendNormalEntry("First", {1, 2, 3, 4});
+    AppendNormalEntry("Second", {5, 6, 7, 8});
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(GetDlgItem(window, IDC_EXPORT)) != FALSE; }));
+    EXPECT_EQ(ControlText(window, IDC_EXPORT), kExportItemText);
+    ChooseFile(IDC_EXPORT, Path("exported.txt"), "export-placements");
+    const std::string told = Outcome(kExportCaption);
+    EXPECT_NE(told.find("exported 2 placements and its options"), std::string::npos) << told;
+    EXPECT_NE(told.find(Path("exported.txt")), std::string::npos) << told;
+    const std::string text = TextOf(Path("exported.txt"));
+    EXPECT_EQ(text.compare(0, 30, "Quibra placements, version 1\r\n"), 0) << text;
+    EXPECT_LT(text.find("\"First\""), text.find("\"Second\"")) << text;
+}
+
+TEST_F(HostTransferWindowTest, TheWindowImportsByAddingOrReplacingAsTheUserAnswers)
+{
+    AppendNormalEntry("Mine", {1, 2, 3, 4});
+    EXPECT_EQ(Import(Path("imported.txt"), IDCANCEL), "");
+    EXPECT_EQ(ListedNames(), std::vector<std::string>({"Mine"}));
+
+    const std::string added = Import(Path("imported.txt"), IDC_IMPORT_ADD, "import-placements");
+    EXPECT_NE(added.find("imported 2 placements."), std::string::npos) << added;
+    EXPECT_EQ(ListedNames(), std::vector<std::string>({"Mine", "Imported", "Also imported"}));
+    EXPECT_EQ(sharedBlock->Minimize, 0) << "adding took the options";
+
+    const std::string replaced = Import(Path("imported.txt"), IDC_IMPORT_REPLACE);
+    EXPECT_NE(replaced.find("imported 2 placements and the options."), std::string::npos) << replaced;
+    EXPECT_EQ(ListedNames(), std::vector<std::string>({"Imported", "Also imported"}));
+    EXPECT_EQ(sharedBlock->Minimize, 1);
+    EXPECT_EQ(StoredNames(kProfile), ListedNames());
+}
+
+TEST_F(HostTransferWindowTest, TheWindowTellsTheLineOfABadFileAndChangesNothing)
+{
+    AppendNormalEntry("Mine", {1, 2, 3, 4});
+    WriteText(Path("bad.txt"), "Quibra placements, version 1\r\n\r\n[Placement]\r\nName = \"\xE2\x98\x83\"\r\n");
+    ChooseFile(IDC_IMPORT, Path("bad.txt"), nullptr);
+    const std::string told = Outcome(kImportCaption);
+    EXPECT_NE(told.find("Line 4: "), std::string::npos) << told;
+    EXPECT_NE(told.find("Nothing was changed."), std::string::npos) << told;
+    EXPECT_EQ(WaitForDialogOf(host->Id(), IDC_IMPORT_ADD, 0), nullptr) << "asked about a bad file";
+    EXPECT_EQ(ListedNames(), std::vector<std::string>({"Mine"}));
+}
+
+}  // namespace
