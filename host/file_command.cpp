@@ -2,18 +2,16 @@
 #include "file_command.h"
 
 #include <ctype.h>
-#include <stdio.h>
 #include <string.h>
 #include <wchar.h>
 
+#include "host_text.h"
 #include "host_texts.h"
 #include "library_binding.h"
 #include "settings_exchange.h"
 #include "single_instance.h"
 
 namespace {
-
-constexpr int kMessageBuffer = 1024;
 
 struct FileSwitch {
     const char*     name;
@@ -67,13 +65,6 @@ int Fail(FileCommandKind kind, const std::string& message)
 {
     MessageBoxA(nullptr, message.c_str(), CaptionOf(kind), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
     return 1;
-}
-
-std::string Formatted(const char* format, const char* first, const char* second = "")
-{
-    char text[kMessageBuffer];
-    snprintf(text, sizeof(text), format, first, second);
-    return text;
 }
 
 ExchangeOutcome Carry(const FileCommand& command, const ExchangeExports& exports)

@@ -2,15 +2,15 @@
 #include "placement_file.h"
 
 #include <windows.h>
-#include <stdio.h>
 #include <ctype.h>
+#include <wchar.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <climits>
-#include <cstdarg>
 #include <sstream>
 
+#include "host_text.h"
 #include "shared/shared_block.h"
 
 namespace {
@@ -102,36 +102,6 @@ const char* WordFor(const Word (&words)[N], UINT value)
     return nullptr;
 }
 
-std::string Format(const char* format, ...)
-{
-    char text[kReasonBuffer];
-    va_list arguments;
-    va_start(arguments, format);
-    vsnprintf(text, sizeof(text), format, arguments);
-    va_end(arguments);
-    return text;
-}
-
-std::wstring Widen(UINT codePage, const std::string& text, DWORD flags = 0)
-{
-    const int size = MultiByteToWideChar(codePage, flags, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(size, L'\0');
-    if (size > 0)
-        MultiByteToWideChar(codePage, flags, text.data(), static_cast<int>(text.size()), &wide[0], size);
-    return wide;
-}
-
-std::string Narrow(UINT codePage, const std::wstring& text)
-{
-    const int size = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string narrow(size, '\0');
-    if (size > 0)
-        WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), &narrow[0], size, nullptr,
-                            nullptr);
-    return narrow;
-}
-
 bool IsUtf8(const std::string& text)
 {
     return text.find('\0') == std::string::npos
@@ -151,7 +121,7 @@ bool NeedsEscape(wchar_t c)
 std::string QuotedName(const char* name)
 {
     std::wstring quoted = L"\"";
-    for (wchar_t c : Widen(CP_ACP, name)) {
+    for (wchar_t c : Widened(CP_ACP, name)) {
         if (c == L'"' || c == L'\\') {
             quoted += L'\\';
             quoted += c;
@@ -164,7 +134,7 @@ std::string QuotedName(const char* name)
         }
     }
     quoted += L'"';
-    return Narrow(CP_UTF8, quoted);
+    return Narrowed(CP_UTF8, quoted);
 }
 
 std::string PositionText(const PlacementRecord& record, const PositionKey& position)
@@ -188,7 +158,7 @@ std::string OrientationText(UINT showCommand)
 std::string FlagsText(uint32_t flags)
 {
     const uint32_t others = flags & ~kPositionFlags;
-    return others == 0 ? "0" : Format("0x%08X", static_cast<unsigned>(others));
+    return others == 0 ? "0" : Formatted("0x%08X", static_cast<unsigned>(others));
 }
 
 void WriteLine(std::string& text, int key, const std::string& value)
@@ -351,7 +321,7 @@ bool FileReader::ReadHeader(const std::string& line)
     long long version = 0;
     if (_strnicmp(line.c_str(), kHeaderStart, prefix) == 0
         && ParseNumber(line.substr(prefix), 0, INT_MAX, false, version))
-        return Fail(lineNumber_, Format("The file is of version %d; this Quibra reads version %d.",
+        return Fail(lineNumber_, Formatted("The file is of version %d; this Quibra reads version %d.",
                                         static_cast<int>(version), kPlacementFileVersion));
     return Fail(lineNumber_, "This is no file of Quibra placements: its first line must be \"" + expected + "\".");
 }
@@ -377,11 +347,11 @@ bool FileReader::ReadLine(const std::string& line)
         if (lstrcmpiA(keys[k], key.c_str()) != 0)
             continue;
         if (seenKeys_ & (1u << k))
-            return Fail(lineNumber_, Format("%s is given twice in this section.", keys[k]));
+            return Fail(lineNumber_, Formatted("%s is given twice in this section.", keys[k]));
         seenKeys_ |= 1u << k;
         return placement ? ReadPlacementValue(k, value) : ReadOptionValue(k, value);
     }
-    return Fail(lineNumber_, Format("\"%.60s\" is no key of %s.", key.c_str(),
+    return Fail(lineNumber_, Formatted("\"%.60s\" is no key of %s.", key.c_str(),
                                     placement ? "a placement" : "the options"));
 }
 
@@ -391,7 +361,7 @@ bool FileReader::BeginSection(const std::string& name)
     seenKeys_ = 0;
     if (lstrcmpiA(name.c_str(), kPlacementSection) == 0) {
         if (settings_.placements.size() >= static_cast<size_t>(kPlacementSlots))
-            return Fail(lineNumber_, Format("The file holds more than %d placements, and Quibra holds at most %d.",
+            return Fail(lineNumber_, Formatted("The file holds more than %d placements, and Quibra holds at most %d.",
                                             kPlacementSlots, kPlacementSlots));
         section_ = Section::Placement;
         record_ = BlankRecord();
@@ -404,7 +374,7 @@ bool FileReader::BeginSection(const std::string& name)
         settings_.hasOptions = true;
         return true;
     }
-    return Fail(lineNumber_, Format("%.60s is no section: the sections are %s and %s.", name.c_str(),
+    return Fail(lineNumber_, Formatted("%.60s is no section: the sections are %s and %s.", name.c_str(),
                                     kPlacementSection, kOptionsSection));
 }
 
@@ -418,7 +388,7 @@ bool FileReader::EndSection()
             return Fail(sectionLine_, "This placement has no Name.");
         settings_.placements.push_back(record_);
     } else if (ended == Section::Options && seen != (1u << kOptionKeyCount) - 1) {
-        return Fail(sectionLine_, Format("The options need both %s and %s.", kOptionKeys[kBehaviorKey],
+        return Fail(sectionLine_, Formatted("The options need both %s and %s.", kOptionKeys[kBehaviorKey],
                                          kOptionKeys[kExplorerKey]));
     }
     return true;
@@ -436,7 +406,7 @@ bool FileReader::ReadPlacementValue(int key, const std::string& value)
         else if (ParseNumber(value, 0, kHighestShowCommand, false, number))
             record_.position.showCmd = static_cast<UINT>(number);
         else
-            return Fail(lineNumber_, Format("Orientation must be Don't affect, Normal window, Minimized, "
+            return Fail(lineNumber_, Formatted("Orientation must be Don't affect, Normal window, Minimized, "
                                             "Maximized, Hidden, or a number from 0 to %d.", kHighestShowCommand));
         return true;
     }
@@ -471,7 +441,7 @@ bool FileReader::ReadOptionValue(int key, const std::string& value)
     const Word* word = FindWord(key == kBehaviorKey ? kBehaviors : kYesNo, value);
     if (word == nullptr) {
         const Word* words = key == kBehaviorKey ? kBehaviors : kYesNo;
-        return Fail(lineNumber_, Format("%s must be %s or %s.", kOptionKeys[key], words[0].text, words[1].text));
+        return Fail(lineNumber_, Formatted("%s must be %s or %s.", kOptionKeys[key], words[0].text, words[1].text));
     }
     (key == kBehaviorKey ? settings_.options.minimize : settings_.options.filter) = static_cast<int32_t>(word->value);
     return true;
@@ -503,13 +473,13 @@ bool FileReader::ReadName(const std::string& value)
             return Fail(lineNumber_, "The name holds a \\ that is none of \\\\, \\\" and \\x01 to \\x7F.");
         }
     }
-    const std::wstring wide = Widen(CP_UTF8, name);
-    const std::string ansi = Narrow(CP_ACP, wide);
-    if (Widen(CP_ACP, ansi) != wide)
-        return Fail(lineNumber_, Format("The name holds characters that Windows cannot keep in a name here "
+    const std::wstring wide = Widened(CP_UTF8, name);
+    const std::string ansi = Narrowed(CP_ACP, wide);
+    if (Widened(CP_ACP, ansi) != wide)
+        return Fail(lineNumber_, Formatted("The name holds characters that Windows cannot keep in a name here "
                                         "(code page %u).", GetACP()));
     if (ansi.size() > static_cast<size_t>(kTextCount))
-        return Fail(lineNumber_, Format("The name is too long: it takes %d bytes, and at most %d fit.",
+        return Fail(lineNumber_, Formatted("The name is too long: it takes %d bytes, and at most %d fit.",
                                         static_cast<int>(ansi.size()), kTextCount));
     lstrcpynA(record_.name, ansi.c_str(), kTextBuffer);
     return true;
@@ -527,12 +497,12 @@ bool FileReader::ReadPosition(const PositionKey& position, const std::string& va
     const char* key = kPlacementKeys[position.key];
     std::vector<std::string> tokens;
     if (!SplitNumbers(value, tokens) || static_cast<int>(tokens.size()) != position.count)
-        return Fail(lineNumber_, Format("%s needs %d numbers (%s), or None.", key, position.count,
+        return Fail(lineNumber_, Formatted("%s needs %d numbers (%s), or None.", key, position.count,
                                         position.coordinates));
     for (int i = 0; i < position.count; ++i) {
         long long number = 0;
         if (!ParseNumber(tokens[i], INT32_MIN, INT32_MAX, false, number))
-            return Fail(lineNumber_, Format("%s: \"%.20s\" is no whole number from %d to %d.", key,
+            return Fail(lineNumber_, Formatted("%s: \"%.20s\" is no whole number from %d to %d.", key,
                                             tokens[i].c_str(), INT32_MIN, INT32_MAX));
         values[i] = static_cast<LONG>(number);
     }

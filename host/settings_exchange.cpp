@@ -1,33 +1,20 @@
 // Export and import through the library's exports.
 #include "settings_exchange.h"
 
-#include <stdio.h>
-
-#include <cstdarg>
 #include <vector>
 
 #include "bind_export.h"
+#include "host_text.h"
 #include "host_texts.h"
 #include "shared/shared_block.h"
 
 namespace {
 
 constexpr DWORD kWorkingPollMs = 50;
-constexpr int   kMessageBuffer = 2048;
 constexpr int   kReasonBuffer = 512;
 // A file of the largest list, every name escaped in full, is far smaller.
 constexpr LONGLONG kLargestFile = 16 * 1024 * 1024;
 constexpr wchar_t kPartSuffix[] = L".part";
-
-std::string Message(const char* format, ...)
-{
-    char text[kMessageBuffer];
-    va_list arguments;
-    va_start(arguments, format);
-    vsnprintf(text, sizeof(text), format, arguments);
-    va_end(arguments);
-    return text;
-}
 
 ExchangeOutcome Failed(const std::string& message)
 {
@@ -38,7 +25,7 @@ ExchangeOutcome Failed(const std::string& message)
 
 ExchangeOutcome Busy(const char* nothing)
 {
-    return Failed(Message(kExchangeBusyText, nothing));
+    return Failed(Formatted(kExchangeBusyText, nothing));
 }
 
 // The system's words for its last error.
@@ -126,16 +113,7 @@ bool BindExchange(HMODULE library, ExchangeExports& exports)
 
 std::string CountedPlacements(int count)
 {
-    return Message(kPlacementCounts[count != 1], count);
-}
-
-std::string FileNameText(const std::wstring& file)
-{
-    const int size = WideCharToMultiByte(CP_ACP, 0, file.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string text(size > 0 ? size : 1, '\0');
-    if (size > 0)
-        WideCharToMultiByte(CP_ACP, 0, file.c_str(), -1, &text[0], size, nullptr, nullptr);
-    return text.c_str();
+    return Formatted(kPlacementCounts[count != 1], count);
 }
 
 ExchangeOutcome ExportPlacements(const ExchangeExports& exports, const std::wstring& file)
@@ -150,11 +128,11 @@ ExchangeOutcome ExportPlacements(const ExchangeExports& exports, const std::wstr
         return Busy(kNothingExported);
     settings.placements.resize(count);
     if (!WriteWhole(file, WritePlacementFile(settings)))
-        return Failed(Message(kCannotWriteText, FileNameText(file).c_str(), LastErrorText().c_str()));
+        return Failed(Formatted(kCannotWriteText, Narrowed(CP_ACP, file).c_str(), LastErrorText().c_str()));
     ExchangeOutcome outcome;
     outcome.done = true;
     outcome.placements = count;
-    outcome.message = Message(kExportedText, CountedPlacements(count).c_str(), FileNameText(file).c_str());
+    outcome.message = Formatted(kExportedText, CountedPlacements(count).c_str(), Narrowed(CP_ACP, file).c_str());
     return outcome;
 }
 
@@ -162,10 +140,10 @@ ExchangeOutcome ReadPlacementsFile(const std::wstring& file, PlacementSettings& 
 {
     std::string text, reason;
     if (!ReadWhole(file, text, reason))
-        return Failed(Message(kCannotReadText, FileNameText(file).c_str(), reason.c_str()));
+        return Failed(Formatted(kCannotReadText, Narrowed(CP_ACP, file).c_str(), reason.c_str()));
     FileProblem problem;
     if (!ReadPlacementFile(text, settings, problem))
-        return Failed(Message(kBadFileText, FileNameText(file).c_str(), problem.line, problem.reason.c_str()));
+        return Failed(Formatted(kBadFileText, Narrowed(CP_ACP, file).c_str(), problem.line, problem.reason.c_str()));
     ExchangeOutcome outcome;
     outcome.done = true;
     outcome.placements = static_cast<int>(settings.placements.size());
@@ -196,11 +174,11 @@ ExchangeOutcome ImportPlacements(const ExchangeExports& exports, const Placement
     if (result == 0)
         return Busy(kNothingChanged);
     if (result < 0)
-        return Failed(Message(kTooManyText, CountedPlacements(added).c_str(), CountedPlacements(kept).c_str(),
+        return Failed(Formatted(kTooManyText, CountedPlacements(added).c_str(), CountedPlacements(kept).c_str(),
                               kPlacementSlots));
     ExchangeOutcome outcome;
     outcome.done = true;
     outcome.placements = added;
-    outcome.message = Message(kImportedText, CountedPlacements(added).c_str(), options ? kAndTheOptionsText : "");
+    outcome.message = Formatted(kImportedText, CountedPlacements(added).c_str(), options ? kAndTheOptionsText : "");
     return outcome;
 }

@@ -42,5 +42,3 @@ ExchangeOutcome ImportPlacements(const ExchangeExports& exports, const Placement
 
 // "1 placement", "2 placements".
 std::string CountedPlacements(int count);
-// The file's path as ANSI text, for messages.
-std::string FileNameText(const std::wstring& file);

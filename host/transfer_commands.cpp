@@ -2,17 +2,16 @@
 #include "transfer_commands.h"
 
 #include <commdlg.h>
-#include <stdio.h>
 
 #include <string>
 
+#include "host_text.h"
 #include "host_texts.h"
 #include "settings_exchange.h"
 
 namespace {
 
 constexpr int kPathBuffer = 4096;
-constexpr int kQuestionBuffer = 1024;
 
 ExchangeExports exchange;
 bool exchangeBound = false;
@@ -77,11 +76,10 @@ INT_PTR CALLBACK ImportChoiceDialog(HWND dialog, UINT message, WPARAM wParam, LP
 INT_PTR AskImportMode(HWND owner, const std::wstring& file, const PlacementSettings& settings)
 {
     const std::wstring name = file.substr(file.find_last_of(L"\\/") + 1);
-    char question[kQuestionBuffer];
-    snprintf(question, sizeof(question), kImportQuestionTexts[settings.hasOptions], FileNameText(name).c_str(),
-             CountedPlacements(static_cast<int>(settings.placements.size())).c_str());
+    const std::string question = Formatted(kImportQuestionTexts[settings.hasOptions], Narrowed(CP_ACP, name).c_str(),
+                                           CountedPlacements(static_cast<int>(settings.placements.size())).c_str());
     const INT_PTR choice = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_IMPORT_CHOICE), owner,
-                                           ImportChoiceDialog, reinterpret_cast<LPARAM>(question));
+                                           ImportChoiceDialog, reinterpret_cast<LPARAM>(question.c_str()));
     return choice == IDC_IMPORT_REPLACE || choice == IDC_IMPORT_ADD ? choice : IDCANCEL;
 }
 

@@ -54,19 +54,6 @@ const std::string kImportedFile = "Quibra placements, version 1\r\n" + Placement
     + Placement("Also imported", {0, 0, 300, 200})
     + "[Options]\r\nDefault behavior = Minimize all windows\r\nDon't affect Explorer windows = Yes\r\n";
 
-std::vector<std::string> StoredNames(const std::string& profile)
-{
-    std::vector<std::string> names;
-    for (int n = 0;; ++n) {
-        std::vector<BYTE> data;
-        DWORD type = 0;
-        if (!ReadRegistryValue(ProfileKey(profile, std::string(kPlacementsKey) + "\\" + std::to_string(n)),
-                               kNameValue, data, type))
-            return names;
-        names.push_back(reinterpret_cast<const char*>(data.data()));
-    }
-}
-
 BOOL CALLBACK FindFileNameEdit(HWND child, LPARAM context)
 {
     char className[16] = "";

@@ -9,6 +9,7 @@
 
 #include "host/placement_file.h"
 #include "shared/shared_block.h"
+#include "support/placement_records.h"
 
 namespace {
 
@@ -25,37 +26,24 @@ bool InCodePage(const std::wstring& wide, std::string& ansi)
     return size > 0 && wide == back;
 }
 
-PlacementRecord Placement(const std::string& name, UINT showCommand, uint32_t flags, uint8_t shortcutKey)
-{
-    PlacementRecord r = {};
-    lstrcpynA(r.name, name.c_str(), kTextBuffer);
-    r.position.length = sizeof(WINDOWPLACEMENT);
-    r.position.showCmd = showCommand;
-    r.position.ptMinPosition = {-1, -1};
-    r.position.ptMaxPosition = {-1, -1};
-    r.flags = flags;
-    r.shortcutKey = shortcutKey;
-    return r;
-}
-
 // Every kind of field, each position either in force or as an entry holds
 // it when it is not.
 PlacementSettings Sample()
 {
     PlacementSettings s;
-    PlacementRecord notepad = Placement("Untitled - Notepad", SW_SHOWNORMAL, NormalPositionSet | MaxPositionSet, 3);
+    PlacementRecord notepad = BlankRecord("Untitled - Notepad", SW_SHOWNORMAL, NormalPositionSet | MaxPositionSet, 3);
     notepad.position.rcNormalPosition = {100, 80, 900, 700};
     s.placements.push_back(notepad);
-    PlacementRecord quoted = Placement("Say \"hi\" \\ to\tall", SW_SHOWMAXIMIZED, MinPositionSet | 0x80, 0);
+    PlacementRecord quoted = BlankRecord("Say \"hi\" \\ to\tall", SW_SHOWMAXIMIZED, MinPositionSet | 0x80, 0);
     quoted.position.ptMinPosition = {10, 20};
     s.placements.push_back(quoted);
-    PlacementRecord odd = Placement("Left screen", 7, NormalPositionSet | 0x80000000u, 9);
+    PlacementRecord odd = BlankRecord("Left screen", 7, NormalPositionSet | 0x80000000u, 9);
     odd.position.rcNormalPosition = {-1920, -8, 0, 1080};
     s.placements.push_back(odd);
-    s.placements.push_back(Placement("", SW_HIDE, 0, 0));
+    s.placements.push_back(BlankRecord("", SW_HIDE, 0, 0));
     std::string accented;
     if (InCodePage(L"Caf\u00e9 \u00bb Men\u00fc", accented))
-        s.placements.push_back(Placement(accented, SW_SHOW, 0, 1));
+        s.placements.push_back(BlankRecord(accented, SW_SHOW, 0, 1));
     s.hasOptions = true;
     s.options = {1, 0};
     return s;
@@ -64,15 +52,8 @@ PlacementSettings Sample()
 void ExpectSameSettings(const PlacementSettings& a, const PlacementSettings& b)
 {
     ASSERT_EQ(a.placements.size(), b.placements.size());
-    for (size_t i = 0; i < a.placements.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "placement " << i);
-        const PlacementRecord& x = a.placements[i];
-        const PlacementRecord& y = b.placements[i];
-        EXPECT_STREQ(x.name, y.name);
-        EXPECT_EQ(memcmp(&x.position, &y.position, sizeof(x.position)), 0);
-        EXPECT_EQ(x.flags, y.flags);
-        EXPECT_EQ(x.shortcutKey, y.shortcutKey);
-    }
+    for (size_t i = 0; i < a.placements.size(); ++i)
+        EXPECT_TRUE(SameRecord(a.placements[i], b.placements[i])) << "placement " << i << ": " << a.placements[i].name;
     EXPECT_EQ(a.hasOptions, b.hasOptions);
     if (a.hasOptions && b.hasOptions) {
         EXPECT_EQ(a.options.filter != 0, b.options.filter != 0);
@@ -160,9 +141,9 @@ TEST(PlacementFileTest, AHandWrittenFileKeepsEveryFieldThroughAnotherWriting)
     const PlacementSettings read = Read(good);
     ASSERT_EQ(read.placements.size(), 2u);
     EXPECT_FALSE(read.hasOptions);
-    PlacementRecord word = Placement("Word", SW_SHOW, NormalPositionSet | 0x10, 2);
+    PlacementRecord word = BlankRecord("Word", SW_SHOW, NormalPositionSet | 0x10, 2);
     word.position.rcNormalPosition = {0, 0, 1024, 768};
-    PlacementRecord spaced = Placement("  spaced \x7F ", SW_SHOWMINIMIZED, MinPositionSet, 0);
+    PlacementRecord spaced = BlankRecord("  spaced \x7F ", SW_SHOWMINIMIZED, MinPositionSet, 0);
     spaced.position.ptMinPosition = {-5, 6};
     PlacementSettings expected;
     expected.placements = {word, spaced};

@@ -19,6 +19,7 @@
 #include "shared/fixed_texts.h"
 #include "support/helper_process.h"
 #include "support/library.h"
+#include "support/placement_records.h"
 #include "support/placement_walk.h"
 #include "support/registry_fixture.h"
 
@@ -30,16 +31,14 @@ constexpr int kMutations = 300;
 
 PlacementRecord Placement(const std::string& name, LONG left, uint32_t flags, uint8_t shortcutKey)
 {
-    PlacementRecord r = {};
-    lstrcpynA(r.name, name.c_str(), kTextBuffer);
-    r.position.length = sizeof(WINDOWPLACEMENT);
-    r.position.showCmd = flags & MinPositionSet ? SW_SHOWMINIMIZED : SW_SHOWNORMAL;
-    r.position.ptMinPosition = flags & MinPositionSet ? POINT{left, 4} : POINT{-1, -1};
-    r.position.ptMaxPosition = flags & MaxPositionSet ? POINT{-left, 0} : POINT{-1, -1};
+    PlacementRecord r = BlankRecord(name, flags & MinPositionSet ? SW_SHOWMINIMIZED : SW_SHOWNORMAL, flags,
+                                    shortcutKey);
+    if (flags & MinPositionSet)
+        r.position.ptMinPosition = {left, 4};
+    if (flags & MaxPositionSet)
+        r.position.ptMaxPosition = {-left, 0};
     if (flags & NormalPositionSet)
         r.position.rcNormalPosition = {left, 10, left + 640, 490};
-    r.flags = flags;
-    r.shortcutKey = shortcutKey;
     return r;
 }
 
@@ -48,33 +47,6 @@ std::vector<PlacementRecord> SampleList()
     return {Placement("Untitled - Notepad", 100, NormalPositionSet, 1),
             Placement("Calculator \"sci\"", -1200, NormalPositionSet | MaxPositionSet | 0x40, 0),
             Placement("Mail", 30, MinPositionSet, 9), Placement("Folder \\ C:", 0, 0, 4)};
-}
-
-bool SameRecord(const PlacementRecord& a, const PlacementRecord& b)
-{
-    return std::string(a.name) == b.name && memcmp(&a.position, &b.position, sizeof(a.position)) == 0
-        && a.flags == b.flags && a.shortcutKey == b.shortcutKey;
-}
-
-std::vector<std::string> Names(const std::vector<PlacementRecord>& records)
-{
-    std::vector<std::string> names;
-    for (const PlacementRecord& r : records)
-        names.push_back(r.name);
-    return names;
-}
-
-std::vector<std::string> StoredNames(const char* profile)
-{
-    std::vector<std::string> names;
-    for (int n = 0;; ++n) {
-        std::vector<BYTE> data;
-        DWORD type = 0;
-        if (!ReadRegistryValue(ProfileKey(profile, std::string(kPlacementsKey) + "\\" + std::to_string(n)),
-                               kNameValue, data, type))
-            return names;
-        names.push_back(reinterpret_cast<const char*>(data.data()));
-    }
 }
 
 std::string TextOf(const std::wstring& file)
@@ -159,7 +131,7 @@ TEST_F(SettingsExchangeTest, AFileExportedAndImportedIntoAnEmptyProfileExportsTh
         EXPECT_TRUE(SameRecord(list[i], exported[i])) << i;
     EXPECT_EQ(options.filter, 1);
     EXPECT_EQ(options.minimize, 1);
-    EXPECT_EQ(StoredNames(kEmptyProfile), Names(exported)) << "not saved";
+    EXPECT_EQ(StoredNames(kEmptyProfile), RecordNames(exported)) << "not saved";
 
     ASSERT_TRUE(ExportPlacements(exports, File(L"second.txt")).done);
     EXPECT_EQ(TextOf(File(L"second.txt")), TextOf(File(L"first.txt")));
@@ -202,13 +174,13 @@ TEST_F(SettingsExchangeTest, AddingPutsTheFilesPlacementsAfterTheListAndKeepsThe
     ASSERT_TRUE(added.done) << added.message;
     OptionsRecord options = {};
     const std::vector<PlacementRecord> list = List(&options);
-    EXPECT_EQ(Names(list), std::vector<std::string>({"Mine", "Also mine", "Untitled - Notepad",
+    EXPECT_EQ(RecordNames(list), std::vector<std::string>({"Mine", "Also mine", "Untitled - Notepad",
                                                      "Calculator \"sci\"", "Mail", "Folder \\ C:"}));
     EXPECT_TRUE(SameRecord(list[5], file.placements[3]));
     EXPECT_EQ(ListedSlots(), std::vector<int>({0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(options.filter, 0);
     EXPECT_EQ(options.minimize, 1);
-    EXPECT_EQ(StoredNames(kProfile), Names(list));
+    EXPECT_EQ(StoredNames(kProfile), RecordNames(list));
     EXPECT_EQ(sharedBlock->Working, 0);
 
     // The list and the file together must fit the list.
@@ -315,7 +287,7 @@ TEST_F(SettingsExchangeTest, EveryMutationOfAGoodFileIsRefusedWithItsLineOrImpor
             ASSERT_EQ(list.size(), 1u) << "changed by a refused file";
             ASSERT_TRUE(SameRecord(list[0], before[0]));
             ASSERT_EQ(options.minimize, 1);
-            ASSERT_EQ(StoredNames(kProfile), Names(before));
+            ASSERT_EQ(StoredNames(kProfile), RecordNames(before));
             continue;
         }
         ++imported;
@@ -328,7 +300,7 @@ TEST_F(SettingsExchangeTest, EveryMutationOfAGoodFileIsRefusedWithItsLineOrImpor
         } else {
             ASSERT_EQ(options.minimize, 1) << "options taken from a file without them";
         }
-        ASSERT_EQ(StoredNames(kProfile), Names(list));
+        ASSERT_EQ(StoredNames(kProfile), RecordNames(list));
     }
     // The mix reaches both ends.
     EXPECT_GT(refused, kMutations / 4);
@@ -342,6 +314,7 @@ TEST_F(SettingsExchangeTest, AnExchangeWaitsForACommandAndGivesUpWithNothingChan
     SetList({Placement("Kept", 0, 0, 0)}, {0, 0});
     PlacementSettings file;
     file.placements = SampleList();
+    DeleteFileW(File(L"busy.txt").c_str());
     ASSERT_TRUE(BeginCommand());  // as a dialog of the library that stays open
     const DWORD start = GetTickCount();
     const ExchangeOutcome refused = ImportPlacements(exports, file, ImportMode::Replace);
@@ -355,7 +328,7 @@ TEST_F(SettingsExchangeTest, AnExchangeWaitsForACommandAndGivesUpWithNothingChan
     EXPECT_EQ(GetFileAttributesW(File(L"busy.txt").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(sharedBlock->Working, 1);
     EndCommand();
-    EXPECT_EQ(Names(List()), std::vector<std::string>({"Kept"}));
+    EXPECT_EQ(RecordNames(List()), std::vector<std::string>({"Kept"}));
 
     // A command that ends within the wait: the import goes ahead after it.
     ASSERT_TRUE(BeginCommand());

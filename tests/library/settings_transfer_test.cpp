@@ -11,6 +11,7 @@
 #include "shared/fixed_texts.h"
 #include "support/helper_process.h"
 #include "support/library.h"
+#include "support/placement_records.h"
 #include "support/placement_walk.h"
 #include "support/registry_fixture.h"
 
@@ -20,22 +21,11 @@ const char kProfile[] = "Test.Transfer";
 
 PlacementRecord Record(const std::string& name, LONG left, uint32_t flags, uint8_t shortcutKey)
 {
-    PlacementRecord r = {};
-    lstrcpynA(r.name, name.c_str(), kTextBuffer);
-    r.position.length = sizeof(WINDOWPLACEMENT);
-    r.position.showCmd = SW_SHOWMAXIMIZED;
+    PlacementRecord r = BlankRecord(name, SW_SHOWMAXIMIZED, flags, shortcutKey);
     r.position.ptMinPosition = {left + 1, left + 2};
     r.position.ptMaxPosition = {left + 3, left + 4};
     r.position.rcNormalPosition = {left, left + 10, left + 300, left + 200};
-    r.flags = flags;
-    r.shortcutKey = shortcutKey;
     return r;
-}
-
-bool SameRecord(const PlacementRecord& a, const PlacementRecord& b)
-{
-    return std::string(a.name) == b.name && memcmp(&a.position, &b.position, sizeof(a.position)) == 0
-        && a.flags == b.flags && a.shortcutKey == b.shortcutKey;
 }
 
 std::vector<PlacementRecord> ReadAll(int expectedResult = 1, OptionsRecord* options = nullptr, INT keep = 0)
@@ -45,20 +35,6 @@ std::vector<PlacementRecord> ReadAll(int expectedResult = 1, OptionsRecord* opti
     EXPECT_EQ(Library().ReadPlacements(records.data(), kPlacementSlots, options, &count, keep), expectedResult);
     records.resize(expectedResult == 1 ? count : 0);
     return records;
-}
-
-// The stored names of the save profile, in their numbering.
-std::vector<std::string> StoredNames()
-{
-    std::vector<std::string> names;
-    for (int n = 0;; ++n) {
-        std::vector<BYTE> data;
-        DWORD type = 0;
-        if (!ReadRegistryValue(ProfileKey(kProfile, std::string(kPlacementsKey) + "\\" + std::to_string(n)),
-                               kNameValue, data, type))
-            return names;
-        names.push_back(reinterpret_cast<const char*>(data.data()));
-    }
 }
 
 class SettingsTransferTest : public testing::Test {
@@ -132,14 +108,14 @@ TEST_F(SettingsTransferTest, WritingBuildsTheListAnewFromTheFirstSlotAndSavesIt)
     EXPECT_EQ(std::string(Entry(4).name), std::string(kTextCount, 'x'));
     EXPECT_EQ(sharedBlock->Minimize, 7);
     EXPECT_EQ(sharedBlock->Working, 0);
-    EXPECT_EQ(StoredNames(), std::vector<std::string>({"New 0", "New 1", "New 2", "New 3",
+    EXPECT_EQ(StoredNames(kProfile), std::vector<std::string>({"New 0", "New 1", "New 2", "New 3",
                                                        std::string(kTextCount, 'x')}));
 
     // Without options they stay; an empty list empties the store too.
     ASSERT_EQ(Library().WritePlacements(nullptr, 0, nullptr), 1);
     EXPECT_EQ(sharedBlock->head, kNoSlot);
     EXPECT_EQ(sharedBlock->Minimize, 7);
-    EXPECT_TRUE(StoredNames().empty());
+    EXPECT_TRUE(StoredNames(kProfile).empty());
 }
 
 // More than the list holds, or a command running: nothing changes.
@@ -167,12 +143,12 @@ TEST_F(SettingsTransferTest, ARefusedWriteChangesNothing)
         EXPECT_EQ(ListedNames(), std::vector<std::string>({"Kept"}));
         EXPECT_EQ(sharedBlock->Filter, 0);
         EXPECT_EQ(sharedBlock->Working, c.working ? 1 : 0);
-        EXPECT_TRUE(StoredNames().empty()) << "saved";
+        EXPECT_TRUE(StoredNames(kProfile).empty()) << "saved";
     }
     // The full list fits.
     ASSERT_EQ(Library().WritePlacements(many.data(), kPlacementSlots, nullptr), 1);
     EXPECT_EQ(ListedSlots().size(), static_cast<size_t>(kPlacementSlots));
-    EXPECT_EQ(StoredNames().size(), static_cast<size_t>(kPlacementSlots));
+    EXPECT_EQ(StoredNames(kProfile).size(), static_cast<size_t>(kPlacementSlots));
 }
 
 // A read that keeps Working and the write after it are one command: no
@@ -225,7 +201,7 @@ TEST_F(SettingsTransferTest, AProfileLoadedWithoutAHostIsWrittenBackToIt)
     EXPECT_EQ(options.minimize, 1);
     list.push_back(Record("Added", 40, NormalPositionSet, 2));
     ASSERT_EQ(Library().WritePlacements(list.data(), 2, nullptr), 1);
-    EXPECT_EQ(StoredNames(), std::vector<std::string>({"Stored", "Added"}));
+    EXPECT_EQ(StoredNames(kProfile), std::vector<std::string>({"Stored", "Added"}));
     Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);
 }
 

@@ -70,17 +70,3 @@ void ExpectListWhole()
         EXPECT_EQ(b.slots[previous].next, kNoSlot);
     }
 }
-
-
-std::vector<std::string> StoredNames(const std::string& profile)
-{
-    std::vector<std::string> names;
-    for (int n = 0;; ++n) {
-        std::vector<BYTE> data;
-        DWORD type = 0;
-        const std::string key = ProfileKey(profile, std::string(kPlacementsKey) + "\\" + std::to_string(n));
-        if (!ReadRegistryValue(key, kNameValue, data, type))
-            return names;
-        names.emplace_back(reinterpret_cast<const char*>(data.data()));
-    }
-}

@@ -127,3 +127,17 @@ StoredEntry NormalStoredEntry(const std::string& name, const RECT& normal)
     entry.position.rcNormalPosition = normal;
     return entry;
 }
+
+std::vector<std::string> StoredNames(const std::string& profile)
+{
+    std::vector<std::string> names;
+    for (int n = 0;; ++n) {
+        std::vector<BYTE> data;
+        DWORD type = 0;
+        if (!ReadRegistryValue(ProfileKey(profile, std::string(kPlacementsKey) + "\\" + std::to_string(n)),
+                               kNameValue, data, type))
+            return names;
+        data.push_back(0);
+        names.push_back(reinterpret_cast<const char*>(data.data()));
+    }
+}

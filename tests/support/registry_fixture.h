@@ -32,3 +32,5 @@ struct StoredEntry {
 void WriteStoredEntry(const std::string& profile, int number, const StoredEntry& entry);
 // An entry with only its normal position set, to `normal`.
 StoredEntry NormalStoredEntry(const std::string& name, const RECT& normal);
+// The names of the profile's stored entries, in their numbering.
+std::vector<std::string> StoredNames(const std::string& profile);

@@ -1,0 +1,10 @@
+// The host's text helpers: printf-style formatting into a string, and text
+// between a code page (the system's, or UTF-8) and UTF-16.
+#pragma once
+
+#include <windows.h>
+#include <string>
+
+std::string Formatted(const char* format, ...);
+std::wstring Widened(UINT codePage, const std::string& text);
+std::string Narrowed(UINT codePage, const std::wstring& text);
