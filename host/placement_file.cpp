@@ -21,7 +21,6 @@ constexpr char kOptionsSection[] = "[Options]";
 constexpr char kNone[] = "None";
 constexpr char kNewLine[] = "\r\n";
 constexpr int  kHighestShowCommand = 11;  // SW_FORCEMINIMIZE, the last the system knows
-constexpr int  kReasonBuffer = 256;
 // Bits of an entry's flags that the position keys stand for.
 constexpr uint32_t kPositionFlags = NormalPositionSet | MinPositionSet | MaxPositionSet;
 
@@ -268,8 +267,8 @@ private:
     PlacementRecord record_ = {};
 };
 
-// A placement not yet read: no position in force, shown as it is.
-PlacementRecord BlankRecord()
+// A placement before its lines are read: no position in force, shown as it is.
+PlacementRecord UnreadRecord()
 {
     PlacementRecord record = {};
     record.position.length = sizeof(WINDOWPLACEMENT);
@@ -364,7 +363,7 @@ bool FileReader::BeginSection(const std::string& name)
             return Fail(lineNumber_, Formatted("The file holds more than %d placements, and Quibra holds at most %d.",
                                             kPlacementSlots, kPlacementSlots));
         section_ = Section::Placement;
-        record_ = BlankRecord();
+        record_ = UnreadRecord();
         return true;
     }
     if (lstrcmpiA(name.c_str(), kOptionsSection) == 0) {

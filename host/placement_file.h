@@ -35,8 +35,8 @@ struct PlacementSettings {
     OptionsRecord options = {};
 };
 
-// Why a file cannot be read, and where: `line` counts from 1 (0: the file
-// as a whole).
+// Why a file cannot be read, and where: `line` counts from 1. The reason
+// is UTF-8: it may quote the file.
 struct FileProblem {
     int         line = 0;
     std::string reason;

@@ -143,7 +143,8 @@ ExchangeOutcome ReadPlacementsFile(const std::wstring& file, PlacementSettings& 
         return Failed(Formatted(kCannotReadText, Narrowed(CP_ACP, file).c_str(), reason.c_str()));
     FileProblem problem;
     if (!ReadPlacementFile(text, settings, problem))
-        return Failed(Formatted(kBadFileText, Narrowed(CP_ACP, file).c_str(), problem.line, problem.reason.c_str()));
+        return Failed(Formatted(kBadFileText, Narrowed(CP_ACP, file).c_str(), problem.line,
+                                Narrowed(CP_ACP, Widened(CP_UTF8, problem.reason)).c_str()));
     ExchangeOutcome outcome;
     outcome.done = true;
     outcome.placements = static_cast<int>(settings.placements.size());

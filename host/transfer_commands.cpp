@@ -29,7 +29,8 @@ bool ChooseFile(HWND owner, bool saving, std::wstring& file)
     dialog.lpstrFilter = kPlacementFileFilter;
     dialog.lpstrFile = path;
     dialog.nMaxFile = kPathBuffer;
-    dialog.lpstrTitle = saving ? kExportDialogTitle : kImportDialogTitle;
+    const std::wstring title = Widened(CP_ACP, saving ? kExportCaption : kImportCaption);
+    dialog.lpstrTitle = title.c_str();
     dialog.lpstrDefExt = kPlacementFileExtension;
     dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR
         | (saving ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);

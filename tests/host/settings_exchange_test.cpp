@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "commands/command_frame.h"
+#include "host/host_text.h"
 #include "host/settings_exchange.h"
 #include "placements/placement_list.h"
 #include "shared/fixed_texts.h"
@@ -282,7 +283,8 @@ TEST_F(SettingsExchangeTest, EveryMutationOfAGoodFileIsRefusedWithItsLineOrImpor
             ++refused;
             ASSERT_GE(problem.line, 1) << problem.reason;
             ASSERT_LE(problem.line, LineCount(text)) << problem.reason;
-            ASSERT_NE(outcome.message.find("Line " + std::to_string(problem.line) + ": " + problem.reason),
+            const std::string reason = Narrowed(CP_ACP, Widened(CP_UTF8, problem.reason));
+            ASSERT_NE(outcome.message.find("Line " + std::to_string(problem.line) + ": " + reason),
                       std::string::npos) << outcome.message;
             ASSERT_EQ(list.size(), 1u) << "changed by a refused file";
             ASSERT_TRUE(SameRecord(list[0], before[0]));
