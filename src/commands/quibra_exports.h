@@ -23,4 +23,10 @@ void WINAPI Unhide();                     // ordinal 11
 // started: nothing is zeroed, loaded or saved. 1 when all four are installed.
 INT  WINAPI InitCompanionHooks();         // ordinal 12
 INT  WINAPI CloseCompanionHooks();        // ordinal 13, always 1
+
+// InitQuibraDLL for a host that takes over from the one before it, which
+// has closed the library: the hide-all toggle keeps the windows it holds
+// hidden, to bring them back as before. Always 1.
+INT  WINAPI TakeOverQuibraDLL(HWND hostWindow, const char* loadProfile,
+                              const char* saveProfile);  // ordinal 14
 }

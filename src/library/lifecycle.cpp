@@ -1,4 +1,5 @@
-// Start-up and shut-down by the host, the companion hooks of the other
+// Start-up and shut-down by the host, the start for a host that takes over
+// from another, the companion hooks of the other
 // bitness, and the four state accessors.
 #include "../commands/quibra_exports.h"
 
@@ -9,12 +10,30 @@
 #include "../placements/settings_store.h"
 #include "../shared/shared_block.h"
 
-INT WINAPI InitQuibraDLL(HWND hostWindow, const char* loadProfile, const char* saveProfile)
+namespace {
+
+// What the hide-all toggle holds: whether it is in force, and the windows
+// it hid, to bring back.
+struct HideAllRecord {
+    LONG     active;
+    int32_t  hiddenCount;
+    uint32_t windows[kHiddenWindowSlots];
+};
+
+// Starts the library anew for `hostWindow`, with a hide-all record kept
+// from before when `kept` is given; the hooks come last, once the record is
+// back in place.
+void StartLibrary(HWND hostWindow, const char* loadProfile, const char* saveProfile, const HideAllRecord* kept)
 {
     // A second start-up begins anew: the hooks of the first would otherwise
     // be lost with their handles.
     RemoveHooks();
     ZeroMemory(sharedBlock, kSharedBlockSize);
+    if (kept != nullptr) {
+        sharedBlock->Active = kept->active;
+        sharedBlock->hiddenCount = kept->hiddenCount;
+        CopyMemory(sharedBlock->HiddenWindowTable, kept->windows, sizeof(kept->windows));
+    }
     FindShellProcess();
     ClearEntries();
     sharedBlock->hostWindow = HandleWord(hostWindow);
@@ -23,6 +42,23 @@ INT WINAPI InitQuibraDLL(HWND hostWindow, const char* loadProfile, const char* s
     LoadSettings();
     SaveSettings();
     InstallHooks();
+}
+
+}  // namespace
+
+INT WINAPI InitQuibraDLL(HWND hostWindow, const char* loadProfile, const char* saveProfile)
+{
+    StartLibrary(hostWindow, loadProfile, saveProfile, nullptr);
+    return 1;
+}
+
+INT WINAPI TakeOverQuibraDLL(HWND hostWindow, const char* loadProfile, const char* saveProfile)
+{
+    HideAllRecord kept;
+    kept.active = sharedBlock->Active;
+    kept.hiddenCount = sharedBlock->hiddenCount;
+    CopyMemory(kept.windows, sharedBlock->HiddenWindowTable, sizeof(kept.windows));
+    StartLibrary(hostWindow, loadProfile, saveProfile, &kept);
     return 1;
 }
 

@@ -63,13 +63,13 @@ std::vector<ExportRow> ExportDirectory(HMODULE module, std::string& fileName, DW
 
 TEST_F(LifecycleTest, ExportsCarryTheirNamesAndOrdinals)
 {
-    // The eleven in alphabetical order, then the two companion exports;
-    // undecorated, and nothing else.
+    // The eleven in alphabetical order, then the two companion exports and
+    // the start of a host that takes over; undecorated, and nothing else.
     const std::vector<ExportRow> expected = {
         {"About", 1}, {"Activate", 2}, {"CloseCompanionHooks", 13}, {"CloseQuibraDLL", 3},
         {"GetActive", 4}, {"GetFilter", 5}, {"GetMinimi", 6}, {"GetWorkin", 7},
         {"InitCompanionHooks", 12}, {"InitQuibraDLL", 8}, {"ManagePos", 9}, {"Options", 10},
-        {"Unhide", 11}};
+        {"TakeOverQuibraDLL", 14}, {"Unhide", 11}};
     std::string fileName;
     DWORD functions = 0;
     const std::vector<ExportRow> rows = ExportDirectory(Library().module, fileName, functions);
@@ -317,6 +317,40 @@ TEST_F(LifecycleTest, CompanionHooksWorkOnTheBlockAsItIsAndLeaveTheRegistryAlone
     EXPECT_FALSE(ReadRegistryValue(ProfileKey(kProfile, kGeneralKey), kFilterValue, data, type));
     sharedBlock->Active = 0;
     sharedBlock->hiddenCount = 0;
+}
+
+// A host that restarts as administrator hands over to the new one: the old
+// closes the library, the new one starts it for its own window. The list and
+// the options come back from the profile the old one saved, and the windows
+// hidden by hide-all stay the toggle's own, to come back with the next call.
+TEST_F(LifecycleTest, AHostTakingOverKeepsTheHiddenWindowsTheListAndTheOptions)
+{
+    const auto activate = reinterpret_cast<void(WINAPI*)()>(Export("Activate"));
+    ASSERT_NE(Library().TakeOverQuibraDLL, nullptr);
+    Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);
+    AppendNormalEntry("Kept across hosts", {210, 160, 610, 460});
+    sharedBlock->Filter = 1;
+    HelperProcess helper;
+    ASSERT_TRUE(helper.Ready());
+    HWND hidden = helper.CreateWindowTitled("Hidden across hosts");
+    activate();
+    ASSERT_FALSE(IsWindowVisible(hidden));
+    const int hiddenCount = sharedBlock->hiddenCount;
+    Library().CloseQuibraDLL();
+
+    EXPECT_EQ(Library().TakeOverQuibraDLL(HostWindow(), kProfile, kProfile), 1);
+    EXPECT_EQ(Library().GetActive(), 1);
+    EXPECT_EQ(sharedBlock->hiddenCount, hiddenCount);
+    EXPECT_FALSE(IsWindowVisible(hidden));
+    EXPECT_EQ(Library().GetFilter(), 1);
+    EXPECT_EQ(sharedBlock->slotCount, 1);
+    EXPECT_STREQ(Entry(sharedBlock->head).name, "Kept across hosts");
+    EXPECT_NE(sharedBlock->keyboardHook, 0u);
+
+    activate();
+    EXPECT_TRUE(IsWindowVisible(hidden)) << "the hidden window did not come back with the next toggle";
+    EXPECT_EQ(Library().GetActive(), 0);
+    Library().CloseQuibraDLL();
 }
 
 }  // namespace

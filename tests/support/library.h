@@ -14,6 +14,7 @@ struct LoadedLibrary {
     INT (WINAPI* GetWorkin)() = nullptr;
     INT (WINAPI* InitCompanionHooks)() = nullptr;
     INT (WINAPI* CloseCompanionHooks)() = nullptr;
+    INT (WINAPI* TakeOverQuibraDLL)(HWND, const char*, const char*) = nullptr;
 };
 
 // Loads the library from the test program's directory; the module stays
