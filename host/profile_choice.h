@@ -29,6 +29,6 @@ void RememberProfile(const char* profile);
 // Fills `choice` from the last used profile and the arguments (without the
 // program's name). An empty or too long profile name, or an argument not
 // known, is told to the user and passed over: the profile stays as it was.
-// The switch of start_choice.h is known, and is never taken for a name.
+// The switches of start_choice.h are known, and never taken for a name.
 void ChooseProfile(int count, char* const* arguments, const char* lastUsed,
                    ProfileChoice& choice, TellUser tell);

@@ -1,15 +1,25 @@
 // One Quibra per user session. The first holds a named mutex until it exits;
 // a later start asks it, by a registered message, to show its window and
-// bring it forward, and then ends.
+// bring it forward, and then ends. A start that takes over (Quibra
+// restarting as administrator) asks it by another message to leave instead,
+// waits for its end and holds the mutex from then on. Windows lets an
+// elevated program send to one that is not, never the other way round: the
+// newcomer asks, the running one answers.
 #pragma once
 
 #include <windows.h>
 
 // The running Quibra's answer to the message: its window is shown.
 constexpr LRESULT kShownReply = 0x51424857;
+// Its answers to the hand-over message: it is leaving (and hands over the
+// windows that hide-all holds hidden), or a command of the library runs.
+constexpr LRESULT kLeavingReply = 0x5142484C;
+constexpr LRESULT kBusyReply    = 0x51424842;
 
 // The message the running Quibra's window answers with kShownReply.
 UINT ShowWindowRequest();
+// The message it answers with kLeavingReply or kBusyReply.
+UINT HandOverRequest();
 
 // True when no other Quibra runs in this session; `lock` is then held until
 // the program closes it at exit. True also when the session cannot tell.
@@ -18,3 +28,14 @@ bool TakeInstanceLock(HANDLE& lock);
 // Brings the running Quibra's window forward, waiting a few seconds for it
 // while that Quibra is still starting.
 void ShowRunningInstance();
+
+enum class HandOver {
+    Taken,     // the running Quibra has left, handing over; `lock` is held
+    Alone,     // it ended before it was asked; `lock` is held
+    Busy,      // a command of the library kept it from leaving
+    NoAnswer,  // it did not answer as Quibra does
+};
+
+// Asks the running Quibra to leave, for a few seconds while it is busy or
+// still starting, and waits for its end.
+HandOver TakeOverRunningInstance(HANDLE& lock);

@@ -2,6 +2,7 @@
 // notification area when the command line holds "/tray" (or "-tray", in any
 // case), as the start at sign-in does. Without a notification area to take
 // the icon the window starts minimised, where the taskbar keeps it in reach.
+// And whether it takes over from a running Quibra ("/takeover").
 #pragma once
 
 // The text after "/NAME" or "-NAME" (any case) that `argument` begins with;
@@ -13,3 +14,11 @@ bool IsTraySwitch(const char* argument);
 
 // Whether the arguments (without the program's name) hold that switch.
 bool StartsInTray(int count, char* const* arguments);
+
+// Whether `argument` is the switch of a Quibra that takes over from the
+// running one ("/takeover"), as Quibra restarting as administrator starts it.
+bool IsTakeOverSwitch(const char* argument);
+bool TakesOver(int count, char* const* arguments);
+
+// Either switch of this file.
+bool IsStartSwitch(const char* argument);

@@ -34,7 +34,7 @@ UINT TowardsTheMiddle(POINT at)
 
 }  // namespace
 
-void ShowTrayMenu(HWND owner, const DesktopState& state, bool canExit)
+void ShowTrayMenu(HWND owner, const DesktopState& state, bool canExit, MenuOffer restartElevated)
 {
     HMENU menu = CreatePopupMenu();
     if (menu == nullptr)
@@ -49,6 +49,11 @@ void ShowTrayMenu(HWND owner, const DesktopState& state, bool canExit)
             AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
         afterHotKeys = command.hotKey != nullptr;
         AppendCommand(menu, command, state);
+    }
+    if (restartElevated != MenuOffer::None) {
+        AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuA(menu, MF_STRING | (restartElevated == MenuOffer::Enabled ? MF_ENABLED : MF_GRAYED),
+                    IDC_RESTART_ELEVATED, kRestartElevatedText);
     }
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, MF_STRING | (canExit ? MF_ENABLED : MF_GRAYED), IDC_EXIT, kExitItemText);
