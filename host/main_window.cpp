@@ -230,7 +230,13 @@ void RemoveCoverageLine(HWND dialog)
 {
     HWND line = GetDlgItem(dialog, IDC_COVERAGE);
     const RECT lineRect = ControlRect(dialog, line);
-    const int room = ControlRect(dialog, GetDlgItem(dialog, IDC_EXIT)).top - lineRect.top;
+    // Its room reaches down to the next control.
+    int room = 0;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        const int below = ControlRect(dialog, child).top - lineRect.top;
+        if (below > 0 && (room == 0 || below < room))
+            room = below;
+    }
     DestroyWindow(line);
     for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         const RECT rect = ControlRect(dialog, child);

@@ -33,8 +33,7 @@ struct LabelAcl {
 // of that user at any integrity level, and to no one else: with the default
 // security an elevated first process (Quibra started at sign-in as
 // administrator) would make a block that the user's other programs can
-// neither open nor write below its own integrity level. Default security
-// when the token cannot be read.
+// neither open nor write below its own integrity level.
 HANDLE CreateBlockMapping()
 {
     UserRoom user;
@@ -58,8 +57,16 @@ HANDLE CreateBlockMapping()
         && SetSecurityDescriptorSacl(&descriptor, TRUE, &label.acl, FALSE);
     if (token != nullptr)
         CloseHandle(token);
-    return CreateFileMappingA(INVALID_HANDLE_VALUE, own ? &attributes : nullptr, PAGE_READWRITE,
-                              0, kSharedBlockSize, kMappingName);
+    HANDLE mapping = nullptr;
+    if (own)
+        mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, &attributes, PAGE_READWRITE, 0, kSharedBlockSize,
+                                     kMappingName);
+    // A system without integrity labels refuses the label (before Vista it
+    // asks a privilege for it): the block is then made as it always was.
+    if (mapping == nullptr)
+        mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kSharedBlockSize,
+                                     kMappingName);
+    return mapping;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "shared/fixed_texts.h"
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"
+#include "support/elevation.h"
 #include "support/helper_process.h"
 #include "support/hook_probe.h"
 #include "support/library.h"
@@ -57,7 +58,8 @@ protected:
     {
         HostTest::SetUp();
         ASSERT_NE(Library().module, nullptr);
-        host = std::make_unique<HostProcess>(std::string("/profile ") + kProfile);
+        // As Windows starts it for the user: without administrator rights.
+        host = std::make_unique<HostProcess>(std::string("/profile ") + kProfile, "", LimitedToken());
         window = host->Window();
         ASSERT_NE(window, nullptr);
     }
@@ -81,7 +83,8 @@ protected:
     // the menu lives in the host's process, where the tests cannot read it.
     static std::map<UINT, bool> EnabledItems(HWND menu, HookProbe& probe)
     {
-        const int items = 2 + sizeof(kCommands) / sizeof(kCommands[0]);  // Open, the commands, Exit
+        // Open, the commands, Restart as administrator, Exit.
+        const int items = 3 + sizeof(kCommands) / sizeof(kCommands[0]);
         probe.Mark();
         for (int i = 0; i < items; ++i)
             PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);
@@ -228,6 +231,7 @@ TEST_F(HostWindowTest, TheIconsMenuHoldsTheCommandsWhileACommandRuns)
         EXPECT_TRUE(enabled[IDC_OPEN]);
         for (const CommandRow& command : kCommands)
             EXPECT_FALSE(enabled[command.id]) << command.exportName;
+        EXPECT_FALSE(enabled[IDC_RESTART_ELEVATED]);
         EXPECT_EQ(enabled[IDC_EXIT], !c.hostsOwn);
         PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
         ASSERT_TRUE(WaitUntilClosed(menu));
@@ -244,6 +248,7 @@ TEST_F(HostWindowTest, TheIconsMenuHoldsTheCommandsWhileACommandRuns)
         enabled = EnabledItems(menu, probe);
         for (const CommandRow& command : kCommands)
             EXPECT_TRUE(enabled[command.id]) << command.exportName;
+        EXPECT_TRUE(enabled[IDC_RESTART_ELEVATED]);
         EXPECT_TRUE(enabled[IDC_EXIT]);
         PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
         ASSERT_TRUE(WaitUntilClosed(menu));

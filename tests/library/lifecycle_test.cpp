@@ -2,6 +2,7 @@
 // and shut-down, the accessors, and the block seen from a second process.
 #include <gtest/gtest.h>
 
+#include <aclapi.h>
 #include <stddef.h>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "placements/placement_list.h"
 #include "commands/command_frame.h"
 #include "shared/fixed_texts.h"
+#include "support/elevation.h"
 #include "support/helper_process.h"
 #include "support/library.h"
 #include "support/placement_checks.h"
@@ -350,6 +352,61 @@ TEST_F(LifecycleTest, AHostTakingOverKeepsTheHiddenWindowsTheListAndTheOptions)
     activate();
     EXPECT_TRUE(IsWindowVisible(hidden)) << "the hidden window did not come back with the next toggle";
     EXPECT_EQ(Library().GetActive(), 0);
+    Library().CloseQuibraDLL();
+}
+
+// The block belongs to the user for every program of his at any integrity
+// level, and to no one else: an elevated Quibra that makes it first (the
+// start at sign-in as administrator) must not close it to the user's other
+// programs. Windows enforces the list and the label; Wine keeps them, and
+// lets a program started without elevation in.
+TEST_F(LifecycleTest, TheBlockIsTheUsersAtEveryIntegrityLevelAndNoOneElses)
+{
+    HANDLE mapping = OpenFileMappingA(READ_CONTROL, FALSE, kMappingName);
+    ASSERT_NE(mapping, nullptr);
+    PACL access = nullptr;
+    PACL label = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    ASSERT_EQ(GetSecurityInfo(mapping, SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION | LABEL_SECURITY_INFORMATION,
+                              nullptr, nullptr, &access, &label, &descriptor),
+              static_cast<DWORD>(ERROR_SUCCESS));
+    CloseHandle(mapping);
+
+    HANDLE token = nullptr;
+    ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
+    BYTE user[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    DWORD size = 0;
+    ASSERT_TRUE(GetTokenInformation(token, TokenUser, user, sizeof(user), &size));
+    CloseHandle(token);
+
+    ASSERT_NE(access, nullptr) << "anyone may open the block";
+    ASSERT_EQ(access->AceCount, 1);
+    ACCESS_ALLOWED_ACE* allowed = nullptr;
+    ASSERT_TRUE(GetAce(access, 0, reinterpret_cast<void**>(&allowed)));
+    EXPECT_EQ(allowed->Header.AceType, ACCESS_ALLOWED_ACE_TYPE);
+    EXPECT_EQ(allowed->Mask, static_cast<DWORD>(FILE_MAP_ALL_ACCESS));
+    EXPECT_TRUE(EqualSid(&allowed->SidStart, reinterpret_cast<TOKEN_USER*>(user)->User.Sid)) << "not the user's";
+
+    ASSERT_NE(label, nullptr) << "no integrity label: only programs at the maker's level may write";
+    ASSERT_EQ(label->AceCount, 1);
+    SYSTEM_MANDATORY_LABEL_ACE* level = nullptr;
+    ASSERT_TRUE(GetAce(label, 0, reinterpret_cast<void**>(&level)));
+    EXPECT_EQ(level->Header.AceType, SYSTEM_MANDATORY_LABEL_ACE_TYPE);
+    EXPECT_EQ(level->Mask, static_cast<DWORD>(SYSTEM_MANDATORY_LABEL_NO_WRITE_UP));
+    const PSID levelSid = &level->SidStart;
+    ASSERT_EQ(*GetSidSubAuthorityCount(levelSid), 1);
+    EXPECT_EQ(*GetSidSubAuthority(levelSid, 0), static_cast<DWORD>(SECURITY_MANDATORY_UNTRUSTED_RID));
+    LocalFree(descriptor);
+
+    if (LimitedToken() == nullptr)
+        return;
+    Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);
+    sharedBlock->Filter = 1;
+    HelperProcess limited(helper::kHelperFile, LimitedToken());
+    ASSERT_TRUE(limited.Ready());
+    int state[4];
+    ASSERT_TRUE(limited.LibraryState(state)) << "the library did not load without elevation";
+    EXPECT_EQ(state[2], 1);
     Library().CloseQuibraDLL();
 }
 
