@@ -8,6 +8,7 @@
 #include "host_process.h"
 
 #include <shellapi.h>
+#include <memory>
 #include <string>
 
 #include "host/elevation.h"
@@ -216,44 +217,63 @@ protected:
     }
     void TearDown() override
     {
+        old.reset();
+        helper.reset();
         DeleteProfile(profile);
         HostElevationTest::TearDown();
     }
 
-    // The hidden window is still the toggle's, with the list and the options
-    // of the profile, under the new Quibra's window.
-    void ExpectTakenOver(HWND newWindow, HWND hidden)
+    // The Quibra to restart (build/bin's, or the copy in `folder`), without
+    // administrator rights, once hide-all has hidden a window of the helper;
+    // its window, or null.
+    HWND StartHidingAWindow(const std::string& arguments, bool inTray, const std::string& folder = "")
     {
+        helper = std::make_unique<HelperProcess>();
+        hidden = helper->CreateWindowTitled("Hidden across the restart");
+        old = std::make_unique<HostProcess>(arguments, folder, LimitedToken());
+        HWND window = inTray ? old->WindowWithIcon() : old->Window();
+        if (window == nullptr)
+            return nullptr;
+        old->Command(IDC_ACTIVATE);
+        return WaitUntil([&] { return !IsWindowVisible(hidden); }) ? window : nullptr;
+    }
+
+    // The old Quibra has left, and the new one (its window shown, or only
+    // its icon) holds the hidden window as the toggle's own, with the list
+    // and the options of the profile; its window, or null.
+    HWND TakenOver(bool inTray, DWORD& newId)
+    {
+        DWORD exitCode = 1;
+        EXPECT_TRUE(old->WaitForExit(kHandOverLimitMs, &exitCode)) << "the old Quibra did not leave";
+        EXPECT_EQ(exitCode, 0u);
+        HWND newWindow = NewcomerWindow(old->Id(), inTray, newId);
+        EXPECT_NE(newWindow, nullptr) << "no new Quibra took over";
+        if (newWindow == nullptr)
+            return nullptr;
         EXPECT_FALSE(IsWindowVisible(hidden)) << "the hand-over brought the hidden window back";
         EXPECT_EQ(sharedBlock->Active, 1) << "the hand-over lost the hide-all";
         EXPECT_EQ(WindowFromWord(sharedBlock->hostWindow), newWindow);
         EXPECT_EQ(sharedBlock->saveProfile, profile);
         EXPECT_EQ(sharedBlock->Filter, 1);
-        ASSERT_EQ(sharedBlock->slotCount, 1);
+        EXPECT_EQ(sharedBlock->slotCount, 1);
         EXPECT_STREQ(Entry(sharedBlock->head).name, "Placed across the restart");
         EXPECT_NE(sharedBlock->keyboardHook, 0u);
+        return newWindow;
     }
+
+    std::unique_ptr<HelperProcess> helper;
+    std::unique_ptr<HostProcess> old;
+    HWND hidden = nullptr;
 };
 
 TEST_F(HostHandOverTest, TheNewQuibraTakesOverTheListTheOptionsAndTheHiddenWindows)
 {
-    HelperProcess helper;
-    ASSERT_TRUE(helper.Ready());
-    HWND hidden = helper.CreateWindowTitled("Hidden across the restart");
-    HostProcess old("\"/profile:Test.Host \\\"as\\\" admin\"", "", LimitedToken());
-    HWND oldWindow = old.Window();
+    HWND oldWindow = StartHidingAWindow("\"/profile:Test.Host \\\"as\\\" admin\"", false);
     ASSERT_NE(oldWindow, nullptr);
-    Click(oldWindow, IDC_ACTIVATE);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(hidden); }));
-
     Click(oldWindow, IDC_RESTART_ELEVATED);
-    DWORD exitCode = 1;
-    ASSERT_TRUE(old.WaitForExit(kHandOverLimitMs, &exitCode)) << "the old Quibra did not leave";
-    EXPECT_EQ(exitCode, 0u);
     DWORD newId = 0;
-    HWND newWindow = NewcomerWindow(old.Id(), false, newId);
-    ASSERT_NE(newWindow, nullptr) << "no new Quibra took over";
-    ExpectTakenOver(newWindow, hidden);
+    HWND newWindow = TakenOver(false, newId);
+    ASSERT_NE(newWindow, nullptr);
     EXPECT_TRUE(WaitUntil([&] { return ControlText(newWindow, IDC_ACTIVATE) == "&Show all windows"; }));
 
     // The next toggle brings the hidden window back, as before.
@@ -266,25 +286,17 @@ TEST_F(HostHandOverTest, TheNewQuibraTakesOverTheListTheOptionsAndTheHiddenWindo
 // Quibra, and the new one stays in the notification area as the old one was.
 TEST_F(HostHandOverTest, TheNoticesBalloonRestartsQuibraInTheNotificationArea)
 {
-    HelperProcess helper;
-    ASSERT_TRUE(helper.Ready());
-    HWND hidden = helper.CreateWindowTitled("Hidden across the restart");
-    HostProcess old("/tray", "", LimitedToken());
-    HWND oldWindow = old.WindowWithIcon();
+    HWND oldWindow = StartHidingAWindow("/tray", true);
     ASSERT_NE(oldWindow, nullptr);
-    old.Command(IDC_ACTIVATE);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(hidden); }));
-    AnnounceForeground(helper.CreateWindowTitled("Run as administrator"));
+    AnnounceForeground(helper->CreateWindowTitled("Run as administrator"));
     ASSERT_TRUE(WaitUntil([&] { return ControlText(oldWindow, IDC_ELEVATION) != StandingText(Elevation::Limited); }));
 
     PostMessageA(oldWindow, kTrayMessage, kTrayIconId, NIN_BALLOONUSERCLICK);
-    ASSERT_TRUE(old.WaitForExit(kHandOverLimitMs)) << "the old Quibra did not leave";
     DWORD newId = 0;
-    HWND newWindow = NewcomerWindow(old.Id(), true, newId);
-    ASSERT_NE(newWindow, nullptr) << "no new Quibra took over";
+    HWND newWindow = TakenOver(true, newId);
+    ASSERT_NE(newWindow, nullptr);
     Sleep(kSettleMs);
     EXPECT_FALSE(IsWindowVisible(newWindow));
-    ExpectTakenOver(newWindow, hidden);
     EXPECT_TRUE(ExitQuibra(newWindow, newId));
     // Exit brings the hidden windows back, the ones taken over too.
     EXPECT_TRUE(IsWindowVisible(hidden));
@@ -294,16 +306,10 @@ TEST_F(HostHandOverTest, TheNoticesBalloonRestartsQuibraInTheNotificationArea)
 // says why and ends, and the old one goes on as it was.
 TEST_F(HostHandOverTest, WhileADialogIsOpenTheOldQuibraStaysAsItWas)
 {
-    HelperProcess helper;
-    ASSERT_TRUE(helper.Ready());
-    HWND hidden = helper.CreateWindowTitled("Hidden across the restart");
-    HostProcess old("", "", LimitedToken());
-    HWND oldWindow = old.Window();
+    HWND oldWindow = StartHidingAWindow("", false);
     ASSERT_NE(oldWindow, nullptr);
-    Click(oldWindow, IDC_ACTIVATE);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(hidden); }));
     Click(oldWindow, IDC_ABOUT);
-    HWND about = old.WaitForWindow("#32770", "About Quibra");
+    HWND about = old->WaitForWindow("#32770", "About Quibra");
     ASSERT_NE(about, nullptr);
 
     // As a hot key's dialog may open between the click and the new Quibra's start.
@@ -316,7 +322,7 @@ TEST_F(HostHandOverTest, WhileADialogIsOpenTheOldQuibraStaysAsItWas)
     ASSERT_TRUE(newcomer.WaitForExit(20000, &exitCode));
     EXPECT_EQ(exitCode, 1u);
 
-    EXPECT_FALSE(old.WaitForExit(0));
+    EXPECT_FALSE(old->WaitForExit(0));
     EXPECT_EQ(WindowFromWord(sharedBlock->hostWindow), oldWindow);
     EXPECT_EQ(sharedBlock->Active, 1);
     EXPECT_FALSE(IsWindowVisible(hidden));
@@ -334,24 +340,25 @@ TEST_F(HostHandOverTest, ARestartThatCannotStartLeavesQuibraAsItWas)
     CreateDirectoryA(folder.c_str(), nullptr);
     ASSERT_TRUE(CopyFileA((bin + "Quibra.exe").c_str(), (folder + "Quibra.exe").c_str(), FALSE));
     ASSERT_TRUE(CopyFileA((bin + kLibraryFile).c_str(), (folder + kLibraryFile).c_str(), FALSE));
-    HostProcess old("", folder, LimitedToken());
-    HWND oldWindow = old.Window();
-    ASSERT_NE(oldWindow, nullptr);
+    HWND window = StartHidingAWindow("", false, folder);
+    ASSERT_NE(window, nullptr);
     DeleteFileA((folder + "Quibra-moved.exe").c_str());
     ASSERT_TRUE(MoveFileA((folder + "Quibra.exe").c_str(), (folder + "Quibra-moved.exe").c_str()));
 
-    Click(oldWindow, IDC_RESTART_ELEVATED);
-    HWND box = old.WaitForWindow("#32770", kProgramTitle);
+    Click(window, IDC_RESTART_ELEVATED);
+    HWND box = old->WaitForWindow("#32770", kProgramTitle);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(MessageBoxText(box).rfind("Quibra could not be started as administrator", 0), 0u) << MessageBoxText(box);
     PostMessageA(box, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitUntilClosed(box));
-    EXPECT_FALSE(old.WaitForExit(0));
+    EXPECT_FALSE(old->WaitForExit(0));
     EXPECT_EQ(RunningHosts(), 1);
-    EXPECT_EQ(WindowFromWord(sharedBlock->hostWindow), oldWindow);
-    EXPECT_TRUE(WaitUntil([&] { return IsEnabled(oldWindow, IDC_RESTART_ELEVATED); }));
-    old.Command(IDC_EXIT);
-    EXPECT_TRUE(old.WaitForExit());
+    EXPECT_EQ(WindowFromWord(sharedBlock->hostWindow), window);
+    EXPECT_EQ(sharedBlock->Active, 1);
+    EXPECT_FALSE(IsWindowVisible(hidden));
+    EXPECT_TRUE(WaitUntil([&] { return IsEnabled(window, IDC_RESTART_ELEVATED); }));
+    old->Command(IDC_EXIT);
+    EXPECT_TRUE(old->WaitForExit());
     MoveFileA((folder + "Quibra-moved.exe").c_str(), (folder + "Quibra.exe").c_str());
 }
 
