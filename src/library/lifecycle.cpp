@@ -1,6 +1,6 @@
 // Start-up and shut-down by the host, the start for a host that takes over
-// from another, the companion hooks of the other
-// bitness, and the four state accessors.
+// from another, the companion hooks of the other bitness, and the four
+// state accessors.
 #include "../commands/quibra_exports.h"
 
 #include "../commands/command_frame.h"
@@ -12,27 +12,22 @@
 
 namespace {
 
-// What the hide-all toggle holds: whether it is in force, and the windows
-// it hid, to bring back.
-struct HideAllRecord {
-    LONG     active;
-    int32_t  hiddenCount;
-    uint32_t windows[kHiddenWindowSlots];
-};
-
-// Starts the library anew for `hostWindow`, with a hide-all record kept
-// from before when `kept` is given; the hooks come last, once the record is
-// back in place.
-void StartLibrary(HWND hostWindow, const char* loadProfile, const char* saveProfile, const HideAllRecord* kept)
+// Starts the library anew for `hostWindow`. The hide-all record (Active,
+// and the hidden windows with their count) is kept when `keepHideAll`: it is
+// in place before the hooks come.
+void StartLibrary(HWND hostWindow, const char* loadProfile, const char* saveProfile, bool keepHideAll)
 {
     // A second start-up begins anew: the hooks of the first would otherwise
     // be lost with their handles.
     RemoveHooks();
-    ZeroMemory(sharedBlock, kSharedBlockSize);
-    if (kept != nullptr) {
-        sharedBlock->Active = kept->active;
-        sharedBlock->hiddenCount = kept->hiddenCount;
-        CopyMemory(sharedBlock->HiddenWindowTable, kept->windows, sizeof(kept->windows));
+    BYTE* const block = reinterpret_cast<BYTE*>(sharedBlock);
+    if (keepHideAll) {
+        ZeroMemory(block, offsetof(SharedBlock, Active));
+        ZeroMemory(block + offsetof(SharedBlock, Working),
+                   offsetof(SharedBlock, hiddenCount) - offsetof(SharedBlock, Working));
+        ZeroMemory(block + offsetof(SharedBlock, head), kSharedBlockSize - offsetof(SharedBlock, head));
+    } else {
+        ZeroMemory(block, kSharedBlockSize);
     }
     FindShellProcess();
     ClearEntries();
@@ -48,17 +43,13 @@ void StartLibrary(HWND hostWindow, const char* loadProfile, const char* saveProf
 
 INT WINAPI InitQuibraDLL(HWND hostWindow, const char* loadProfile, const char* saveProfile)
 {
-    StartLibrary(hostWindow, loadProfile, saveProfile, nullptr);
+    StartLibrary(hostWindow, loadProfile, saveProfile, false);
     return 1;
 }
 
 INT WINAPI TakeOverQuibraDLL(HWND hostWindow, const char* loadProfile, const char* saveProfile)
 {
-    HideAllRecord kept;
-    kept.active = sharedBlock->Active;
-    kept.hiddenCount = sharedBlock->hiddenCount;
-    CopyMemory(kept.windows, sharedBlock->HiddenWindowTable, sizeof(kept.windows));
-    StartLibrary(hostWindow, loadProfile, saveProfile, &kept);
+    StartLibrary(hostWindow, loadProfile, saveProfile, true);
     return 1;
 }
 
