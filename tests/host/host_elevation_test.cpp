@@ -151,6 +151,14 @@ TEST_F(HostElevationTest, TheWindowSaysWhetherQuibraRunsAsAdministrator)
             SendMessageA(window, WM_NCACTIVATE, TRUE, 0);
             SaveHostScreenshot(window, level.screenshot);
         }
+        // Run as administrator, Quibra reaches every program: nothing to tell.
+        if (level.elevation == Elevation::Full) {
+            HelperProcess elevated;
+            ASSERT_TRUE(elevated.Ready());
+            AnnounceForeground(elevated.CreateWindowTitled("Run as administrator"));
+            Sleep(kSettleMs);
+            EXPECT_EQ(ControlText(window, IDC_ELEVATION), StandingText(level.elevation));
+        }
         host.Command(IDC_EXIT);
         ASSERT_TRUE(host.WaitForExit());
     }
