@@ -23,6 +23,10 @@
 #define IDC_PLACEMENTS_KEY 1022
 #define IDC_EXIT           1030
 #define IDC_OPEN           1031
+// Programs run as administrator: whether Quibra runs as one, and the
+// command that restarts it so (also in the notification area's menu).
+#define IDC_ELEVATION        1050
+#define IDC_RESTART_ELEVATED 1051
 
 // Export and import of the placements: the main window's buttons (also the
 // notification area's menu items), and the dialog that asks how to import.

@@ -127,3 +127,35 @@ constexpr char kOtherProfileText[] =
     "Quibra is running with the profile \"%s\", and /export and /import work on the placements it "
     "uses. Leave out /profile, or exit Quibra to work on the profile \"%s\".\n\n"
     "Nothing was exported or imported.";
+// Programs run as administrator. The start that takes over from the running
+// Quibra ("/takeover"), as Quibra restarts itself as administrator; the
+// running one answers the message by leaving.
+constexpr char kTakeOverOption[]  = "takeover";
+constexpr char kHandOverMessage[] = "Quibra Host Hand Over";
+constexpr char kRestartElevatedText[] = "Restart as &administrator";
+// Whether Quibra runs as administrator, by Elevation (host/elevation.h).
+constexpr const char* kElevationTexts[] = {
+    "",
+    "Quibra runs without administrator rights: Windows keeps it out of programs run as "
+    "administrator, such as Registry Editor or Task Manager.",
+    "Quibra runs as administrator: it works in programs run as administrator too.",
+};
+// The notice about a program out of Quibra's reach, once per program: the
+// balloon, and the window's line. %.*s: the program's name.
+constexpr int  kNoticeProgramShown   = 48;
+constexpr char kUnnamedProgram[]     = "A program";
+constexpr char kElevatedNoticeTitle[] = "Quibra does not work in this program";
+constexpr char kElevatedNoticeBalloon[] =
+    "%.*s runs as administrator, and Windows keeps Quibra out of it: its hot keys, placements and "
+    "Hide item do not work there. Click here to restart Quibra as administrator.";
+constexpr char kElevatedNoticeLine[] =
+    "%.*s runs as administrator, out of Quibra's reach: its hot keys, placements and Hide item do "
+    "not work there. Restart Quibra as administrator to use them there too.";
+constexpr char kRestartFailedText[] =
+    "Quibra could not be started as administrator (error %lu). Quibra goes on as it is.";
+constexpr char kHandOverBusyText[] =
+    "Quibra could not restart as administrator while one of its dialogs is open. Close the dialog "
+    "and choose Restart as administrator again.";
+constexpr char kHandOverFailedText[] =
+    "Quibra could not restart as administrator: the running Quibra did not answer. Exit it, then "
+    "start Quibra as administrator.";

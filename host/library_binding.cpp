@@ -16,8 +16,10 @@ BOOL LoadQuibraLibrary(QuibraLibrary& library)
     if (BindExport(m, "InitQuibraDLL", library.InitQuibraDLL)
         && BindExport(m, "CloseQuibraDLL", library.CloseQuibraDLL)
         && BindExport(m, "GetActive", library.GetActive) && BindExport(m, "GetMinimi", library.GetMinimi)
-        && BindExport(m, "GetWorkin", library.GetWorkin))
+        && BindExport(m, "GetWorkin", library.GetWorkin)) {
+        BindExport(m, "TakeOverQuibraDLL", library.TakeOverQuibraDLL);
         return TRUE;
+    }
     FreeQuibraLibrary(library);
     return FALSE;
 }

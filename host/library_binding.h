@@ -19,6 +19,9 @@ struct QuibraLibrary {
     INT (WINAPI* GetActive)();
     INT (WINAPI* GetMinimi)();
     INT (WINAPI* GetWorkin)();
+    // Not required: without it a Quibra that takes over starts the library
+    // as InitQuibraDLL does.
+    INT (WINAPI* TakeOverQuibraDLL)(HWND, const char*, const char*);
 };
 
 // Loads the library and binds the exports above. FALSE, with nothing loaded,

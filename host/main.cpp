@@ -1,8 +1,10 @@
 // Quibra.exe: the program people run. One per session; it chooses the
 // profile, loads QUIBRA.DLL and runs the main window, which starts and
 // closes the library. Started to export or import placements, it does only
-// that, with no window. Its thread pumps messages at all times: on 64-bit
-// Windows the hooks of 64-bit programs run on the thread that installed them.
+// that, with no window. Started to take over (restarting as administrator),
+// it has the running Quibra leave first. Its thread pumps messages at all
+// times: on 64-bit Windows the hooks of 64-bit programs run on the thread
+// that installed them.
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
@@ -46,6 +48,27 @@ FileCommand FileCommandOfArguments()
     return command;
 }
 
+// Has the running Quibra leave, once this one has the library loaded: the
+// shared block, with the windows hide-all holds hidden, lives on in this
+// process. True when this one is to go on; `takesOver` when it takes over.
+bool HaveTheRunningOneLeave(HANDLE& instanceLock, bool& takesOver)
+{
+    switch (TakeOverRunningInstance(instanceLock)) {
+    case HandOver::Taken:
+        takesOver = true;
+        return true;
+    case HandOver::Alone:
+        return true;
+    case HandOver::Busy:
+        TellByMessageBox(kHandOverBusyText);
+        return false;
+    case HandOver::NoAnswer:
+        break;
+    }
+    TellByMessageBox(kHandOverFailedText);
+    return false;
+}
+
 int RunMessageLoop(HWND window)
 {
     MSG message;
@@ -67,10 +90,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
         return RunFileCommand(fileCommand, ChosenProfile());
 
     // A second start shows the running Quibra's window, unless it asks for
-    // the notification area, where that one already is.
+    // the notification area, where that one already is, or takes over.
     const bool inTray = StartsInTray(__argc - 1, __argv + 1);
     HANDLE instanceLock = nullptr;
-    if (!TakeInstanceLock(instanceLock)) {
+    const bool alone = TakeInstanceLock(instanceLock);
+    if (!alone && !TakesOver(__argc - 1, __argv + 1)) {
         if (!inTray)
             ShowRunningInstance();
         return 0;
@@ -83,11 +107,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
         MessageBoxA(nullptr, kLibraryMissingText, kProgramTitle, MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
         return 1;
     }
+    bool takesOver = false;
+    if (!alone && !HaveTheRunningOneLeave(instanceLock, takesOver)) {
+        FreeQuibraLibrary(library);
+        return 1;
+    }
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
     int result = 1;
-    if (HWND window = CreateHostWindow(instance, library, profile)) {
+    if (HWND window = CreateHostWindow(instance, library, profile, takesOver)) {
         ShowAtStart(window, showCommand, inTray);
         result = RunMessageLoop(window);
     }

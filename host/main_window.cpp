@@ -1,12 +1,17 @@
 #include "main_window.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 #include <stdio.h>
 
+#include "bind_export.h"
 #include "commands.h"
 #include "companion_process.h"
+#include "elevated_notice.h"
+#include "elevation.h"
 #include "host_resource.h"
 #include "host_texts.h"
+#include "restart_elevated.h"
 #include "single_instance.h"
 #include "tray_icon.h"
 #include "tray_menu.h"
@@ -25,6 +30,13 @@ constexpr UINT     kStatePollMs  = 250;  // the library tells nothing: its state
 constexpr int      kTipBuffer    = 128;
 constexpr int      kStatusBuffer = 160;
 constexpr int      kProfileShown = 100;  // characters of the profile's name in the status line
+constexpr int      kNoticeBuffer = 320;
+constexpr int      kMessageBuffer = 256;
+// The restart as administrator has ended: wParam the Restart, lParam the error.
+constexpr UINT     kRestartDone  = WM_APP + 2;
+
+// What the balloon over the icon is about: a click on it acts on that.
+enum class Balloon { None, StillRunning, ElevatedNotice };
 
 struct HostWindow {
     const QuibraLibrary* library;
@@ -42,6 +54,12 @@ struct HostWindow {
     bool         libraryOpen;
     bool         iconShown;      // the notification area holds the icon
     bool         closeNoticeGiven;
+    HWND         window;
+    Elevation    elevation;
+    bool         takesOver;      // started to take over from the Quibra before it
+    bool         handingOver;    // leaving for a Quibra that takes over
+    bool         restartPending; // the restart as administrator waits for the prompt
+    Balloon      balloon;
 };
 
 HostWindow host;
@@ -84,6 +102,20 @@ void KeepFocusUsable(HWND dialog)
         SendMessageA(dialog, WM_NEXTDLGCTL, 0, FALSE);
 }
 
+// Offered while Quibra runs without administrator rights, and open while
+// no command runs and no restart waits for its prompt.
+bool CanRestartElevated(const DesktopState& state, bool busy)
+{
+    return host.elevation == Elevation::Limited && !host.restartPending && !busy && state.working == 0;
+}
+
+MenuOffer RestartOffer(HWND dialog)
+{
+    if (host.elevation != Elevation::Limited)
+        return MenuOffer::None;
+    return CanRestartElevated(ReadDesktop(), Busy(dialog)) ? MenuOffer::Enabled : MenuOffer::Grayed;
+}
+
 // Brings the window, buttons, status line and icon tip up to the library's
 // state; does nothing while that is what they already show.
 void ShowState(HWND dialog)
@@ -106,6 +138,7 @@ void ShowState(HWND dialog)
     for (const TransferRow& transfer : kTransferCommands)
         EnableWindow(GetDlgItem(dialog, transfer.id), CanTransfer(state));
     EnableWindow(GetDlgItem(dialog, IDC_EXIT), !busy);
+    EnableWindow(GetDlgItem(dialog, IDC_RESTART_ELEVATED), CanRestartElevated(state, busy));
     KeepFocusUsable(dialog);
     SetDlgItemTextA(dialog, IDC_DESKTOP_STATE, DesktopText(state));
     SetDlgItemTextA(dialog, IDC_COVERAGE, kCoverageTexts[static_cast<int>(coverage)]);
@@ -114,6 +147,41 @@ void ShowState(HWND dialog)
     char tip[kTipBuffer];
     FormatTip(tip, state);
     SetTrayTip(dialog, tip);
+}
+
+void ShowBalloon(HWND dialog, Balloon balloon, const char* title, const char* text)
+{
+    host.balloon = balloon;
+    ShowTrayBalloon(dialog, title, text);
+}
+
+// Told once per run for each program out of reach: the window's line says
+// so, and a balloon where the notification area holds the icon.
+void TellAboutElevatedProgram(const char* program)
+{
+    const char* name = program[0] != '\0' ? program : kUnnamedProgram;
+    char text[kNoticeBuffer];
+    snprintf(text, sizeof(text), kElevatedNoticeLine, kNoticeProgramShown, name);
+    SetDlgItemTextA(host.window, IDC_ELEVATION, text);
+    if (host.iconShown) {
+        snprintf(text, sizeof(text), kElevatedNoticeBalloon, kNoticeProgramShown, name);
+        ShowBalloon(host.window, Balloon::ElevatedNotice, kElevatedNoticeTitle, text);
+    }
+}
+
+// An elevated Quibra hears what its user's other programs send it only
+// where it says so: the shell's icon messages and restart notice, and a
+// second start asking it to show itself.
+void HearProgramsNotElevated(HWND dialog)
+{
+    BOOL (WINAPI* allowMessage)(HWND, UINT, DWORD, void*) = nullptr;
+    constexpr DWORD kAllow = 1;  // MSGFLT_ALLOW
+    if (!BindExport(GetModuleHandleA("user32.dll"), "ChangeWindowMessageFilterEx", allowMessage))
+        return;
+    for (const UINT message : {kTrayMessage, host.taskbarCreated, ShowWindowRequest()}) {
+        if (message != 0)
+            allowMessage(dialog, message, kAllow, nullptr);
+    }
 }
 
 void BringForward(HWND dialog)
@@ -165,7 +233,13 @@ void RemoveCoverageLine(HWND dialog)
 {
     HWND line = GetDlgItem(dialog, IDC_COVERAGE);
     const RECT lineRect = ControlRect(dialog, line);
-    const int room = ControlRect(dialog, GetDlgItem(dialog, IDC_EXIT)).top - lineRect.top;
+    // Its room reaches down to the next control.
+    int room = 0;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        const int below = ControlRect(dialog, child).top - lineRect.top;
+        if (below > 0 && (room == 0 || below < room))
+            room = below;
+    }
     DestroyWindow(line);
     for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         const RECT rect = ControlRect(dialog, child);
@@ -208,6 +282,7 @@ void MakeStatusBar(HWND dialog)
 
 BOOL OnInitHost(HWND dialog)
 {
+    host.window = dialog;
     SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(host.icon));
     SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(host.smallIcon));
     MakeHeadingFont(dialog);
@@ -221,13 +296,23 @@ BOOL OnInitHost(HWND dialog)
     for (const TransferRow& transfer : kTransferCommands)
         SetDlgItemTextA(dialog, transfer.id, transfer.label);
 
-    host.library->InitQuibraDLL(dialog, host.profile->lastUsed, host.profile->chosen);
+    SetDlgItemTextA(dialog, IDC_ELEVATION, kElevationTexts[static_cast<int>(host.elevation)]);
+    SetDlgItemTextA(dialog, IDC_RESTART_ELEVATED, kRestartElevatedText);
+
+    // The Quibra before this one has closed the library, leaving the
+    // windows it hid to this one.
+    const auto start = host.takesOver && host.library->TakeOverQuibraDLL != nullptr
+        ? host.library->TakeOverQuibraDLL : host.library->InitQuibraDLL;
+    start(dialog, host.profile->lastUsed, host.profile->chosen);
     host.libraryOpen = true;
     StartCompanion();
     RememberProfile(host.profile->chosen);
 
     host.taskbarCreated = RegisterWindowMessageA(kTaskbarCreatedMessage);
+    HearProgramsNotElevated(dialog);
     AddIcon(dialog);
+    if (host.elevation == Elevation::Limited)
+        FollowForeground(TellAboutElevatedProgram);
     SetTimer(dialog, kStateTimer, kStatePollMs, nullptr);
     ShowState(dialog);
     return TRUE;
@@ -267,7 +352,7 @@ BOOL OnCloseToTray(HWND dialog)
     ShowWindow(dialog, SW_HIDE);
     if (!host.closeNoticeGiven) {
         host.closeNoticeGiven = true;
-        ShowTrayBalloon(dialog, kStillRunningTitle, kStillRunningText);
+        ShowBalloon(dialog, Balloon::StillRunning, kStillRunningTitle, kStillRunningText);
     }
     return TRUE;
 }
@@ -276,6 +361,48 @@ BOOL OnExit(HWND dialog)
 {
     if (!Busy(dialog))
         DestroyWindow(dialog);
+    return TRUE;
+}
+
+BOOL OnRestartElevated(HWND dialog)
+{
+    // A menu item or a balloon may come after the state changed.
+    if (!CanRestartElevated(ReadDesktop(), Busy(dialog)))
+        return TRUE;
+    host.restartPending = StartElevatedQuibra(dialog, kRestartDone, host.profile->chosen, !IsWindowVisible(dialog));
+    host.shownKnown = false;
+    ShowState(dialog);
+    return TRUE;
+}
+
+// The elevated Quibra, once started, takes over by itself; a declined prompt
+// leaves this one as it is.
+BOOL OnRestartDone(HWND dialog, Restart result, DWORD error)
+{
+    host.restartPending = false;
+    host.shownKnown = false;
+    ShowState(dialog);
+    if (result == Restart::Failed) {
+        char message[kMessageBuffer];
+        snprintf(message, sizeof(message), kRestartFailedText, static_cast<unsigned long>(error));
+        MessageBoxA(dialog, message, kProgramTitle, MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
+    }
+    return TRUE;
+}
+
+// A Quibra that restarts as administrator asks this one to leave: it closes
+// the library without bringing back the windows that hide-all holds hidden,
+// which the newcomer takes over. Not while a command of the library runs.
+BOOL OnHandOverRequest(HWND dialog)
+{
+    if (Busy(dialog) || ReadDesktop().working != 0) {
+        SetWindowLongPtrA(dialog, DWLP_MSGRESULT, kBusyReply);
+        return TRUE;
+    }
+    // The newcomer goes on waiting for this process's end.
+    ReplyMessage(kLeavingReply);
+    host.handingOver = true;
+    DestroyWindow(dialog);
     return TRUE;
 }
 
@@ -291,6 +418,8 @@ BOOL OnCommand(HWND dialog, UINT id)
         return TRUE;
     case IDC_EXIT:
         return OnExit(dialog);
+    case IDC_RESTART_ELEVATED:
+        return OnRestartElevated(dialog);
     case IDCANCEL:
         return OnCloseToTray(dialog);
     }
@@ -306,7 +435,16 @@ BOOL OnTrayNotify(HWND dialog, LPARAM mouseMessage)
         break;
     case WM_RBUTTONUP:
     case WM_CONTEXTMENU:
-        ShowTrayMenu(dialog, ReadDesktop(), !Busy(dialog));
+        ShowTrayMenu(dialog, ReadDesktop(), !Busy(dialog), RestartOffer(dialog));
+        break;
+    case NIN_BALLOONUSERCLICK:
+        if (host.balloon == Balloon::ElevatedNotice)
+            OnRestartElevated(dialog);
+        host.balloon = Balloon::None;
+        break;
+    case NIN_BALLOONTIMEOUT:
+    case NIN_BALLOONHIDE:
+        host.balloon = Balloon::None;
         break;
     }
     return TRUE;
@@ -337,8 +475,9 @@ BOOL OnEndSession(BOOL ending)
 BOOL OnDestroy(HWND dialog)
 {
     KillTimer(dialog, kStateTimer);
+    StopFollowingForeground();
     RemoveTrayIcon(dialog);
-    CloseLibrary(true);
+    CloseLibrary(!host.handingOver);
     if (host.headingFont != nullptr)
         DeleteObject(host.headingFont);
     PostQuitMessage(0);
@@ -349,6 +488,8 @@ INT_PTR CALLBACK HostDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 {
     if (message == ShowWindowRequest())
         return OnShowRequest(dialog);
+    if (message == HandOverRequest())
+        return OnHandOverRequest(dialog);
     if (message == host.taskbarCreated && message != 0) {
         AddIcon(dialog);
         return TRUE;
@@ -368,6 +509,8 @@ INT_PTR CALLBACK HostDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         return TRUE;
     case kTrayMessage:
         return OnTrayNotify(dialog, lParam);
+    case kRestartDone:
+        return OnRestartDone(dialog, static_cast<Restart>(wParam), static_cast<DWORD>(lParam));
     case WM_ENDSESSION:
         return OnEndSession(static_cast<BOOL>(wParam));
     case WM_DESTROY:
@@ -384,11 +527,14 @@ HICON LoadProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric)
 
 }  // namespace
 
-HWND CreateHostWindow(HINSTANCE instance, const QuibraLibrary& library, const ProfileChoice& profile)
+HWND CreateHostWindow(HINSTANCE instance, const QuibraLibrary& library, const ProfileChoice& profile,
+                      bool takesOver)
 {
     host = {};
     host.library = &library;
     host.profile = &profile;
+    host.elevation = QuibraElevation();
+    host.takesOver = takesOver;
     host.icon = LoadProgramIcon(instance, SM_CXICON, SM_CYICON);
     host.smallIcon = LoadProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
     BindCommands(library);

@@ -101,8 +101,8 @@ void ChooseProfile(int count, char* const* arguments, const char* lastUsed,
     lstrcpynA(choice.lastUsed, lastUsed, kTextBuffer);
     lstrcpynA(choice.chosen, lastUsed, kTextBuffer);
     for (int i = 0; i < count; ++i) {
-        // The start in the notification area is start_choice's.
-        if (IsTraySwitch(arguments[i]))
+        // The start in the notification area, and the take-over, are start_choice's.
+        if (IsStartSwitch(arguments[i]))
             continue;
         // Export and import, with their file, are file_command's.
         bool fileAttached = false;
@@ -118,7 +118,7 @@ void ChooseProfile(int count, char* const* arguments, const char* lastUsed,
             break;
         case Option::NameFollows:
             // A switch that follows is not the name.
-            TakeName(i + 1 < count && !IsTraySwitch(arguments[i + 1]) && !IsFileCommandSwitch(arguments[i + 1])
+            TakeName(i + 1 < count && !IsStartSwitch(arguments[i + 1]) && !IsFileCommandSwitch(arguments[i + 1])
                          ? arguments[++i] : "", choice, tell);
             break;
         case Option::NameAttached:

@@ -7,14 +7,18 @@ namespace {
 constexpr DWORD kStartWaitMs  = 5000;
 constexpr DWORD kRetryMs      = 100;
 constexpr UINT  kAnswerWaitMs = 2000;
+// The running Quibra stops its companion and closes the library as it
+// leaves: each of them has a few seconds for it.
+constexpr DWORD kLeaveWaitMs  = 20000;
 // A Quibra that is starting or ending holds the session a few seconds at most.
 constexpr DWORD kSettleWaitMs = 10000;
 
-bool Answers(HWND window, UINT message, LRESULT reply)
+LRESULT Ask(HWND window, UINT message)
 {
     DWORD_PTR answer = 0;
-    return SendMessageTimeoutA(window, message, 0, 0, SMTO_ABORTIFHUNG, kAnswerWaitMs, &answer)
-        && answer == static_cast<DWORD_PTR>(reply);
+    if (!SendMessageTimeoutA(window, message, 0, 0, SMTO_ABORTIFHUNG, kAnswerWaitMs, &answer))
+        return 0;
+    return static_cast<LRESULT>(answer);
 }
 
 // Asks a window of the host's class to show itself; true when it answered
@@ -25,12 +29,12 @@ bool AskToShow(HWND window)
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
     AllowSetForegroundWindow(processId);
-    return Answers(window, ShowWindowRequest(), kShownReply);
+    return Ask(window, ShowWindowRequest()) == kShownReply;
 }
 
 bool AskLibraryStarted(HWND window)
 {
-    return Answers(window, LibraryStartedRequest(), kLibraryStartedReply);
+    return Ask(window, LibraryStartedRequest()) == kLibraryStartedReply;
 }
 
 bool AskEachHostWindow(bool (*ask)(HWND window))
@@ -43,6 +47,44 @@ bool AskEachHostWindow(bool (*ask)(HWND window))
     return false;
 }
 
+// The answer of the first window of the host's class that answers the
+// hand-over as Quibra does, once its process has ended if it leaves; 0 when
+// none answers.
+LRESULT AskEachHostWindowToLeave()
+{
+    for (HWND window = FindWindowExA(nullptr, nullptr, kHostClassName, nullptr); window != nullptr;
+         window = FindWindowExA(nullptr, window, kHostClassName, nullptr)) {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+        const LRESULT answer = Ask(window, HandOverRequest());
+        if (answer == kLeavingReply) {
+            // Its end frees the lock.
+            if (process != nullptr) {
+                WaitForSingleObject(process, kLeaveWaitMs);
+                CloseHandle(process);
+            }
+            return answer;
+        }
+        if (process != nullptr)
+            CloseHandle(process);
+        if (answer == kBusyReply)
+            return answer;
+    }
+    return 0;
+}
+
+bool TakeLockWithin(HANDLE& lock, DWORD limitMs)
+{
+    const DWORD start = GetTickCount();
+    while (!TakeInstanceLock(lock)) {
+        if (GetTickCount() - start >= limitMs)
+            return false;
+        Sleep(kRetryMs);
+    }
+    return true;
+}
+
 }  // namespace
 
 UINT ShowWindowRequest()
@@ -51,9 +93,18 @@ UINT ShowWindowRequest()
     return message;
 }
 
+UINT HandOverRequest()
+{
+    static const UINT message = RegisterWindowMessageA(kHandOverMessage);
+    return message;
+}
+
 bool TakeInstanceLock(HANDLE& lock)
 {
     lock = CreateMutexA(nullptr, FALSE, kInstanceMutex);
+    // An elevated Quibra's mutex is not open to this one: it runs too.
+    if (lock == nullptr && GetLastError() == ERROR_ACCESS_DENIED)
+        return false;
     if (lock != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
         CloseHandle(lock);
         lock = nullptr;
@@ -88,4 +139,21 @@ Instance AwaitSettledInstance(HANDLE& lock)
             return Instance::Unsettled;
         Sleep(kRetryMs);
     }
+}
+
+HandOver TakeOverRunningInstance(HANDLE& lock)
+{
+    const DWORD start = GetTickCount();
+    LRESULT answer = 0;
+    for (;;) {
+        answer = AskEachHostWindowToLeave();
+        if (answer == kLeavingReply)
+            return TakeLockWithin(lock, kStartWaitMs) ? HandOver::Taken : HandOver::NoAnswer;
+        if (TakeInstanceLock(lock))
+            return HandOver::Alone;
+        if (GetTickCount() - start >= kStartWaitMs)
+            break;
+        Sleep(kRetryMs);
+    }
+    return answer == kBusyReply ? HandOver::Busy : HandOver::NoAnswer;
 }

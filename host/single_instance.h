@@ -1,17 +1,26 @@
 // One Quibra per user session. The first holds a named mutex until it exits;
 // a later start asks it, by a registered message, to show its window and
-// bring it forward, and then ends. A start that exports or imports
-// placements asks it instead, by a second message, whether its library has
-// started.
+// bring it forward, and then ends. A start that takes over (Quibra
+// restarting as administrator) asks it by another message to leave instead,
+// waits for its end and holds the mutex from then on. Windows lets an
+// elevated program send to one that is not, never the other way round: the
+// newcomer asks, the running one answers. A start that exports or imports
+// placements asks it, by a third message, whether its library has started.
 #pragma once
 
 #include <windows.h>
 
 // The running Quibra's answer to the message: its window is shown.
 constexpr LRESULT kShownReply = 0x51424857;
+// Its answers to the hand-over message: it is leaving (and hands over the
+// windows that hide-all holds hidden), or a command of the library runs.
+constexpr LRESULT kLeavingReply = 0x5142484C;
+constexpr LRESULT kBusyReply    = 0x51424842;
 
 // The message the running Quibra's window answers with kShownReply.
 UINT ShowWindowRequest();
+// The message it answers with kLeavingReply or kBusyReply.
+UINT HandOverRequest();
 
 // True when no other Quibra runs in this session; `lock` is then held until
 // the program closes it at exit. True also when the session cannot tell.
@@ -21,7 +30,7 @@ bool TakeInstanceLock(HANDLE& lock);
 // while that Quibra is still starting.
 void ShowRunningInstance();
 
-// The running Quibra's answer to the second message, once its library has
+// The running Quibra's answer to the third message, once its library has
 // started and until it closes it.
 constexpr LRESULT kLibraryStartedReply = 0x5142534C;
 
@@ -37,3 +46,14 @@ enum class Instance {
 // Waits a bounded time for a settled session: no other Quibra (then `lock`
 // is taken as by TakeInstanceLock), or one whose library has started.
 Instance AwaitSettledInstance(HANDLE& lock);
+
+enum class HandOver {
+    Taken,     // the running Quibra has left, handing over; `lock` is held
+    Alone,     // it ended before it was asked; `lock` is held
+    Busy,      // a command of the library kept it from leaving
+    NoAnswer,  // it did not answer as Quibra does
+};
+
+// Asks the running Quibra to leave, for a few seconds while it is busy or
+// still starting, and waits for its end.
+HandOver TakeOverRunningInstance(HANDLE& lock);

@@ -12,19 +12,48 @@ const char* AfterSwitch(const char* argument, const char* name)
     return argument + 1 + length;
 }
 
+namespace {
+
+bool IsSwitch(const char* argument, const char* name)
+{
+    const char* rest = AfterSwitch(argument, name);
+    return rest != nullptr && rest[0] == '\0';
+}
+
+bool HoldsSwitch(int count, char* const* arguments, const char* name)
+{
+    for (int i = 0; i < count; ++i) {
+        if (IsSwitch(arguments[i], name))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool IsTraySwitch(const char* argument)
 {
-    const char* rest = AfterSwitch(argument, kTrayOption);
-    return rest != nullptr && rest[0] == '\0';
+    return IsSwitch(argument, kTrayOption);
 }
 
 bool StartsInTray(int count, char* const* arguments)
 {
-    for (int i = 0; i < count; ++i) {
-        if (IsTraySwitch(arguments[i]))
-            return true;
-    }
-    return false;
+    return HoldsSwitch(count, arguments, kTrayOption);
+}
+
+bool IsTakeOverSwitch(const char* argument)
+{
+    return IsSwitch(argument, kTakeOverOption);
+}
+
+bool TakesOver(int count, char* const* arguments)
+{
+    return HoldsSwitch(count, arguments, kTakeOverOption);
+}
+
+bool IsStartSwitch(const char* argument)
+{
+    return IsTraySwitch(argument) || IsTakeOverSwitch(argument);
 }
 
 bool IsFileCommandSwitch(const char* argument, bool* attached)

@@ -2,7 +2,8 @@
 // notification area when the command line holds "/tray" (or "-tray", in any
 // case), as the start at sign-in does. Without a notification area to take
 // the icon the window starts minimised, where the taskbar keeps it in reach.
-// With "/export FILE" or "/import FILE" it opens no window at all
+// And whether it takes over from a running Quibra ("/takeover"). With
+// "/export FILE" or "/import FILE" it opens no window at all
 // (host/file_command.h).
 #pragma once
 
@@ -15,6 +16,14 @@ bool IsTraySwitch(const char* argument);
 
 // Whether the arguments (without the program's name) hold that switch.
 bool StartsInTray(int count, char* const* arguments);
+
+// Whether `argument` is the switch of a Quibra that takes over from the
+// running one ("/takeover"), as Quibra restarting as administrator starts it.
+bool IsTakeOverSwitch(const char* argument);
+bool TakesOver(int count, char* const* arguments);
+
+// Either switch of this file.
+bool IsStartSwitch(const char* argument);
 
 // Whether `argument` is "/export" or "/import" (any case, or with "-"),
 // alone or with ":FILE" attached (`attached` then true).

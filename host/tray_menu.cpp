@@ -35,7 +35,7 @@ UINT TowardsTheMiddle(POINT at)
 
 }  // namespace
 
-void ShowTrayMenu(HWND owner, const DesktopState& state, bool canExit)
+void ShowTrayMenu(HWND owner, const DesktopState& state, bool canExit, MenuOffer restartElevated)
 {
     HMENU menu = CreatePopupMenu();
     if (menu == nullptr)
@@ -54,6 +54,11 @@ void ShowTrayMenu(HWND owner, const DesktopState& state, bool canExit)
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     for (const TransferRow& transfer : kTransferCommands)
         AppendMenuA(menu, MF_STRING | (CanTransfer(state) ? MF_ENABLED : MF_GRAYED), transfer.id, transfer.label);
+    if (restartElevated != MenuOffer::None) {
+        AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuA(menu, MF_STRING | (restartElevated == MenuOffer::Enabled ? MF_ENABLED : MF_GRAYED),
+                    IDC_RESTART_ELEVATED, kRestartElevatedText);
+    }
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, MF_STRING | (canExit ? MF_ENABLED : MF_GRAYED), IDC_EXIT, kExitItemText);
 

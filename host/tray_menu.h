@@ -1,11 +1,14 @@
 // The notification area's menu: "Open Quibra" (the default item), the
 // library's commands with their hot keys, the export and import of the
-// placements, and "Exit". Items are enabled as
-// the window's buttons are; a chosen item comes to `owner` as WM_COMMAND.
+// placements, "Restart as administrator" where it is offered, and "Exit".
+// Items are enabled as the window's buttons are; a chosen item comes to
+// `owner` as WM_COMMAND.
 #pragma once
 
 #include <windows.h>
 
 #include "commands.h"
 
-void ShowTrayMenu(HWND owner, const DesktopState& state, bool canExit);
+enum class MenuOffer { None, Grayed, Enabled };
+
+void ShowTrayMenu(HWND owner, const DesktopState& state, bool canExit, MenuOffer restartElevated);

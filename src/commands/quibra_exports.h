@@ -26,6 +26,12 @@ void WINAPI Unhide();                     // ordinal 11
 INT  WINAPI InitCompanionHooks();         // ordinal 12
 INT  WINAPI CloseCompanionHooks();        // ordinal 13, always 1
 
+// InitQuibraDLL for a host that takes over from the one before it, which
+// has closed the library: the hide-all toggle keeps the windows it holds
+// hidden, to bring them back as before. Always 1.
+INT  WINAPI TakeOverQuibraDLL(HWND hostWindow, const char* loadProfile,
+                              const char* saveProfile);  // ordinal 14
+
 // The settings as plain records, for a program that keeps them elsewhere
 // and brings them back. Each export takes Working for its exchange and
 // returns 0, with nothing done, while another command holds it.

@@ -1,6 +1,7 @@
-// Start-up and shut-down by the host, the companion hooks of the other
-// bitness, the settings of a profile for a program run while no host runs,
-// and the four state accessors.
+// Start-up and shut-down by the host, the start for a host that takes over
+// from another, the companion hooks of the other bitness, the settings of a
+// profile for a program run while no host runs, and the four state
+// accessors.
 #include "../commands/quibra_exports.h"
 
 #include "../commands/command_frame.h"
@@ -12,35 +13,57 @@
 
 namespace {
 
-// The block begun anew: all zero, the two profiles named, and the settings
-// loaded from the first into an empty list.
-void StartBlock(const char* loadProfile, const char* saveProfile)
+// The block begun anew: all zero but, with `keepHideAll`, the hide-all
+// record (Active, and the hidden windows with their count); the two
+// profiles named, and the settings loaded from the first into an empty list.
+void StartBlock(const char* loadProfile, const char* saveProfile, bool keepHideAll)
 {
-    ZeroMemory(sharedBlock, kSharedBlockSize);
+    BYTE* const block = reinterpret_cast<BYTE*>(sharedBlock);
+    if (keepHideAll) {
+        ZeroMemory(block, offsetof(SharedBlock, Active));
+        ZeroMemory(block + offsetof(SharedBlock, Working),
+                   offsetof(SharedBlock, hiddenCount) - offsetof(SharedBlock, Working));
+        ZeroMemory(block + offsetof(SharedBlock, head), kSharedBlockSize - offsetof(SharedBlock, head));
+    } else {
+        ZeroMemory(block, kSharedBlockSize);
+    }
     ClearEntries();
     lstrcpynA(sharedBlock->loadProfile, loadProfile != nullptr ? loadProfile : "", kTextCount);
     lstrcpynA(sharedBlock->saveProfile, saveProfile != nullptr ? saveProfile : "", kTextCount);
     LoadSettings();
 }
 
-}  // namespace
-
-INT WINAPI InitQuibraDLL(HWND hostWindow, const char* loadProfile, const char* saveProfile)
+// Starts the library anew for `hostWindow`. The hide-all record is in place
+// before the hooks come.
+void StartLibrary(HWND hostWindow, const char* loadProfile, const char* saveProfile, bool keepHideAll)
 {
     // A second start-up begins anew: the hooks of the first would otherwise
     // be lost with their handles.
     RemoveHooks();
-    StartBlock(loadProfile, saveProfile);
+    StartBlock(loadProfile, saveProfile, keepHideAll);
     FindShellProcess();
     sharedBlock->hostWindow = HandleWord(hostWindow);
     SaveSettings();
     InstallHooks();
+}
+
+}  // namespace
+
+INT WINAPI InitQuibraDLL(HWND hostWindow, const char* loadProfile, const char* saveProfile)
+{
+    StartLibrary(hostWindow, loadProfile, saveProfile, false);
+    return 1;
+}
+
+INT WINAPI TakeOverQuibraDLL(HWND hostWindow, const char* loadProfile, const char* saveProfile)
+{
+    StartLibrary(hostWindow, loadProfile, saveProfile, true);
     return 1;
 }
 
 INT WINAPI LoadProfileSettings(const char* profile)
 {
-    StartBlock(profile, profile);
+    StartBlock(profile, profile, false);
     return 1;
 }
 

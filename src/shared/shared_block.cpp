@@ -7,12 +7,77 @@ SharedBlock* sharedBlock   = nullptr;
 HINSTANCE    moduleHandle  = nullptr;
 HANDLE       mappingHandle = nullptr;
 
+namespace {
+
+// Fixed room for the token's user, and for a list that allows that user in.
+union UserRoom {
+    TOKEN_USER user;
+    BYTE       room[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+};
+struct UserAcl {
+    ACL                acl;
+    ACCESS_ALLOWED_ACE ace;
+    BYTE               sid[SECURITY_MAX_SID_SIZE];
+};
+// The integrity label: processes of every level, the lowest ("untrusted",
+// S-1-16-0) up, may write. Built as the system lays it out, so that the
+// library still loads where the label's call is missing.
+struct LabelAcl {
+    ACL         acl;
+    ACE_HEADER  header;
+    ACCESS_MASK mask;
+    SID         level;
+};
+
+// The mapping belongs to the user whose process makes it, for every process
+// of that user at any integrity level, and to no one else: with the default
+// security an elevated first process (Quibra started at sign-in as
+// administrator) would make a block that the user's other programs can
+// neither open nor write below its own integrity level.
+HANDLE CreateBlockMapping()
+{
+    UserRoom user;
+    UserAcl access;
+    LabelAcl label = {
+        {ACL_REVISION, 0, sizeof(LabelAcl), 1, 0},
+        {SYSTEM_MANDATORY_LABEL_ACE_TYPE, 0, sizeof(LabelAcl) - sizeof(ACL)},
+        SYSTEM_MANDATORY_LABEL_NO_WRITE_UP,
+        {SID_REVISION, 1, SECURITY_MANDATORY_LABEL_AUTHORITY, {SECURITY_MANDATORY_UNTRUSTED_RID}},
+    };
+    SECURITY_DESCRIPTOR descriptor;
+    SECURITY_ATTRIBUTES attributes = {sizeof(attributes), &descriptor, FALSE};
+    HANDLE token = nullptr;
+    DWORD size = 0;
+    const BOOL own = OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)
+        && GetTokenInformation(token, TokenUser, &user, sizeof(user), &size)
+        && InitializeAcl(&access.acl, sizeof(access), ACL_REVISION)
+        && AddAccessAllowedAce(&access.acl, ACL_REVISION, FILE_MAP_ALL_ACCESS, user.user.User.Sid)
+        && InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION)
+        && SetSecurityDescriptorDacl(&descriptor, TRUE, &access.acl, FALSE)
+        && SetSecurityDescriptorSacl(&descriptor, TRUE, &label.acl, FALSE);
+    if (token != nullptr)
+        CloseHandle(token);
+    HANDLE mapping = nullptr;
+    if (own)
+        mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, &attributes, PAGE_READWRITE, 0, kSharedBlockSize,
+                                     kMappingName);
+    // A system without integrity labels refuses the label (before Vista it
+    // asks a privilege for it): the block is then made as it always was.
+    if (mapping == nullptr)
+        mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kSharedBlockSize,
+                                     kMappingName);
+    return mapping;
+}
+
+}  // namespace
+
 BOOL AttachSharedBlock(HINSTANCE module)
 {
     // The first process creates the mapping; every later one opens the same
     // mapping, with its content, by name.
-    mappingHandle = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE,
-                                       0, kSharedBlockSize, kMappingName);
+    mappingHandle = OpenFileMappingA(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, kMappingName);
+    if (mappingHandle == nullptr)
+        mappingHandle = CreateBlockMapping();
     if (mappingHandle == nullptr)
         return FALSE;
     void* view = MapViewOfFile(mappingHandle, FILE_MAP_WRITE, 0, 0, 0);

@@ -105,8 +105,9 @@ extern SharedBlock* sharedBlock;
 extern HINSTANCE    moduleHandle;
 extern HANDLE       mappingHandle;
 
-// Creates or opens the mapping and maps all of it. FALSE when either fails;
-// the library then refuses to load into the process.
+// Opens the mapping, or creates it for the current user's processes at any
+// integrity level, and maps all of it. FALSE when either fails; the library
+// then refuses to load into the process.
 BOOL AttachSharedBlock(HINSTANCE module);
 void DetachSharedBlock();
 

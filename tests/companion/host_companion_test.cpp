@@ -13,6 +13,7 @@
 #include "resources/resource.h"
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"
+#include "support/elevation.h"
 #include "support/helper_process.h"
 #include "support/keyboard.h"
 #include "support/placement_checks.h"
@@ -62,7 +63,8 @@ protected:
 
 TEST_F(HostCompanionTest, TheWindowSaysThat64BitProgramsAreCovered)
 {
-    HostProcess host(Arguments());
+    // As Windows starts it for the user: without administrator rights.
+    HostProcess host(Arguments(), "", LimitedToken());
     HWND window = host.Window();
     ASSERT_NE(window, nullptr);
     ASSERT_NE(CoveringCompanion(host), 0u) << "coverage: " << ControlText(window, IDC_COVERAGE);
@@ -71,6 +73,30 @@ TEST_F(HostCompanionTest, TheWindowSaysThat64BitProgramsAreCovered)
     // active window it is.
     SendMessageA(window, WM_NCACTIVATE, GetForegroundWindow() == window, 0);
     SaveHostScreenshot(window, "host-window");
+}
+
+// Quibra64.exe brings the hooks to 64-bit programs at the host's own level:
+// to the elevated ones too once Quibra runs as administrator, and never
+// beyond what the user gave Quibra.
+TEST_F(HostCompanionTest, TheCompanionRunsAtTheHostsLevel)
+{
+    if (!TestRunsElevated() || LimitedToken() == nullptr)
+        GTEST_SKIP() << "the test starts Quibra run as administrator: it must run elevated";
+    for (const bool elevated : {false, true}) {
+        SCOPED_TRACE(elevated ? "run as administrator" : "without administrator rights");
+        HostProcess host(Arguments(), "", elevated ? nullptr : LimitedToken());
+        ASSERT_NE(host.Window(), nullptr);
+        const DWORD companionId = CoveringCompanion(host);
+        ASSERT_NE(companionId, 0u);
+        HANDLE companionProcess = OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, companionId);
+        ASSERT_NE(companionProcess, nullptr);
+        EXPECT_EQ(RunsElevated(host.Process()), elevated);
+        EXPECT_EQ(RunsElevated(companionProcess), elevated);
+        host.Command(IDC_EXIT);
+        EXPECT_TRUE(host.WaitForExit());
+        EXPECT_EQ(WaitForSingleObject(companionProcess, 10000), WAIT_OBJECT_0);
+        CloseHandle(companionProcess);
+    }
 }
 
 TEST_F(HostCompanionTest, ADeadCompanionIsStartedAgainUpToTheBound)

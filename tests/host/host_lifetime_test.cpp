@@ -8,6 +8,7 @@
 #include "host/tray_icon.h"
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"
+#include "support/elevation.h"
 #include "support/helper_process.h"
 #include "support/keyboard.h"
 #include "support/placement_checks.h"
@@ -49,7 +50,8 @@ TEST_F(HostLifetimeTest, ExitFromTheMenuClosesTheLibraryAndEndsTheProgram)
     SeedPlacement();
     HelperProcess helper;
     ASSERT_TRUE(helper.Ready());
-    HostProcess host(std::string("/profile ") + kProfile);
+    // As Windows starts it for the user: without administrator rights.
+    HostProcess host(std::string("/profile ") + kProfile, "", LimitedToken());
     ASSERT_NE(host.Window(), nullptr);
     HWND before = helper.CreateWindowTitled(std::string(kEntryName) + ": before");
     ASSERT_TRUE(PlacedAt(helper, before, kPlace));

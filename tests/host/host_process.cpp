@@ -8,6 +8,7 @@
 #include "host/host_texts.h"
 #include "host/tray_icon.h"
 #include "support/dialog_driver.h"
+#include "support/elevation.h"
 #include "support/helper_process.h"
 #include "support/registry_fixture.h"
 #include "support/wait.h"
@@ -29,14 +30,12 @@ NOTIFYICONDATAA HostIcon(HWND hostWindow)
 
 }  // namespace
 
-HostProcess::HostProcess(const std::string& arguments, const std::string& folder)
+HostProcess::HostProcess(const std::string& arguments, const std::string& folder, HANDLE token)
 {
     std::string line = "\"" + (folder.empty() ? ProgramDirectory() : folder) + kHostProgram + "\"";
     if (!arguments.empty())
         line += " " + arguments;
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
-    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
+    if (!StartProcess(token, &line[0], process_))
         process_ = {};
 }
 

@@ -11,8 +11,10 @@
 class HostProcess {
 public:
     // Starts Quibra.exe with `arguments`: build/bin's, or the copy in
-    // `folder` (ending in a backslash).
-    explicit HostProcess(const std::string& arguments = "", const std::string& folder = "");
+    // `folder` (ending in a backslash); with `token` when one is given
+    // (support/elevation.h).
+    explicit HostProcess(const std::string& arguments = "", const std::string& folder = "",
+                         HANDLE token = nullptr);
     // Ends it through Exit when it still runs; terminates it if that fails.
     ~HostProcess();
     HostProcess(const HostProcess&) = delete;
@@ -20,6 +22,7 @@ public:
 
     bool Started() const { return process_.hProcess != nullptr; }
     DWORD Id() const { return process_.dwProcessId; }
+    HANDLE Process() const { return process_.hProcess; }
 
     // Its visible main window (class "Quibra"); null if none came.
     HWND Window(DWORD timeoutMs = 20000);

@@ -14,6 +14,7 @@
 #include "shared/fixed_texts.h"
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"
+#include "support/elevation.h"
 #include "support/helper_process.h"
 #include "support/hook_probe.h"
 #include "support/library.h"
@@ -69,7 +70,8 @@ protected:
     {
         HostTest::SetUp();
         ASSERT_NE(Library().module, nullptr);
-        host = std::make_unique<HostProcess>(std::string("/profile ") + kProfile);
+        // As Windows starts it for the user: without administrator rights.
+        host = std::make_unique<HostProcess>(std::string("/profile ") + kProfile, "", LimitedToken());
         window = host->Window();
         ASSERT_NE(window, nullptr);
     }
@@ -93,8 +95,8 @@ protected:
     // the menu lives in the host's process, where the tests cannot read it.
     static std::map<UINT, bool> EnabledItems(HWND menu, HookProbe& probe)
     {
-        // Open, the commands, export and import, Exit
-        const int items = 2 + sizeof(kCommands) / sizeof(kCommands[0])
+        // Open, the commands, export and import, Restart as administrator, Exit.
+        const int items = 3 + sizeof(kCommands) / sizeof(kCommands[0])
             + sizeof(kTransferCommands) / sizeof(kTransferCommands[0]);
         probe.Mark();
         for (int i = 0; i < items; ++i)
@@ -244,6 +246,7 @@ TEST_F(HostWindowTest, TheIconsMenuHoldsTheCommandsWhileACommandRuns)
             EXPECT_FALSE(enabled[command.id]) << command.exportName;
         for (const TransferRow& transfer : kTransferCommands)
             EXPECT_FALSE(enabled[transfer.id]) << transfer.label;
+        EXPECT_FALSE(enabled[IDC_RESTART_ELEVATED]);
         EXPECT_EQ(enabled[IDC_EXIT], !c.hostsOwn);
         PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
         ASSERT_TRUE(WaitUntilClosed(menu));
@@ -262,6 +265,7 @@ TEST_F(HostWindowTest, TheIconsMenuHoldsTheCommandsWhileACommandRuns)
             EXPECT_TRUE(enabled[command.id]) << command.exportName;
         for (const TransferRow& transfer : kTransferCommands)
             EXPECT_TRUE(enabled[transfer.id]) << transfer.label;
+        EXPECT_TRUE(enabled[IDC_RESTART_ELEVATED]);
         EXPECT_TRUE(enabled[IDC_EXIT]);
         PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
         ASSERT_TRUE(WaitUntilClosed(menu));

@@ -2,6 +2,7 @@
 // and shut-down, the accessors, and the block seen from a second process.
 #include <gtest/gtest.h>
 
+#include <aclapi.h>
 #include <algorithm>
 #include <stddef.h>
 #include <string>
@@ -10,6 +11,7 @@
 #include "placements/placement_list.h"
 #include "commands/command_frame.h"
 #include "shared/fixed_texts.h"
+#include "support/elevation.h"
 #include "support/helper_process.h"
 #include "support/library.h"
 #include "support/placement_checks.h"
@@ -65,13 +67,14 @@ std::vector<ExportRow> ExportDirectory(HMODULE module, std::string& fileName, DW
 TEST_F(LifecycleTest, ExportsCarryTheirNamesAndOrdinals)
 {
     // The eleven in alphabetical order, then the two companion exports and
-    // the settings' exchange from 15 on; undecorated, and nothing else.
+    // the start of a host that takes over, and the settings' exchange from
+    // 15 on; undecorated, and nothing else.
     const std::vector<ExportRow> expected = {
         {"About", 1}, {"Activate", 2}, {"CloseCompanionHooks", 13}, {"CloseQuibraDLL", 3},
         {"GetActive", 4}, {"GetFilter", 5}, {"GetMinimi", 6}, {"GetWorkin", 7},
         {"InitCompanionHooks", 12}, {"InitQuibraDLL", 8}, {"LoadProfileSettings", 17},
-        {"ManagePos", 9}, {"Options", 10}, {"ReadPlacements", 15}, {"Unhide", 11},
-        {"WritePlacements", 16}};
+        {"ManagePos", 9}, {"Options", 10}, {"ReadPlacements", 15}, {"TakeOverQuibraDLL", 14},
+        {"Unhide", 11}, {"WritePlacements", 16}};
     std::string fileName;
     DWORD functions = 0;
     const std::vector<ExportRow> rows = ExportDirectory(Library().module, fileName, functions);
@@ -323,6 +326,95 @@ TEST_F(LifecycleTest, CompanionHooksWorkOnTheBlockAsItIsAndLeaveTheRegistryAlone
     EXPECT_FALSE(ReadRegistryValue(ProfileKey(kProfile, kGeneralKey), kFilterValue, data, type));
     sharedBlock->Active = 0;
     sharedBlock->hiddenCount = 0;
+}
+
+// A host that restarts as administrator hands over to the new one: the old
+// closes the library, the new one starts it for its own window. The list and
+// the options come back from the profile the old one saved, and the windows
+// hidden by hide-all stay the toggle's own, to come back with the next call.
+TEST_F(LifecycleTest, AHostTakingOverKeepsTheHiddenWindowsTheListAndTheOptions)
+{
+    const auto activate = reinterpret_cast<void(WINAPI*)()>(Export("Activate"));
+    ASSERT_NE(Library().TakeOverQuibraDLL, nullptr);
+    Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);
+    AppendNormalEntry("Kept across hosts", {210, 160, 610, 460});
+    sharedBlock->Filter = 1;
+    HelperProcess helper;
+    ASSERT_TRUE(helper.Ready());
+    HWND hidden = helper.CreateWindowTitled("Hidden across hosts");
+    activate();
+    ASSERT_FALSE(IsWindowVisible(hidden));
+    const int hiddenCount = sharedBlock->hiddenCount;
+    Library().CloseQuibraDLL();
+
+    EXPECT_EQ(Library().TakeOverQuibraDLL(HostWindow(), kProfile, kProfile), 1);
+    EXPECT_EQ(Library().GetActive(), 1);
+    EXPECT_EQ(sharedBlock->hiddenCount, hiddenCount);
+    EXPECT_FALSE(IsWindowVisible(hidden));
+    EXPECT_EQ(Library().GetFilter(), 1);
+    EXPECT_EQ(sharedBlock->slotCount, 1);
+    EXPECT_STREQ(Entry(sharedBlock->head).name, "Kept across hosts");
+    EXPECT_NE(sharedBlock->keyboardHook, 0u);
+
+    activate();
+    EXPECT_TRUE(IsWindowVisible(hidden)) << "the hidden window did not come back with the next toggle";
+    EXPECT_EQ(Library().GetActive(), 0);
+    Library().CloseQuibraDLL();
+}
+
+// The block belongs to the user for every program of his at any integrity
+// level, and to no one else: an elevated Quibra that makes it first (the
+// start at sign-in as administrator) must not close it to the user's other
+// programs. Windows enforces the list and the label; Wine keeps them, and
+// lets a program started without elevation in.
+TEST_F(LifecycleTest, TheBlockIsTheUsersAtEveryIntegrityLevelAndNoOneElses)
+{
+    HANDLE mapping = OpenFileMappingA(READ_CONTROL, FALSE, kMappingName);
+    ASSERT_NE(mapping, nullptr);
+    PACL access = nullptr;
+    PACL label = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    ASSERT_EQ(GetSecurityInfo(mapping, SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION | LABEL_SECURITY_INFORMATION,
+                              nullptr, nullptr, &access, &label, &descriptor),
+              static_cast<DWORD>(ERROR_SUCCESS));
+    CloseHandle(mapping);
+
+    HANDLE token = nullptr;
+    ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
+    BYTE user[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    DWORD size = 0;
+    ASSERT_TRUE(GetTokenInformation(token, TokenUser, user, sizeof(user), &size));
+    CloseHandle(token);
+
+    ASSERT_NE(access, nullptr) << "anyone may open the block";
+    ASSERT_EQ(access->AceCount, 1);
+    ACCESS_ALLOWED_ACE* allowed = nullptr;
+    ASSERT_TRUE(GetAce(access, 0, reinterpret_cast<void**>(&allowed)));
+    EXPECT_EQ(allowed->Header.AceType, ACCESS_ALLOWED_ACE_TYPE);
+    EXPECT_EQ(allowed->Mask, static_cast<DWORD>(FILE_MAP_ALL_ACCESS));
+    EXPECT_TRUE(EqualSid(&allowed->SidStart, reinterpret_cast<TOKEN_USER*>(user)->User.Sid)) << "not the user's";
+
+    ASSERT_NE(label, nullptr) << "no integrity label: only programs at the maker's level may write";
+    ASSERT_EQ(label->AceCount, 1);
+    SYSTEM_MANDATORY_LABEL_ACE* level = nullptr;
+    ASSERT_TRUE(GetAce(label, 0, reinterpret_cast<void**>(&level)));
+    EXPECT_EQ(level->Header.AceType, SYSTEM_MANDATORY_LABEL_ACE_TYPE);
+    EXPECT_EQ(level->Mask, static_cast<DWORD>(SYSTEM_MANDATORY_LABEL_NO_WRITE_UP));
+    const PSID levelSid = &level->SidStart;
+    ASSERT_EQ(*GetSidSubAuthorityCount(levelSid), 1);
+    EXPECT_EQ(*GetSidSubAuthority(levelSid, 0), static_cast<DWORD>(SECURITY_MANDATORY_UNTRUSTED_RID));
+    LocalFree(descriptor);
+
+    if (LimitedToken() == nullptr)
+        return;
+    Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);
+    sharedBlock->Filter = 1;
+    HelperProcess limited(helper::kHelperFile, LimitedToken());
+    ASSERT_TRUE(limited.Ready());
+    int state[4];
+    ASSERT_TRUE(limited.LibraryState(state)) << "the library did not load without elevation";
+    EXPECT_EQ(state[2], 1);
+    Library().CloseQuibraDLL();
 }
 
 }  // namespace

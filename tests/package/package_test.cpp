@@ -3,9 +3,12 @@
 // and the uninstaller taking it all away again, the user's settings only when
 // asked. make_packages.cmake has made the packages and unpacked the portable
 // one before this program runs, in the build tree, its working folder. On a
-// 64-bit Windows the started Quibra runs its 64-bit companion beside it.
+// 64-bit Windows the started Quibra runs its 64-bit companion beside it. The
+// start with Windows as administrator is a task of Task Scheduler's, read
+// back through its interface.
 #include <windows.h>
 #include <shlobj.h>
+#include <taskschd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,6 +166,110 @@ private:
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
+// This user's task that starts Quibra at sign-in as administrator.
+std::string SignInTaskName()
+{
+    char user[256] = "";
+    GetEnvironmentVariableA("USERNAME", user, sizeof(user));
+    return std::string("Quibra (") + user + ")";
+}
+
+// Task Scheduler's root folder, for the test's thread while it lives.
+class TaskFolder {
+public:
+    TaskFolder()
+    {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        ITaskService* service = nullptr;
+        if (FAILED(CoCreateInstance(CLSID_TaskScheduler, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskService,
+                                    reinterpret_cast<void**>(&service))))
+            return;
+        VARIANT none;
+        VariantInit(&none);
+        BSTR root = SysAllocString(L"\\");
+        if (SUCCEEDED(service->Connect(none, none, none, none)))
+            service->GetFolder(root, &folder_);
+        SysFreeString(root);
+        service->Release();
+    }
+    ~TaskFolder()
+    {
+        if (folder_ != nullptr)
+            folder_->Release();
+        CoUninitialize();
+    }
+    TaskFolder(const TaskFolder&) = delete;
+    TaskFolder& operator=(const TaskFolder&) = delete;
+
+    // The task's definition as Task Scheduler holds it; empty when there is
+    // no task of that name.
+    std::string Xml(const std::string& name) const
+    {
+        std::string xml;
+        IRegisteredTask* task = nullptr;
+        BSTR taskName = Wide(name);
+        if (folder_ != nullptr && SUCCEEDED(folder_->GetTask(taskName, &task))) {
+            BSTR text = nullptr;
+            if (SUCCEEDED(task->get_Xml(&text)) && text != nullptr) {
+                char narrow[16384] = "";
+                WideCharToMultiByte(CP_ACP, 0, text, -1, narrow, sizeof(narrow) - 1, nullptr, nullptr);
+                xml = narrow;
+                SysFreeString(text);
+            }
+            task->Release();
+        }
+        SysFreeString(taskName);
+        return xml;
+    }
+    void Delete(const std::string& name) const
+    {
+        BSTR taskName = Wide(name);
+        if (folder_ != nullptr)
+            folder_->DeleteTask(taskName, 0);
+        SysFreeString(taskName);
+    }
+
+private:
+    static BSTR Wide(const std::string& text)
+    {
+        wchar_t wide[MAX_PATH] = L"";
+        MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide, MAX_PATH);
+        return SysAllocString(wide);
+    }
+
+    ITaskFolder* folder_ = nullptr;
+};
+
+// Wine 8 keeps a task's settings and drops its triggers, its principal and
+// its actions.
+bool UnderWine()
+{
+    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// What the task must hold, where the system keeps it.
+struct TaskPart {
+    std::string text;
+    bool        keptByWine;
+};
+
+std::vector<TaskPart> SignInTaskParts(const std::string& program)
+{
+    return {
+        {"<LogonTrigger>", false},
+        {"<Delay>PT10S</Delay>", false},
+        {"<LogonType>InteractiveToken</LogonType>", false},
+        {"<RunLevel>HighestAvailable</RunLevel>", false},
+        {"<Command>" + program + "</Command>", false},
+        {"<Arguments>/" + std::string(kTrayOption) + "</Arguments>", false},
+        {"<ExecutionTimeLimit>PT0S</ExecutionTimeLimit>", true},
+        {"<DisallowStartIfOnBatteries>false</DisallowStartIfOnBatteries>", true},
+        {"<StopIfGoingOnBatteries>false</StopIfGoingOnBatteries>", true},
+        {"<MultipleInstancesPolicy>IgnoreNew</MultipleInstancesPolicy>", true},
+        {"<Priority>4</Priority>", true},
+    };
+}
+
 // The start at sign-in: Quibra in the notification area.
 std::string SignInCommand(const std::string& program) { return Quoted(program) + " /" + kTrayOption; }
 
@@ -244,6 +351,20 @@ protected:
     std::string InstalledFile(const char* name) const { return installFolder_ + "\\" + name; }
     bool Installed() const { return Exists(installFolder_) || MachineKeyExists(kUninstallKey); }
     std::string RunValue() const { return ReadString(HKEY_CURRENT_USER, kRunKey, kRunValue); }
+    static std::string SignInTask() { return TaskFolder().Xml(SignInTaskName()); }
+
+    // This user's task to start Quibra as administrator at sign-in holds
+    // what it must, as far as the system keeps it.
+    void ExpectSignInTask() const
+    {
+        const std::string xml = SignInTask();
+        ASSERT_FALSE(xml.empty()) << "no task " << SignInTaskName();
+        for (const TaskPart& part : SignInTaskParts(InstalledFile("Quibra.exe"))) {
+            if (part.keptByWine || !UnderWine()) {
+                EXPECT_NE(xml.find(part.text), std::string::npos) << part.text << " is not in\n" << xml;
+            }
+        }
+    }
 
     DWORD RunSetup(const char* switches) const
     {
@@ -279,6 +400,7 @@ protected:
         RemoveDirectoryA(installFolder_.c_str());
         DeleteFileA(shortcut_.c_str());
         RegDeleteKeyA(HKEY_LOCAL_MACHINE, kUninstallKey);
+        TaskFolder().Delete(SignInTaskName());
         HKEY run;
         if (RegOpenKeyExA(HKEY_CURRENT_USER, kRunKey, 0, KEY_SET_VALUE, &run) == ERROR_SUCCESS) {
             RegDeleteValueA(run, kRunValue);
@@ -290,21 +412,26 @@ protected:
     std::string shortcut_;
 };
 
+// How Quibra starts with Windows: not at all, from the Run entry, or as
+// administrator from this user's task.
+enum class SignInStart { None, RunEntry, Task };
+
 // One round of Setup, Quibra and uninstaller, with their switches.
 struct SetupRound {
     const char* name;
     const char* setupSwitches;
-    bool        startsWithWindows;
+    SignInStart start;
     bool        quibraRunsAtUninstall;
     const char* uninstallSwitches;
     bool        settingsKept;
 };
 
 const SetupRound kRounds[] = {
-    {"Defaults",               "/S",            false, true,  "/S",                 true},
-    {"AutostartThenRemoveAll", "/S /AUTOSTART", true,  false, "/S /REMOVESETTINGS", false},
+    {"Defaults",               "/S",                  SignInStart::None,     true,  "/S",                 true},
+    {"AutostartThenRemoveAll", "/S /AUTOSTART",       SignInStart::RunEntry, false, "/S /REMOVESETTINGS", false},
     // Quibra saves its settings as it exits: it must be gone before they are.
-    {"RemoveAllWhileRunning",  "/S",            false, true,  "/S /REMOVESETTINGS", false},
+    {"RemoveAllWhileRunning",  "/S",                  SignInStart::None,     true,  "/S /REMOVESETTINGS", false},
+    {"AutostartAsAdministrator", "/S /AUTOSTART=ADMIN", SignInStart::Task,   true,  "/S",                 true},
 };
 
 class SetupRoundTest : public SetupTest, public testing::WithParamInterface<SetupRound> {};
@@ -316,15 +443,24 @@ TEST_P(SetupRoundTest, InstallsStartsAndUninstalls)
 
     ASSERT_EQ(RunSetup(round.setupSwitches), 0u);
     ExpectInstalled();
-    EXPECT_EQ(RunValue(), round.startsWithWindows ? SignInCommand(InstalledFile("Quibra.exe")) : "<missing>");
+    // Never both.
+    EXPECT_EQ(RunValue(),
+              round.start == SignInStart::RunEntry ? SignInCommand(InstalledFile("Quibra.exe")) : "<missing>");
+    if (round.start == SignInStart::Task) {
+        ExpectSignInTask();
+    } else {
+        EXPECT_EQ(SignInTask(), "") << "a task starts Quibra at sign-in";
+    }
 
     // Started as sign-in starts it, where Setup set that up: only its icon shows.
-    Program quibra(round.startsWithWindows ? RunValue() : Quoted(InstalledFile("Quibra.exe")), "");
+    const bool startsWithWindows = round.start != SignInStart::None;
+    Program quibra(startsWithWindows ? SignInCommand(InstalledFile("Quibra.exe")) : Quoted(InstalledFile("Quibra.exe")),
+                   "");
     ASSERT_TRUE(quibra.Started());
     HWND window = quibra.WaitForQuibraWindow();
     ASSERT_NE(window, nullptr) << "Quibra ended with " << quibra.ExitCode();
     EXPECT_TRUE(CompanionAsTheWindowsNeeds(quibra));
-    if (round.startsWithWindows) {
+    if (startsWithWindows) {
         Sleep(kSettleMs);
         EXPECT_FALSE(IsWindowVisible(window)) << "the start at sign-in opened Quibra's window";
     }
@@ -340,6 +476,7 @@ TEST_P(SetupRoundTest, InstallsStartsAndUninstalls)
         << "Quibra64.exe outlived the uninstalled Quibra";
     EXPECT_FALSE(Exists(shortcut_));
     EXPECT_EQ(RunValue(), "<missing>");
+    EXPECT_EQ(SignInTask(), "") << "the uninstaller left the task behind";
     EXPECT_EQ(KeyExists(ProfileKey(kProfile)), round.settingsKept);
     EXPECT_EQ(KeyExists(kSettingsRoot), round.settingsKept);
 }
@@ -363,6 +500,37 @@ TEST_F(SetupTest, SetupAgainClosesTheRunningQuibraAndKeepsItsStartWithWindowsInT
 
     Program replaced(Quoted(InstalledFile("Quibra.exe")), "");
     EXPECT_NE(replaced.WaitForQuibraWindow(), nullptr) << "Quibra ended with " << replaced.ExitCode();
+}
+
+// Setup run again keeps the start with Windows as it was chosen, the task
+// made anew for the program in this folder; a switch changes it, and Quibra
+// never starts both ways.
+TEST_F(SetupTest, SetupAgainKeepsTheStartAsAdministratorAndNeverBoth)
+{
+    struct Step {
+        const char* switches;
+        SignInStart start;
+    };
+    const Step steps[] = {
+        {"/S /AUTOSTART=ADMIN", SignInStart::Task},
+        {"/S",                  SignInStart::Task},
+        {"/S /AUTOSTART",       SignInStart::RunEntry},
+        {"/S",                  SignInStart::RunEntry},
+        {"/S /AUTOSTART=ADMIN", SignInStart::Task},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.switches);
+        ASSERT_EQ(RunSetup(step.switches), 0u);
+        EXPECT_EQ(RunValue(),
+                  step.start == SignInStart::RunEntry ? SignInCommand(InstalledFile("Quibra.exe")) : "<missing>");
+        if (step.start == SignInStart::Task) {
+            ExpectSignInTask();
+        } else {
+            EXPECT_EQ(SignInTask(), "");
+        }
+    }
+    EXPECT_TRUE(Uninstall("/S"));
+    EXPECT_EQ(SignInTask(), "") << "the uninstaller left the task behind";
 }
 
 }  // namespace

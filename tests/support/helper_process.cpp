@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "elevation.h"
+
 namespace {
 
 constexpr DWORD kReadyTimeoutMs = 20000;
@@ -44,7 +46,7 @@ std::string ProgramDirectory()
     return path;
 }
 
-HelperProcess::HelperProcess(const char* file)
+HelperProcess::HelperProcess(const char* file, HANDLE token)
 {
     static LONG counter = 0;
     char name[64];
@@ -58,11 +60,8 @@ HelperProcess::HelperProcess(const char* file)
         return;
     ZeroMemory(channel_, sizeof(*channel_));
     std::string command = "\"" + ProgramDirectory() + file + "\" " + name;
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
     std::string line = command;
-    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process_))
+    if (!StartProcess(token, &line[0], process_))
         return;
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < kReadyTimeoutMs) {

@@ -12,9 +12,9 @@
 class HelperProcess {
 public:
     // Starts the helper of this bitness (or the one named:
-    // helper::kOtherHelperFile for the other bitness's) and waits until it
-    // is ready.
-    explicit HelperProcess(const char* file = helper::kHelperFile);
+    // helper::kOtherHelperFile for the other bitness's), with `token` when
+    // one is given (support/elevation.h), and waits until it is ready.
+    explicit HelperProcess(const char* file = helper::kHelperFile, HANDLE token = nullptr);
     ~HelperProcess();  // asks it to quit; ends it if it does not
     HelperProcess(const HelperProcess&) = delete;
     HelperProcess& operator=(const HelperProcess&) = delete;

@@ -26,6 +26,7 @@ const LoadedLibrary& Library()
         Bind(library.module, "GetWorkin", library.GetWorkin);
         Bind(library.module, "InitCompanionHooks", library.InitCompanionHooks);
         Bind(library.module, "CloseCompanionHooks", library.CloseCompanionHooks);
+        Bind(library.module, "TakeOverQuibraDLL", library.TakeOverQuibraDLL);
         Bind(library.module, "ReadPlacements", library.ReadPlacements);
         Bind(library.module, "WritePlacements", library.WritePlacements);
         Bind(library.module, "LoadProfileSettings", library.LoadProfileSettings);

@@ -16,6 +16,7 @@ struct LoadedLibrary {
     INT (WINAPI* GetWorkin)() = nullptr;
     INT (WINAPI* InitCompanionHooks)() = nullptr;
     INT (WINAPI* CloseCompanionHooks)() = nullptr;
+    INT (WINAPI* TakeOverQuibraDLL)(HWND, const char*, const char*) = nullptr;
     INT (WINAPI* ReadPlacements)(PlacementRecord*, INT, OptionsRecord*, INT*, INT) = nullptr;
     INT (WINAPI* WritePlacements)(const PlacementRecord*, INT, const OptionsRecord*) = nullptr;
     INT (WINAPI* LoadProfileSettings)(const char*) = nullptr;
