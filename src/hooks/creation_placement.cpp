@@ -2,15 +2,14 @@
 
 #include "automatic_placement.h"
 #include "hook_context.h"
+#include "window_records.h"
 #include "../placements/placement_list.h"
 #include "../placements/window_placement.h"
 #include "../shared/shared_block.h"
 
 namespace {
 
-// A window placed at creation and not announced yet. The threads of the
-// process claim and release records with interlocked operations on
-// `window`; the rest of a record belongs to its claimer until release.
+// A window placed at creation and not announced yet.
 struct CreationRecord {
     HWND volatile window;  // null: free
     RECT requested;        // its program's rectangle, screen coordinates
@@ -18,8 +17,7 @@ struct CreationRecord {
     bool shown;
 };
 
-CreationRecord records[kCreationRecords];
-volatile LONG recordsInUse = 0;  // lets every other window pass at once
+WindowRecords<CreationRecord, kCreationRecords> records;
 
 RECT RectOf(const CREATESTRUCTA& create)
 {
@@ -28,46 +26,12 @@ RECT RectOf(const CREATESTRUCTA& create)
 
 CreationRecord* FindRecord(HWND window)
 {
-    if (recordsInUse == 0)
-        return nullptr;
-    for (CreationRecord& record : records) {
-        if (record.window == window)
-            return &record;
-    }
-    return nullptr;
-}
-
-CreationRecord* TryClaim(HWND window)
-{
-    for (CreationRecord& record : records) {
-        if (InterlockedCompareExchangePointer(reinterpret_cast<PVOID volatile*>(&record.window), window,
-                                              nullptr) == nullptr) {
-            InterlockedIncrement(&recordsInUse);
-            return &record;
-        }
-    }
-    return nullptr;
+    return FindWindowRecord(records, window);
 }
 
 void Release(CreationRecord& record)
 {
-    if (InterlockedExchangePointer(reinterpret_cast<PVOID volatile*>(&record.window), nullptr) != nullptr)
-        InterlockedDecrement(&recordsInUse);
-}
-
-// A full table may hold windows whose creation failed after the hook, and
-// so were neither announced nor destroyed through the hook.
-CreationRecord* Claim(HWND window)
-{
-    CreationRecord* record = TryClaim(window);
-    if (record != nullptr)
-        return record;
-    for (CreationRecord& stale : records) {
-        HWND held = stale.window;
-        if (held != nullptr && !IsWindow(held))
-            Release(stale);
-    }
-    return TryClaim(window);
+    ReleaseWindowRecord(records, record);
 }
 
 // Top-level (neither a child nor owned) and made visible by its creation.
@@ -115,7 +79,7 @@ void PlaceAtCreation(HWND window, CREATESTRUCTA& create)
     const int slot = CreationEntry(create.lpszName);
     if (slot == kNoSlot)
         return;
-    CreationRecord* record = Claim(window);
+    CreationRecord* record = ClaimWindowRecord(records, window);
     if (record == nullptr)
         return;
     record->requested = RectOf(create);
