@@ -4,6 +4,7 @@
 #include "hook_context.h"
 #include "window_records.h"
 #include "../placements/placement_list.h"
+#include "../placements/reachable_title.h"
 #include "../placements/window_placement.h"
 #include "../shared/shared_block.h"
 
@@ -83,7 +84,8 @@ void PlaceAtCreation(HWND window, CREATESTRUCTA& create)
     if (record == nullptr)
         return;
     record->requested = RectOf(create);
-    record->placed = WorkspaceToScreen(Entry(slot).position.rcNormalPosition, create.dwExStyle);
+    record->placed = WithReachableTitle(WorkspaceToScreen(Entry(slot).position.rcNormalPosition, create.dwExStyle),
+                                        static_cast<DWORD>(create.style), create.dwExStyle);
     record->shown = false;
     create.x = record->placed.left;
     create.y = record->placed.top;
