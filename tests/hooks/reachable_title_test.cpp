@@ -5,7 +5,6 @@
 // Under Wine there is one monitor, so "gone" is off its edges.
 #include "running_library.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,20 +56,8 @@ std::vector<Case> Cases()
     };
 }
 
-class ReachableTitleTest : public RunningLibrary {
+class ReachableTitleTest : public RunningLibraryWithHelper {
 protected:
-    void SetUp() override
-    {
-        process = std::make_unique<HelperProcess>();
-        ASSERT_TRUE(process->Ready());
-        RunningLibrary::SetUp();
-    }
-    void TearDown() override
-    {
-        RunningLibrary::TearDown();
-        process.reset();
-    }
-
     // The case's entry alone in the list, named after the case.
     static int OnlyEntry(const Case& c)
     {
@@ -88,8 +75,6 @@ protected:
         return testing::AssertionFailure() << "at " << Text(NormalRect(*process, window)) << " where "
                                            << Text(expected) << " was expected";
     }
-
-    std::unique_ptr<HelperProcess> process;
 };
 
 TEST_F(ReachableTitleTest, AtCreation)

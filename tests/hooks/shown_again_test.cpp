@@ -7,7 +7,6 @@
 #include "running_library.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "hooks/system_menu.h"
@@ -21,21 +20,12 @@ const RECT kEntryPlace = {220, 160, 620, 460};
 const RECT kMoved      = {60, 70, 460, 350};  // where the person put it afterwards
 constexpr char kName[] = "Shown again";
 
-class ShownAgainTest : public RunningLibrary {
+class ShownAgainTest : public RunningLibraryWithHelper {
 protected:
     void SetUp() override
     {
-        process = std::make_unique<HelperProcess>();
-        ASSERT_TRUE(process->Ready());
-        RunningLibrary::SetUp();
+        RunningLibraryWithHelper::SetUp();
         AddEntry(kName, kEntryPlace);
-    }
-    void TearDown() override
-    {
-        if (sharedBlock->Active)
-            ActivateNow();
-        RunningLibrary::TearDown();
-        process.reset();
     }
 
     int Call(helper::Command command, HWND window = nullptr, int value = 0)
@@ -104,8 +94,6 @@ protected:
         Click(dialog, IDC_UNHIDE_BUTTON);
         EXPECT_TRUE(WaitUntilClosed(dialog));
     }
-
-    std::unique_ptr<HelperProcess> process;
 };
 
 TEST_F(ShownAgainTest, AWindowShownAgainStaysWhereItWasMoved)
