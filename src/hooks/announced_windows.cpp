@@ -1,5 +1,6 @@
 #include "announced_windows.h"
 
+#include "hook_context.h"
 #include "window_records.h"
 #include "../shared/fixed_texts.h"
 
@@ -23,6 +24,25 @@ LPCSTR Mark()
     return MAKEINTATOM(markAtom);
 }
 
+// A window of this process is marked only once it is in the table, which
+// takes the mark off again.
+void MarkOwnWindow(HWND window)
+{
+    if (ClaimWindowRecord(announced, window) != nullptr)
+        SetPropA(window, Mark(), reinterpret_cast<HANDLE>(1));
+}
+
+BOOL CALLBACK MarkIfShown(HWND window, LPARAM)
+{
+    if (!IsWindowVisible(window) || GetWindow(window, GW_OWNER) != nullptr || GetPropA(window, Mark()) != nullptr)
+        return TRUE;
+    if (IsWindowOfThisProcess(window))
+        MarkOwnWindow(window);
+    else
+        SetPropA(window, Mark(), reinterpret_cast<HANDLE>(1));
+    return TRUE;
+}
+
 }  // namespace
 
 bool IsFirstAnnouncement(HWND window)
@@ -31,13 +51,13 @@ bool IsFirstAnnouncement(HWND window)
     if (markAtom == 0)
         return true;
     if (GetPropA(window, mark) != nullptr) {
-        // Marked by an earlier load of the library: this one removes it.
+        // Marked by start-up or an earlier load of the library: from now on
+        // this process takes the mark off.
         if (FindWindowRecord(announced, window) == nullptr)
             ClaimWindowRecord(announced, window);
         return false;
     }
-    if (ClaimWindowRecord(announced, window) != nullptr)
-        SetPropA(window, mark, reinterpret_cast<HANDLE>(1));
+    MarkOwnWindow(window);
     return true;
 }
 
@@ -48,4 +68,11 @@ void ForgetAnnouncedWindow(HWND window)
         return;
     RemovePropA(window, Mark());
     ReleaseWindowRecord(announced, *record);
+}
+
+void MarkShownWindows()
+{
+    Mark();
+    if (markAtom != 0)
+        EnumWindows(MarkIfShown, 0);
 }

@@ -12,6 +12,12 @@
 // looked up in memory and only a marked one costs a call (the removal of
 // its mark). When the table is full, a newly announced window is not
 // marked: it is placed at every announcement.
+//
+// Windows already on the screen when the library starts were shown before:
+// start-up marks them all, from the host's process. A window of another
+// process goes into that process's table at its next announcement; one
+// destroyed before that loses its mark with the window, as the platform
+// frees a window's properties.
 #pragma once
 
 #include <windows.h>
@@ -23,3 +29,5 @@ constexpr int kAnnouncedRecords = 64;
 bool IsFirstAnnouncement(HWND window);
 // HCBT_DESTROYWND: a marked window loses its mark as it goes.
 void ForgetAnnouncedWindow(HWND window);
+// InitQuibraDLL: marks every visible top-level unowned window.
+void MarkShownWindows();

@@ -4,6 +4,7 @@
 
 #include "../commands/command_frame.h"
 #include "../hiding/hide_all.h"
+#include "../hooks/announced_windows.h"
 #include "../hooks/hook_table.h"
 #include "../placements/placement_list.h"
 #include "../placements/settings_store.h"
@@ -22,6 +23,9 @@ INT WINAPI InitQuibraDLL(HWND hostWindow, const char* loadProfile, const char* s
     lstrcpynA(sharedBlock->saveProfile, saveProfile != nullptr ? saveProfile : "", kTextCount);
     LoadSettings();
     SaveSettings();
+    // The windows on the screen now were shown before: none is placed when
+    // it is shown again.
+    MarkShownWindows();
     InstallHooks();
     return 1;
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "hooks/system_menu.h"
 #include "resources/resource.h"
@@ -186,6 +187,28 @@ TEST_F(ShownAgainTest, AWindowCreatedHiddenIsPlacedAtItsFirstShowOnly)
     Announced(window);
     EXPECT_TRUE(IsAt(window, kMoved));
     process->Destroy(window);
+}
+
+// Made while Quibra is not running: the one on the screen was shown before
+// Quibra started, the hidden one is shown for the first time after.
+TEST_F(ShownAgainTest, WindowsMadeBeforeQuibraStartedArePlacedOnlyAtAFirstShow)
+{
+    Library().CloseQuibraDLL();
+    HWND shown = process->CreateWindowTitled(kName);
+    HWND hidden = process->CreateWindowTitled(kName, 100, 100, 300, 200, WS_OVERLAPPEDWINDOW);
+    ASSERT_TRUE(StaysAt(*process, shown, kHelperPlace));
+    Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);  // with the entry saved by the close
+    ASSERT_EQ(ListedNames(), std::vector<std::string>{kName});
+    process->Show(shown, SW_HIDE);
+    Withdrawn(shown);
+    process->Show(shown, SW_SHOW);
+    Announced(shown);
+    EXPECT_TRUE(IsAt(shown, kHelperPlace));
+    process->Show(hidden, SW_SHOW);
+    Announced(hidden);
+    EXPECT_TRUE(IsAt(hidden, kEntryPlace));
+    process->Destroy(shown);
+    process->Destroy(hidden);
 }
 
 TEST_F(ShownAgainTest, AnExplorerWindowIsPlacedAgainWhenItChangesFolder)
