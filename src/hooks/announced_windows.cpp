@@ -1,16 +1,12 @@
 #include "announced_windows.h"
 
 #include "hook_context.h"
-#include "window_records.h"
+#include "window_table.h"
 #include "../shared/fixed_texts.h"
 
 namespace {
 
-struct AnnouncedRecord {
-    HWND volatile window;
-};
-
-WindowRecords<AnnouncedRecord, kAnnouncedRecords> announced;
+WindowTable<kAnnouncedRecords> announced;
 ATOM markAtom = 0;  // 0 until first needed
 
 // The atom is found, or added, once per process and never deleted: marks
@@ -28,7 +24,7 @@ LPCSTR Mark()
 // takes the mark off again.
 void MarkOwnWindow(HWND window)
 {
-    if (ClaimWindowRecord(announced, window) != nullptr)
+    if (ClaimWindowPlace(announced, window) >= 0)
         SetPropA(window, Mark(), reinterpret_cast<HANDLE>(1));
 }
 
@@ -53,8 +49,8 @@ bool IsFirstAnnouncement(HWND window)
     if (GetPropA(window, mark) != nullptr) {
         // Marked by start-up or an earlier load of the library: from now on
         // this process takes the mark off.
-        if (FindWindowRecord(announced, window) == nullptr)
-            ClaimWindowRecord(announced, window);
+        if (FindWindowPlace(announced, window) < 0)
+            ClaimWindowPlace(announced, window);
         return false;
     }
     MarkOwnWindow(window);
@@ -63,11 +59,11 @@ bool IsFirstAnnouncement(HWND window)
 
 void ForgetAnnouncedWindow(HWND window)
 {
-    AnnouncedRecord* record = FindWindowRecord(announced, window);
-    if (record == nullptr)
+    const int place = FindWindowPlace(announced, window);
+    if (place < 0)
         return;
     RemovePropA(window, Mark());
-    ReleaseWindowRecord(announced, *record);
+    ReleaseWindowPlace(announced, place);
 }
 
 void MarkShownWindows()

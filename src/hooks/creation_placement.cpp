@@ -2,7 +2,7 @@
 
 #include "automatic_placement.h"
 #include "hook_context.h"
-#include "window_records.h"
+#include "window_table.h"
 #include "../placements/placement_list.h"
 #include "../placements/reachable_title.h"
 #include "../placements/window_placement.h"
@@ -10,29 +10,40 @@
 
 namespace {
 
-// A window placed at creation and not announced yet.
+// A window placed at creation and not announced yet, at its window's place
+// in `created`.
 struct CreationRecord {
-    HWND volatile window;  // null: free
-    RECT requested;        // its program's rectangle, screen coordinates
-    RECT placed;           // the entry's, screen coordinates
+    RECT requested;  // its program's rectangle, screen coordinates
+    RECT placed;     // the entry's, screen coordinates
     bool shown;
 };
 
-WindowRecords<CreationRecord, kCreationRecords> records;
+WindowTable<kCreationRecords> created;
+CreationRecord records[kCreationRecords];
 
 RECT RectOf(const CREATESTRUCTA& create)
 {
     return {create.x, create.y, create.x + create.cx, create.y + create.cy};
 }
 
+CreationRecord* RecordAt(int place)
+{
+    return place < 0 ? nullptr : &records[place];
+}
+
 CreationRecord* FindRecord(HWND window)
 {
-    return FindWindowRecord(records, window);
+    return RecordAt(FindWindowPlace(created, window));
+}
+
+CreationRecord* Claim(HWND window)
+{
+    return RecordAt(ClaimWindowPlace(created, window));
 }
 
 void Release(CreationRecord& record)
 {
-    ReleaseWindowRecord(records, record);
+    ReleaseWindowPlace(created, static_cast<int>(&record - records));
 }
 
 // Top-level (neither a child nor owned) and made visible by its creation.
@@ -80,7 +91,7 @@ void PlaceAtCreation(HWND window, CREATESTRUCTA& create)
     const int slot = CreationEntry(create.lpszName);
     if (slot == kNoSlot)
         return;
-    CreationRecord* record = ClaimWindowRecord(records, window);
+    CreationRecord* record = Claim(window);
     if (record == nullptr)
         return;
     record->requested = RectOf(create);
