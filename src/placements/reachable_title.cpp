@@ -91,7 +91,6 @@ RECT WithReachableTitle(HWND window, const RECT& workspace)
     const DWORD style = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE));
     const RECT screen = WorkspaceToScreen(workspace, exStyle);
-    if (IsTitleReachable(screen, style, exStyle))
-        return workspace;
-    return ScreenToWorkspace(IntoNearestWorkArea(screen), exStyle);
+    const RECT reachable = WithReachableTitle(screen, style, exStyle);
+    return EqualRect(&screen, &reachable) ? workspace : ScreenToWorkspace(reachable, exStyle);
 }
