@@ -2,10 +2,11 @@
 // desktop, child controls included, and for every system command. A created
 // window is looked at further only when its style makes it a visible
 // top-level window, a destroyed one only while this process has windows
-// placed at creation and not yet announced.
+// placed at creation and not yet announced, or windows marked as announced.
 #include "hook_procedures.h"
 #include "hook_table.h"
 
+#include "announced_windows.h"
 #include "creation_placement.h"
 #include "system_menu.h"
 
@@ -19,6 +20,7 @@ LRESULT CALLBACK CbtHookProc(int code, WPARAM wParam, LPARAM lParam)
             break;
         case HCBT_DESTROYWND:
             ForgetCreatedWindow(reinterpret_cast<HWND>(wParam));
+            ForgetAnnouncedWindow(reinterpret_cast<HWND>(wParam));
             break;
         case HCBT_SYSCOMMAND:
             OnSystemCommand(wParam);

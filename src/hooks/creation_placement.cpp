@@ -2,72 +2,48 @@
 
 #include "automatic_placement.h"
 #include "hook_context.h"
+#include "window_table.h"
 #include "../placements/placement_list.h"
+#include "../placements/reachable_title.h"
 #include "../placements/window_placement.h"
 #include "../shared/shared_block.h"
 
 namespace {
 
-// A window placed at creation and not announced yet. The threads of the
-// process claim and release records with interlocked operations on
-// `window`; the rest of a record belongs to its claimer until release.
+// A window placed at creation and not announced yet, at its window's place
+// in `created`.
 struct CreationRecord {
-    HWND volatile window;  // null: free
-    RECT requested;        // its program's rectangle, screen coordinates
-    RECT placed;           // the entry's, screen coordinates
+    RECT requested;  // its program's rectangle, screen coordinates
+    RECT placed;     // the entry's, screen coordinates
     bool shown;
 };
 
+WindowTable<kCreationRecords> created;
 CreationRecord records[kCreationRecords];
-volatile LONG recordsInUse = 0;  // lets every other window pass at once
 
 RECT RectOf(const CREATESTRUCTA& create)
 {
     return {create.x, create.y, create.x + create.cx, create.y + create.cy};
 }
 
-CreationRecord* FindRecord(HWND window)
+CreationRecord* RecordAt(int place)
 {
-    if (recordsInUse == 0)
-        return nullptr;
-    for (CreationRecord& record : records) {
-        if (record.window == window)
-            return &record;
-    }
-    return nullptr;
+    return place < 0 ? nullptr : &records[place];
 }
 
-CreationRecord* TryClaim(HWND window)
+CreationRecord* FindRecord(HWND window)
 {
-    for (CreationRecord& record : records) {
-        if (InterlockedCompareExchangePointer(reinterpret_cast<PVOID volatile*>(&record.window), window,
-                                              nullptr) == nullptr) {
-            InterlockedIncrement(&recordsInUse);
-            return &record;
-        }
-    }
-    return nullptr;
+    return RecordAt(FindWindowPlace(created, window));
+}
+
+CreationRecord* Claim(HWND window)
+{
+    return RecordAt(ClaimWindowPlace(created, window));
 }
 
 void Release(CreationRecord& record)
 {
-    if (InterlockedExchangePointer(reinterpret_cast<PVOID volatile*>(&record.window), nullptr) != nullptr)
-        InterlockedDecrement(&recordsInUse);
-}
-
-// A full table may hold windows whose creation failed after the hook, and
-// so were neither announced nor destroyed through the hook.
-CreationRecord* Claim(HWND window)
-{
-    CreationRecord* record = TryClaim(window);
-    if (record != nullptr)
-        return record;
-    for (CreationRecord& stale : records) {
-        HWND held = stale.window;
-        if (held != nullptr && !IsWindow(held))
-            Release(stale);
-    }
-    return TryClaim(window);
+    ReleaseWindowPlace(created, static_cast<int>(&record - records));
 }
 
 // Top-level (neither a child nor owned) and made visible by its creation.
@@ -119,7 +95,8 @@ void PlaceAtCreation(HWND window, CREATESTRUCTA& create)
     if (record == nullptr)
         return;
     record->requested = RectOf(create);
-    record->placed = WorkspaceToScreen(Entry(slot).position.rcNormalPosition, create.dwExStyle);
+    record->placed = WithReachableTitle(WorkspaceToScreen(Entry(slot).position.rcNormalPosition, create.dwExStyle),
+                                        static_cast<DWORD>(create.style), create.dwExStyle);
     record->shown = false;
     create.x = record->placed.left;
     create.y = record->placed.top;

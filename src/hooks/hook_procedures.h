@@ -9,7 +9,8 @@
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam);
 
 // New top-level windows take the placement of the first entry whose name
-// occurs in their title (never the host's own window).
+// occurs in their title (never the host's own window), once: a window shown
+// again keeps its place.
 LRESULT CALLBACK ShellHookProc(int code, WPARAM wParam, LPARAM lParam);
 
 // Explorer windows are placed again when their title changes; system menus

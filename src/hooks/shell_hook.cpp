@@ -1,9 +1,11 @@
-// The shell hook: places every new top-level window by its title, the
-// authority over what creation placement did before.
+// The shell hook: places a top-level window by its title when it is first
+// announced, the authority over what creation placement did before; a
+// window announced again stays where it is.
 #include "hook_procedures.h"
 #include "hook_context.h"
 #include "hook_table.h"
 
+#include "announced_windows.h"
 #include "automatic_placement.h"
 #include "creation_placement.h"
 #include "../shared/shared_block.h"
@@ -14,7 +16,7 @@ void OnWindowCreated(HWND window)
 {
     if (!IsWindowOfThisProcess(window))
         return;
-    if (IsOfHostClass(window))
+    if (IsOfHostClass(window) || !IsFirstAnnouncement(window))
         return;
     char title[kTextBuffer] = "";
     GetWindowTextA(window, title, kTextCount);

@@ -6,6 +6,7 @@
 
 #include "../commands/command_frame.h"
 #include "../hiding/hide_all.h"
+#include "../hooks/announced_windows.h"
 #include "../hooks/hook_table.h"
 #include "../placements/placement_list.h"
 #include "../placements/settings_store.h"
@@ -44,6 +45,9 @@ void StartLibrary(HWND hostWindow, const char* loadProfile, const char* saveProf
     FindShellProcess();
     sharedBlock->hostWindow = HandleWord(hostWindow);
     SaveSettings();
+    // The windows on the screen now were shown before: none is placed when
+    // it is shown again.
+    MarkShownWindows();
     InstallHooks();
 }
 

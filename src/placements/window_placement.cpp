@@ -2,6 +2,7 @@
 #include "window_placement.h"
 
 #include "placement_list.h"
+#include "reachable_title.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ int ApplyPlacement(HWND window, int slot)
         return 0;
     p.showCmd = e.position.showCmd;
     if (e.flags & NormalPositionSet)
-        p.rcNormalPosition = e.position.rcNormalPosition;
+        p.rcNormalPosition = WithReachableTitle(window, e.position.rcNormalPosition);
     if (e.flags & MinPositionSet) {
         p.flags = WPF_SETMINPOSITION;
         p.ptMinPosition = e.position.ptMinPosition;

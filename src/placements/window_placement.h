@@ -22,7 +22,8 @@ int CapturePlacement(HWND window, int slot);
 bool IsDefaultMaxPosition(POINT position);
 
 // Gives `window` the show state of the entry in `slot` and the positions whose
-// flags are on; the rest keeps what the window has. The result of the last
+// flags are on (the normal rectangle with its title bar within reach, see
+// reachable_title.h); the rest keeps what the window has. The result of the last
 // SetWindowPlacement, or 0 when the window's placement cannot be read.
 int ApplyPlacement(HWND window, int slot);
 

@@ -23,3 +23,7 @@ constexpr char kPositionValue[]      = "Position";
 constexpr char kFlagsValue[]         = "Flags";
 constexpr char kShortcutKeyValue[]   = "Shortcut Key";
 constexpr char kHideMenuText[]        = "&Hide";
+
+// The window property that marks a window the library has seen shown: the
+// name of a global atom, the same in every process and build.
+constexpr char kAnnouncedProperty[]  = "Quibra Announced Window";

@@ -9,6 +9,7 @@
 
 #include "placements/window_placement.h"
 #include "commands/command_frame.h"
+#include "hooks/hook_procedures.h"
 #include "shared/fixed_texts.h"
 #include "shared/shared_block.h"
 #include "support/helper_protocol.h"
@@ -19,6 +20,7 @@ helper::Channel* channel = nullptr;
 LONG showCounter = 0;
 char keyLog[helper::kText] = "";
 LONG menuPopups = 0;
+LONG marksAtEnd = 0;
 
 constexpr UINT kChurnMessage  = WM_APP + 2;
 constexpr UINT kExportMessage = WM_APP + 3;
@@ -101,6 +103,10 @@ LRESULT CALLBACK PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lP
         break;
     case WM_PAINT:
         RecordFirstSight(window, kPaintedBit, kPaintedOffset);
+        break;
+    case WM_NCDESTROY:
+        if (GetPropA(window, kAnnouncedProperty) != nullptr)
+            ++marksAtEnd;
         break;
     case WM_KEYDOWN:
     case WM_KEYUP:
@@ -430,6 +436,15 @@ void Carry(const helper::Request& q, helper::Reply& r)
         break;
     case helper::MenuPopups:
         r.result = menuPopups;
+        break;
+    case helper::CallShellHook:
+        r.result = static_cast<int32_t>(ShellHookProc(q.values[0], reinterpret_cast<WPARAM>(Window(q)), 0));
+        break;
+    case helper::AnnouncedMark:
+        r.result = GetPropA(Window(q), kAnnouncedProperty) != nullptr;
+        break;
+    case helper::MarksAtEnd:
+        r.result = marksAtEnd;
         break;
     case helper::ShownStamp:
         r.result = static_cast<int32_t>(GetWindowLongPtrA(Window(q), GWLP_USERDATA));

@@ -2,8 +2,6 @@
 // does, and which presses and releases the program still receives.
 #include "running_library.h"
 
-#include <memory>
-
 #include "resources/resource.h"
 #include "support/dialog_driver.h"
 #include "support/keyboard.h"
@@ -13,27 +11,19 @@ namespace {
 const RECT kShortcutPlace = {210, 160, 610, 460};
 const RECT kElsewhere     = {20, 30, 420, 330};
 
-class HotKeysTest : public RunningLibrary {
+class HotKeysTest : public RunningLibraryWithHelper {
 protected:
     void SetUp() override
     {
-        process = std::make_unique<HelperProcess>();
-        ASSERT_TRUE(process->Ready());
-        RunningLibrary::SetUp();
+        RunningLibraryWithHelper::SetUp();
+        if (HasFatalFailure())
+            return;
         // Untitled, so that hide-all leaves the window taking the keys alone.
         focus = process->CreateWindowTitled("");
         ASSERT_TRUE(SetForegroundWindow(focus));
         ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == focus; }));
         KeysReceived();
     }
-    void TearDown() override
-    {
-        if (sharedBlock->Active)
-            ActivateNow();
-        RunningLibrary::TearDown();
-        process.reset();
-    }
-
     // The key messages the helper's windows got since the last call, once
     // the final Alt release has arrived.
     std::string KeysReceived()
@@ -73,7 +63,6 @@ protected:
         return slot;
     }
 
-    std::unique_ptr<HelperProcess> process;
     HWND focus = nullptr;
 };
 

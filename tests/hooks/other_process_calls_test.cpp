@@ -84,11 +84,11 @@ protected:
         SetForegroundWindow(window);
         return WaitUntil([&] { return GetForegroundWindow() == window; });
     }
-    RECT OwnRect() const
+    static RECT NormalRectHere(HWND window)
     {
         WINDOWPLACEMENT p = {};
         p.length = sizeof(p);
-        GetWindowPlacement(own, &p);
+        GetWindowPlacement(window, &p);
         return p.rcNormalPosition;
     }
 
@@ -136,8 +136,14 @@ TEST_F(OtherProcessCallsTest, NewAndRetitledWindowsOfAnotherProcessAreLeftAlone)
     EXPECT_TRUE(StaysAt(*helper, other, kHelperPlace));
     EXPECT_TRUE(StaysAt(*helper, explorer, kHelperPlace));
 
-    ShellHookProc(HSHELL_WINDOWCREATED, reinterpret_cast<WPARAM>(own), 0);
-    EXPECT_TRUE(SameRect(OwnRect(), kEntryPlace));
+    // A window of this process shown for the first time.
+    HWND fresh = CreateWindowExA(0, "STATIC", kEntryName, WS_OVERLAPPEDWINDOW, kHelperPlace.left,
+                                 kHelperPlace.top, kHelperPlace.right - kHelperPlace.left,
+                                 kHelperPlace.bottom - kHelperPlace.top, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    ShellHookProc(HSHELL_WINDOWCREATED, reinterpret_cast<WPARAM>(fresh), 0);
+    EXPECT_TRUE(SameRect(NormalRectHere(fresh), kEntryPlace));
+    DestroyWindow(fresh);
 }
 
 TEST_F(OtherProcessCallsTest, SystemMenusAndHideOfAnotherProcessAreLeftAlone)

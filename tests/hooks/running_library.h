@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "placements/placement_list.h"
 #include "support/helper_process.h"
 #include "support/library.h"
@@ -36,4 +38,25 @@ protected:
 
     // A linked entry that puts the restored window at `normal`.
     static int AddEntry(const char* name, RECT normal) { return AppendNormalEntry(name, normal); }
+};
+
+// The same with a helper process of its own for each test; hide-all left on
+// by a test is undone.
+class RunningLibraryWithHelper : public RunningLibrary {
+protected:
+    void SetUp() override
+    {
+        process = std::make_unique<HelperProcess>();
+        ASSERT_TRUE(process->Ready());
+        RunningLibrary::SetUp();
+    }
+    void TearDown() override
+    {
+        if (sharedBlock->Active)
+            ActivateNow();
+        RunningLibrary::TearDown();
+        process.reset();
+    }
+
+    std::unique_ptr<HelperProcess> process;
 };

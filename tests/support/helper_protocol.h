@@ -57,6 +57,11 @@ enum Command : int32_t {
     StartServices,    // starts OLE, GDI+ and a DDE conversation with itself in this process,
                       // as programs use them -> result: 1 when all three run
     MenuPopups,       // -> result: how many WM_INITMENUPOPUP its windows have received
+    CallShellHook,    // window; values[0]: a shell hook code -> result: what the library's
+                      // ShellHookProc returned, called here as the platform calls it
+    AnnouncedMark,    // window -> result: 1 while it carries the library's announced mark
+    MarksAtEnd,       // -> result: how many of its windows still carried that mark at their
+                      // last message (WM_NCDESTROY)
 };
 
 // The figures ChurnStatus reports, by index into Reply::values.
