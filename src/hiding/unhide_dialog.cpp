@@ -88,8 +88,9 @@ INT_PTR OnOfferWindow(HWND dialog, HWND window)
 {
     if (window == dialog)
         return TRUE;
-    char title[kTextBuffer] = "";
-    if (GetWindowTextA(window, title, kTextCount) == 0)
+    // The title as the window has it, in whatever script.
+    wchar_t title[kTextBuffer] = L"";
+    if (GetWindowTextW(window, title, kTextCount) == 0)
         return TRUE;
     char className[kTextBuffer] = "";
     GetClassNameA(window, className, kTextCount);
@@ -97,7 +98,7 @@ INT_PTR OnOfferWindow(HWND dialog, HWND window)
         return TRUE;
     // The list is not sorted, so the new row is the last; a row that could
     // not be added takes no window, and no other row's window changes.
-    const LRESULT row = SendMessageA(List(dialog), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title));
+    const LRESULT row = SendMessageW(List(dialog), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title));
     if (row >= 0)
         SendMessageA(List(dialog), LB_SETITEMDATA, row, reinterpret_cast<LPARAM>(window));
     return TRUE;
@@ -193,5 +194,6 @@ INT_PTR CALLBACK UnhideDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 
 void WINAPI Unhide()
 {
-    RunDialogCommand(IDD_UNHIDE, GetForegroundWindow(), UnhideDialog, SaveAfter::Always, 0);
+    RunDialogCommand(IDD_UNHIDE, GetForegroundWindow(), UnhideDialog, SaveAfter::Always, 0,
+                     DialogText::Unicode);
 }

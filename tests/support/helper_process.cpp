@@ -115,6 +115,11 @@ bool HelperProcess::Call(const helper::Request& request, helper::Reply& reply)
     if (control_ == nullptr)
         return false;
     channel_->request = request;
+    // Quitting ends the main thread's loop, and so the helper.
+    if (unaware_ && request.command != helper::Quit) {
+        channel_->request.command = helper::OnUnawareThread;
+        channel_->request.values[7] = request.command;
+    }
     DWORD_PTR answer = 0;
     if (!SendMessageTimeoutA(control_, helper::kRequestMessage, 0, 0, SMTO_NORMAL, kCallTimeoutMs,
                              &answer) || answer != 1)
@@ -366,4 +371,46 @@ bool HelperProcess::FirstSight(HWND window, Sight& sight)
     sight = {(reply.result & kShown) != 0, (reply.result & kPainted) != 0, {v[0], v[1], v[2], v[3]},
              {v[4], v[5], v[6], v[7]}};
     return true;
+}
+
+HWND HelperProcess::CreateUnicodeWindow(const std::string& utf8Title, DWORD style)
+{
+    helper::Request request = MakeRequest(helper::CreateUnicodeWindow);
+    CopyText(request.text, utf8Title);
+    const int32_t place[] = {100, 100, 300, 200};  // as CreateWindowTitled's
+    for (int i = 0; i < 4; ++i)
+        request.values[i] = place[i];
+    request.values[4] = static_cast<int32_t>(style);
+    helper::Reply reply;
+    return Call(request, reply) ? WindowFromWord(reply.window) : nullptr;
+}
+
+bool HelperProcess::UnawareFigures(int (&figures)[3])
+{
+    helper::Reply reply;
+    if (!Call(MakeRequest(helper::UnawareFigures), reply) || reply.result == 0)
+        return false;
+    for (int i = 0; i < 3; ++i)
+        figures[i] = reply.values[i];
+    return true;
+}
+
+int HelperProcess::CallShellHook(int code, HWND window)
+{
+    helper::Request request = MakeRequest(helper::CallLibraryHook, window);
+    request.values[0] = WH_SHELL;
+    request.values[1] = code;
+    helper::Reply reply;
+    return Call(request, reply) ? reply.result : -1;
+}
+
+int HelperProcess::CallKeyboardHook(WPARAM key, LPARAM flags)
+{
+    helper::Request request = MakeRequest(helper::CallLibraryHook);
+    request.values[0] = WH_KEYBOARD;
+    request.values[1] = HC_ACTION;
+    request.values[2] = static_cast<int32_t>(key);
+    request.values[3] = static_cast<int32_t>(flags);
+    helper::Reply reply;
+    return Call(request, reply) ? reply.result : -1;
 }
