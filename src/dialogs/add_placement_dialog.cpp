@@ -4,6 +4,7 @@
 
 #include "placement_texts.h"
 #include "../commands/center_dialog.h"
+#include "../commands/title_font.h"
 #include "../resources/resource.h"
 #include "../shared/fixed_texts.h"
 #include "../shared/shared_block.h"
@@ -63,6 +64,7 @@ INT_PTR OnOfferWindow(HWND dialog, HWND window)
 INT_PTR OnInitAdd(HWND dialog, LPARAM preselect)
 {
     CenterDialog(dialog, GetDesktopWindow());
+    UseTitleFont(dialog, Windows(dialog));
     preselectWindow = reinterpret_cast<HWND>(preselect);
     EnumWindows(AddEnumProc, reinterpret_cast<LPARAM>(dialog));
     int choice = IDC_ADD_CAPTURE;
@@ -89,6 +91,12 @@ INT_PTR OnAddOk(HWND dialog)
 INT_PTR OnAddCancel(HWND dialog)
 {
     EndDialog(dialog, kAddCancelled);
+    return TRUE;
+}
+
+INT_PTR OnDestroyAdd(HWND dialog)
+{
+    ReleaseTitleFont(dialog, Windows(dialog));
     return TRUE;
 }
 
@@ -132,6 +140,8 @@ INT_PTR CALLBACK AddDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         return OnAddCommand(dialog, wParam);
     case WM_USER:
         return OnOfferWindow(dialog, reinterpret_cast<HWND>(lParam));
+    case WM_DESTROY:
+        return OnDestroyAdd(dialog);
     }
     return FALSE;
 }

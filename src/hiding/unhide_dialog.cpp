@@ -4,6 +4,7 @@
 #include "../commands/center_dialog.h"
 #include "../commands/command_frame.h"
 #include "../commands/quibra_exports.h"
+#include "../commands/title_font.h"
 #include "../resources/resource.h"
 #include "../shared/fixed_texts.h"
 #include "../shared/text.h"
@@ -75,6 +76,7 @@ void RefreshSelection(HWND dialog)
 INT_PTR OnInitUnhide(HWND dialog)
 {
     CenterDialog(dialog, GetDesktopWindow());
+    UseTitleFont(dialog, List(dialog));
     EnumWindows(UnhideEnumProc, reinterpret_cast<LPARAM>(dialog));
     SendMessageA(List(dialog), LB_SETSEL, TRUE, 0);
     RefreshSelection(dialog);
@@ -141,6 +143,12 @@ INT_PTR OnUnhideCancel(HWND dialog)
     return TRUE;
 }
 
+INT_PTR OnDestroyUnhide(HWND dialog)
+{
+    ReleaseTitleFont(dialog, List(dialog));
+    return TRUE;
+}
+
 // A double-click acts as the Unhide button, even while it is disabled.
 INT_PTR OnDoubleClick(HWND dialog)
 {
@@ -188,6 +196,8 @@ INT_PTR CALLBACK UnhideDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         return OnOfferWindow(dialog, reinterpret_cast<HWND>(lParam));
     case WM_COMMAND:
         return OnUnhideCommand(dialog, wParam);
+    case WM_DESTROY:
+        return OnDestroyUnhide(dialog);
     }
     return FALSE;
 }
