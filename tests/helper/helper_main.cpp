@@ -154,16 +154,26 @@ void OnReadSystemMenu(const helper::Request& q, helper::Reply& r)
     r.result = 1;
 }
 
+// The style a creation request asks for (0: overlapped and visible).
+DWORD RequestedStyle(const helper::Request& q)
+{
+    return q.values[4] != 0 ? static_cast<DWORD>(q.values[4]) : WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+}
+
+void ReplyCreated(HWND window, helper::Reply& r)
+{
+    r.window = HandleWord(window);
+    r.result = window != nullptr;
+}
+
 void OnCreateTopLevel(const helper::Request& q, helper::Reply& r)
 {
-    const DWORD style = q.values[4] != 0 ? static_cast<DWORD>(q.values[4])
-                                         : WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+    const DWORD style = RequestedStyle(q);
     const char* laterTitle = q.laterTitle[0] != '\0' ? q.laterTitle : nullptr;
     HWND window = CreateWindowExA(0, WindowClass(q), q.text, style, q.values[0], q.values[1],
                                   q.values[2], q.values[3], Window(q), nullptr,
                                   GetModuleHandleA(nullptr), const_cast<char*>(laterTitle));
-    r.window = HandleWord(window);
-    r.result = window != nullptr;
+    ReplyCreated(window, r);
 }
 
 void OnLoadLibraryState(helper::Reply& r)
@@ -631,12 +641,9 @@ void OnCreateUnicodeWindow(const helper::Request& q, helper::Reply& r)
     }
     wchar_t title[helper::kText] = L"";
     MultiByteToWideChar(CP_UTF8, 0, q.text, -1, title, helper::kText);
-    const DWORD style = q.values[4] != 0 ? static_cast<DWORD>(q.values[4])
-                                         : WS_OVERLAPPEDWINDOW | WS_VISIBLE;
-    HWND window = CreateWindowExW(0, kUnicodeClass, title, style, q.values[0], q.values[1], q.values[2],
-                                  q.values[3], Window(q), nullptr, GetModuleHandleA(nullptr), nullptr);
-    r.window = HandleWord(window);
-    r.result = window != nullptr;
+    HWND window = CreateWindowExW(0, kUnicodeClass, title, RequestedStyle(q), q.values[0], q.values[1],
+                                  q.values[2], q.values[3], Window(q), nullptr, GetModuleHandleA(nullptr), nullptr);
+    ReplyCreated(window, r);
 }
 
 void Carry(const helper::Request& q, helper::Reply& r)

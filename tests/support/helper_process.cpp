@@ -32,6 +32,20 @@ void CopyText(char (&field)[helper::kText], const std::string& text)
     lstrcpynA(field, text.c_str(), helper::kText);
 }
 
+// A window to make, titled `title`, at (x, y) in width x height.
+helper::Request CreationRequest(helper::Command command, const std::string& title, int x, int y, int width,
+                                int height, DWORD style = 0, HWND owner = nullptr)
+{
+    helper::Request request = MakeRequest(command, owner);
+    CopyText(request.text, title);
+    request.values[0] = x;
+    request.values[1] = y;
+    request.values[2] = width;
+    request.values[3] = height;
+    request.values[4] = static_cast<int32_t>(style);
+    return request;
+}
+
 }  // namespace
 
 std::string ProgramDirectory()
@@ -131,14 +145,8 @@ bool HelperProcess::Call(const helper::Request& request, helper::Reply& reply)
 HWND HelperProcess::CreateWindowTitled(const std::string& title, int x, int y, int width, int height,
                                        DWORD style, HWND owner, const std::string& className)
 {
-    helper::Request request = MakeRequest(helper::CreateTopLevel, owner);
-    CopyText(request.text, title);
+    helper::Request request = CreationRequest(helper::CreateTopLevel, title, x, y, width, height, style, owner);
     lstrcpynA(request.className, className.c_str(), sizeof(request.className));
-    request.values[0] = x;
-    request.values[1] = y;
-    request.values[2] = width;
-    request.values[3] = height;
-    request.values[4] = static_cast<int32_t>(style);
     helper::Reply reply;
     return Call(request, reply) ? WindowFromWord(reply.window) : nullptr;
 }
@@ -350,13 +358,8 @@ bool HelperProcess::Painted(HWND window)
 HWND HelperProcess::CreateRetitlingWindow(const std::string& title, const std::string& laterTitle, int x, int y,
                                           int width, int height)
 {
-    helper::Request request = MakeRequest(helper::CreateTopLevel);
-    CopyText(request.text, title);
+    helper::Request request = CreationRequest(helper::CreateTopLevel, title, x, y, width, height);
     CopyText(request.laterTitle, laterTitle);
-    request.values[0] = x;
-    request.values[1] = y;
-    request.values[2] = width;
-    request.values[3] = height;
     helper::Reply reply;
     return Call(request, reply) ? WindowFromWord(reply.window) : nullptr;
 }
@@ -375,12 +378,8 @@ bool HelperProcess::FirstSight(HWND window, Sight& sight)
 
 HWND HelperProcess::CreateUnicodeWindow(const std::string& utf8Title, DWORD style)
 {
-    helper::Request request = MakeRequest(helper::CreateUnicodeWindow);
-    CopyText(request.text, utf8Title);
-    const int32_t place[] = {100, 100, 300, 200};  // as CreateWindowTitled's
-    for (int i = 0; i < 4; ++i)
-        request.values[i] = place[i];
-    request.values[4] = static_cast<int32_t>(style);
+    // Where CreateWindowTitled makes its windows.
+    const helper::Request request = CreationRequest(helper::CreateUnicodeWindow, utf8Title, 100, 100, 300, 200, style);
     helper::Reply reply;
     return Call(request, reply) ? WindowFromWord(reply.window) : nullptr;
 }
