@@ -85,12 +85,13 @@ void ReleaseCommandOfThisProcess()
 }
 
 INT_PTR RunDialogCommand(int templateId, HWND owner, DLGPROC procedure,
-                         SaveAfter save, INT_PTR busyResult)
+                         SaveAfter save, INT_PTR busyResult, DialogText text)
 {
     if (!BeginCommand())
         return busyResult;
-    const INT_PTR result = DialogBoxParamA(moduleHandle, MAKEINTRESOURCEA(templateId),
-                                           owner, procedure, 0);
+    const INT_PTR result = text == DialogText::Unicode
+        ? DialogBoxParamW(moduleHandle, MAKEINTRESOURCEW(templateId), owner, procedure, 0)
+        : DialogBoxParamA(moduleHandle, MAKEINTRESOURCEA(templateId), owner, procedure, 0);
     if (save == SaveAfter::Always || (save == SaveAfter::OnNonZeroResult && result != 0))
         SaveSettings();
     EndCommand();

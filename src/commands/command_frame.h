@@ -21,8 +21,12 @@ void ReleaseCommandOfThisProcess();
 
 enum class SaveAfter { Never, Always, OnNonZeroResult };
 
+// A dialog that lists texts of other programs (window titles) runs as a
+// Unicode dialog, so that its controls hold them as the programs have them.
+enum class DialogText { Ansi, Unicode };
+
 // One modal dialog of the library's own template, run as a command: under the
 // guard, owned by `owner`, with the settings saved afterwards by `save`.
 // Returns the dialog's result, or `busyResult` when Working was held.
 INT_PTR RunDialogCommand(int templateId, HWND owner, DLGPROC procedure,
-                         SaveAfter save, INT_PTR busyResult);
+                         SaveAfter save, INT_PTR busyResult, DialogText text = DialogText::Ansi);

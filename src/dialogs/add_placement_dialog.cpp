@@ -2,10 +2,9 @@
 // Z order through the WM_USER hand-over and returns New or a window.
 #include "add_placement_dialog.h"
 
-#include <string.h>
-
 #include "placement_texts.h"
 #include "../commands/center_dialog.h"
+#include "../commands/title_font.h"
 #include "../resources/resource.h"
 #include "../shared/fixed_texts.h"
 #include "../shared/shared_block.h"
@@ -29,13 +28,18 @@ BOOL CALLBACK AddEnumProc(HWND window, LPARAM dialog)
     return TRUE;
 }
 
-bool IsOffered(HWND window, char (&title)[kTextBuffer])
+// `title` receives the window's title as the window has it, in whatever
+// script; a title that the code page cannot hold is neither of the two that
+// keep a window out.
+bool IsOffered(HWND window, wchar_t (&title)[kTextBuffer])
 {
     if (window == WindowFromWord(sharedBlock->hostWindow))
         return false;
-    if (GetWindowTextA(window, title, kTextCount) <= 0)
+    if (GetWindowTextW(window, title, kTextCount) <= 0)
         return false;
-    return strcmp(title, kManagerCaption) != 0 && strcmp(title, kProgramManagerTitle) != 0;
+    char ansi[kTextBuffer];
+    return !ToAnsiText(title, ansi)
+        || (lstrcmpA(ansi, kManagerCaption) != 0 && lstrcmpA(ansi, kProgramManagerTitle) != 0);
 }
 
 INT_PTR OnOfferWindow(HWND dialog, HWND window)
@@ -44,11 +48,11 @@ INT_PTR OnOfferWindow(HWND dialog, HWND window)
     // window: leave that to the dialog manager so the default button works.
     if (window == nullptr)
         return FALSE;
-    char title[kTextBuffer] = "";
+    wchar_t title[kTextBuffer] = L"";
     if (!IsOffered(window, title))
         return TRUE;
     HWND windows = Windows(dialog);
-    const LRESULT item = SendMessageA(windows, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title));
+    const LRESULT item = SendMessageW(windows, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title));
     if (item < 0)
         return TRUE;
     SendMessageA(windows, CB_SETITEMDATA, item, reinterpret_cast<LPARAM>(window));
@@ -60,6 +64,7 @@ INT_PTR OnOfferWindow(HWND dialog, HWND window)
 INT_PTR OnInitAdd(HWND dialog, LPARAM preselect)
 {
     CenterDialog(dialog, GetDesktopWindow());
+    UseTitleFont(dialog, Windows(dialog));
     preselectWindow = reinterpret_cast<HWND>(preselect);
     EnumWindows(AddEnumProc, reinterpret_cast<LPARAM>(dialog));
     int choice = IDC_ADD_CAPTURE;
@@ -89,6 +94,12 @@ INT_PTR OnAddCancel(HWND dialog)
     return TRUE;
 }
 
+INT_PTR OnDestroyAdd(HWND dialog)
+{
+    ReleaseTitleFont(dialog, Windows(dialog));
+    return TRUE;
+}
+
 // Whenever the window list takes the focus, capturing is the choice.
 INT_PTR OnWindowsFocus(HWND dialog)
 {
@@ -115,7 +126,8 @@ INT_PTR OnAddCommand(HWND dialog, WPARAM wParam)
 
 INT_PTR RunAddDialog(HWND owner, HWND preselect)
 {
-    return DialogBoxParamA(moduleHandle, MAKEINTRESOURCEA(IDD_ADD_PLACEMENT), owner, AddDialog,
+    // A Unicode dialog: its list holds the titles as the windows have them.
+    return DialogBoxParamW(moduleHandle, MAKEINTRESOURCEW(IDD_ADD_PLACEMENT), owner, AddDialog,
                            reinterpret_cast<LPARAM>(preselect));
 }
 
@@ -128,6 +140,8 @@ INT_PTR CALLBACK AddDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         return OnAddCommand(dialog, wParam);
     case WM_USER:
         return OnOfferWindow(dialog, reinterpret_cast<HWND>(lParam));
+    case WM_DESTROY:
+        return OnDestroyAdd(dialog);
     }
     return FALSE;
 }

@@ -1,7 +1,9 @@
 // The Add placement dialog: the first step of the manager's Add command. It
 // asks whether the new entry starts blank or is captured from one of the
 // visible top-level windows, preselecting the window the manager was opened
-// over, and returns the choice. It changes nothing itself.
+// over, and returns the choice. It changes nothing itself. It runs as a
+// Unicode dialog, and its list holds the titles as the windows have them,
+// in any script.
 #pragma once
 
 #include <windows.h>

@@ -9,6 +9,7 @@
 #include "../commands/center_dialog.h"
 #include "../placements/placement_list.h"
 #include "../resources/resource.h"
+#include "../shared/per_monitor_positions.h"
 #include "../shared/shared_block.h"
 
 namespace {
@@ -113,6 +114,7 @@ void ShowGroup(HWND dialog, int index, const PlacementEntry& entry)
                 shown[1] = -1;
         }
     } else if (index == kNormalGroup) {
+        const PerMonitorPositions scope;  // the desktop as placements measure it
         RECT desktop = {};
         GetWindowRect(GetDesktopWindow(), &desktop);
         shown[0] = desktop.left;

@@ -189,6 +189,11 @@ INT_PTR OnClose(HWND dialog)
     return TRUE;
 }
 
+void WarnOfCapture(HWND dialog, const char* text)
+{
+    MessageBoxA(dialog, text, kAddPlacementCaption, MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
+}
+
 INT_PTR OnAdd(HWND dialog)
 {
     // A new entry is built in slot slotCount; once every slot has been used
@@ -211,10 +216,14 @@ INT_PTR OnAdd(HWND dialog)
         entry.position.ptMaxPosition = {-1, -1};
         entry.flags &= ~(NormalPositionSet | MinPositionSet | MaxPositionSet);
         entry.shortcutKey = 0;
-    } else if (!CapturePlacement(reinterpret_cast<HWND>(choice), slot)) {
-        MessageBoxA(dialog, kCaptureFailedText, kAddPlacementCaption,
-                    MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
-        return TRUE;
+    } else {
+        const int captured = CapturePlacement(reinterpret_cast<HWND>(choice), slot);
+        if (captured == 0) {
+            WarnOfCapture(dialog, kCaptureFailedText);
+            return TRUE;
+        }
+        if (captured == kCapturedWithoutName)
+            WarnOfCapture(dialog, kTitleNotKeptText);
     }
     // Until the Edit dialog confirms, the slot stays outside the list and the
     // next Add builds in it again.

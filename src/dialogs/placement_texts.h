@@ -14,6 +14,14 @@ constexpr char kCaptureFailedText[] =
     "This error usually happens when the window in question closes on its own before its "
     "placement can be captured. If this is the case, then reopen the window and try again.";
 
+// A captured window whose title has characters that the ANSI code page, in
+// which entries are kept, cannot hold: the Edit dialog follows without a name.
+constexpr char kTitleNotKeptText[] =
+    "The title of the selected window has characters that this system's code page cannot hold, "
+    "so Quibra cannot keep it as the name of the window placement.\n\n"
+    "The placement has been captured without a name. Type a name that occurs in the window's "
+    "title, in characters that the code page holds.";
+
 constexpr char kDeleteCaption[] = "Delete Window Placement";
 // %.*s: the entry's name, bounded by its field.
 constexpr char kDeleteQuestion[] =

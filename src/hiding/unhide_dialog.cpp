@@ -4,6 +4,7 @@
 #include "../commands/center_dialog.h"
 #include "../commands/command_frame.h"
 #include "../commands/quibra_exports.h"
+#include "../commands/title_font.h"
 #include "../resources/resource.h"
 #include "../shared/fixed_texts.h"
 #include "../shared/text.h"
@@ -75,6 +76,7 @@ void RefreshSelection(HWND dialog)
 INT_PTR OnInitUnhide(HWND dialog)
 {
     CenterDialog(dialog, GetDesktopWindow());
+    UseTitleFont(dialog, List(dialog));
     EnumWindows(UnhideEnumProc, reinterpret_cast<LPARAM>(dialog));
     SendMessageA(List(dialog), LB_SETSEL, TRUE, 0);
     RefreshSelection(dialog);
@@ -88,8 +90,9 @@ INT_PTR OnOfferWindow(HWND dialog, HWND window)
 {
     if (window == dialog)
         return TRUE;
-    char title[kTextBuffer] = "";
-    if (GetWindowTextA(window, title, kTextCount) == 0)
+    // The title as the window has it, in whatever script.
+    wchar_t title[kTextBuffer] = L"";
+    if (GetWindowTextW(window, title, kTextCount) == 0)
         return TRUE;
     char className[kTextBuffer] = "";
     GetClassNameA(window, className, kTextCount);
@@ -97,7 +100,7 @@ INT_PTR OnOfferWindow(HWND dialog, HWND window)
         return TRUE;
     // The list is not sorted, so the new row is the last; a row that could
     // not be added takes no window, and no other row's window changes.
-    const LRESULT row = SendMessageA(List(dialog), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title));
+    const LRESULT row = SendMessageW(List(dialog), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title));
     if (row >= 0)
         SendMessageA(List(dialog), LB_SETITEMDATA, row, reinterpret_cast<LPARAM>(window));
     return TRUE;
@@ -137,6 +140,12 @@ INT_PTR OnUnhide(HWND dialog)
 INT_PTR OnUnhideCancel(HWND dialog)
 {
     EndDialog(dialog, 0);
+    return TRUE;
+}
+
+INT_PTR OnDestroyUnhide(HWND dialog)
+{
+    ReleaseTitleFont(dialog, List(dialog));
     return TRUE;
 }
 
@@ -187,11 +196,14 @@ INT_PTR CALLBACK UnhideDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         return OnOfferWindow(dialog, reinterpret_cast<HWND>(lParam));
     case WM_COMMAND:
         return OnUnhideCommand(dialog, wParam);
+    case WM_DESTROY:
+        return OnDestroyUnhide(dialog);
     }
     return FALSE;
 }
 
 void WINAPI Unhide()
 {
-    RunDialogCommand(IDD_UNHIDE, GetForegroundWindow(), UnhideDialog, SaveAfter::Always, 0);
+    RunDialogCommand(IDD_UNHIDE, GetForegroundWindow(), UnhideDialog, SaveAfter::Always, 0,
+                     DialogText::Unicode);
 }

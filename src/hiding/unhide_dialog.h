@@ -2,7 +2,9 @@
 // top-level windows of the desktop by title, whoever hid them, and shows
 // again the ones the user picks; the platform's own helper windows are
 // never listed. The list is filled once, when the dialog
-// opens; each row keeps its window's handle as its item data.
+// opens; each row keeps its window's handle as its item data. It runs as a
+// Unicode dialog, and its rows hold the titles as the windows have them, in
+// any script.
 #pragma once
 
 #include <windows.h>

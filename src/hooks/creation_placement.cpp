@@ -6,6 +6,7 @@
 #include "../placements/placement_list.h"
 #include "../placements/reachable_title.h"
 #include "../placements/window_placement.h"
+#include "../shared/per_monitor_positions.h"
 #include "../shared/shared_block.h"
 
 namespace {
@@ -16,6 +17,7 @@ struct CreationRecord {
     RECT requested;  // its program's rectangle, screen coordinates
     RECT placed;     // the entry's, screen coordinates
     bool shown;
+    bool moved;      // no longer at `requested`, which is then in physical pixels
 };
 
 WindowTable<kCreationRecords> created;
@@ -73,6 +75,7 @@ int CreationEntry(const char* creationTitle)
 // The window's normal rectangle set to `screen`, its show state kept.
 void GiveBack(HWND window, const RECT& screen)
 {
+    const PerMonitorPositions scope;
     WINDOWPLACEMENT p = {};
     p.length = sizeof(WINDOWPLACEMENT);
     if (!GetWindowPlacement(window, &p))
@@ -94,10 +97,16 @@ void PlaceAtCreation(HWND window, CREATESTRUCTA& create)
     CreationRecord* record = Claim(window);
     if (record == nullptr)
         return;
+    const PerMonitorPositions scope;
     record->requested = RectOf(create);
     record->placed = WithReachableTitle(WorkspaceToScreen(Entry(slot).position.rcNormalPosition, create.dwExStyle),
                                         static_cast<DWORD>(create.style), create.dwExStyle);
     record->shown = false;
+    // The creation rectangle of a thread that sees positions scaled is in
+    // its own scaled view: such a window is placed at its first show.
+    record->moved = !scope.ThreadScalesPositions();
+    if (!record->moved)
+        return;
     create.x = record->placed.left;
     create.y = record->placed.top;
     create.cx = record->placed.right - record->placed.left;
@@ -114,8 +123,12 @@ void OnCreatedWindowShown(HWND window)
     // rectangle; the shell hook gives it its placement.
     if (IsIconic(window) || IsZoomed(window))
         return;
+    const PerMonitorPositions scope;
     RECT now = {};
     GetWindowRect(window, &now);
+    if (!record->moved)
+        record->requested = now;
+    record->moved = true;
     const RECT& placed = record->placed;
     if (!EqualRect(&now, &placed))
         SetWindowPos(window, nullptr, placed.left, placed.top, placed.right - placed.left,
@@ -135,8 +148,9 @@ void PlaceAnnouncedWindow(HWND window, const char* title)
     CreationRecord* record = FindRecord(window);
     if (record != nullptr) {
         const RECT requested = record->requested;
+        const bool moved = record->moved;
         Release(*record);
-        if (slot == kNoSlot || !(Entry(slot).flags & NormalPositionSet))
+        if (moved && (slot == kNoSlot || !(Entry(slot).flags & NormalPositionSet)))
             GiveBack(window, requested);
     }
     ApplyPlacement(window, slot);

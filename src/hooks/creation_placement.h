@@ -2,7 +2,10 @@
 // visible, not of the host's class, whose creation title matches an entry
 // (the matching rule of automatic placement) that has its normal position
 // set, is created at that entry's normal rectangle: it never appears, not
-// even for one frame, where its program put it.
+// even for one frame, where its program put it. A window whose creating
+// thread sees positions scaled (it is not per-monitor aware) keeps the
+// rectangle it was created with, which is in that thread's scaled view, and
+// is moved to the entry's when it is first shown, before it appears.
 //
 // The shell hook stays the authority. When the window is announced it
 // applies the entry the window's title matches by then, as for every new

@@ -3,6 +3,7 @@
 
 #include "placement_list.h"
 #include "reachable_title.h"
+#include "../shared/per_monitor_positions.h"
 
 namespace {
 
@@ -49,8 +50,9 @@ int CapturePlacement(HWND window, int slot)
 {
     if (slot == kNoSlot)
         return 0;
+    const PerMonitorPositions scope;
     PlacementEntry& e = Entry(slot);
-    GetWindowTextA(window, e.name, kTextCount);
+    const bool named = ReadAnsiTitle(window, e.name);
     e.position.length = sizeof(WINDOWPLACEMENT);
     if (!GetWindowPlacement(window, &e.position))
         return 0;
@@ -60,13 +62,14 @@ int CapturePlacement(HWND window, int slot)
     else
         e.flags |= MaxPositionSet;
     e.shortcutKey = 0;
-    return 1;
+    return named ? kCaptured : kCapturedWithoutName;
 }
 
 int ApplyPlacement(HWND window, int slot)
 {
     if (slot == kNoSlot)
         return 0;
+    const PerMonitorPositions scope;
     const PlacementEntry& e = Entry(slot);
     WINDOWPLACEMENT p = {};
     p.length = sizeof(WINDOWPLACEMENT);

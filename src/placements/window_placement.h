@@ -2,6 +2,9 @@
 // Both accept kNoSlot and then return 0 without any system call, so a lookup
 // that found nothing can be passed straight on.
 //
+// Positions are read and set as a per-monitor aware program sees them, in
+// physical pixels, whatever the awareness of the calling thread.
+//
 // Placements hold workspace coordinates: for a top-level window without
 // WS_EX_TOOLWINDOW they are screen coordinates less the offset of the work
 // area within its monitor (a taskbar at the top or left moves the origin);
@@ -13,8 +16,12 @@
 // Fills the entry in `slot` (not yet linked) from `window`: title as name,
 // the window's placement, NormalPositionSet on, MinPositionSet off,
 // MaxPositionSet unless both maximised coordinates are defaults, no shortcut.
-// 1 when filled; 0 when the placement cannot be read (the name and the
-// placement's length have been written by then).
+// kCaptured when filled; kCapturedWithoutName when filled but for the name,
+// left empty because the title has characters that the ANSI code page cannot
+// hold; 0 when the placement cannot be read (the name and the placement's
+// length have been written by then).
+constexpr int kCaptured            = 1;
+constexpr int kCapturedWithoutName = 2;
 int CapturePlacement(HWND window, int slot);
 
 // TRUE when both coordinates of a maximised position are the system's
@@ -29,6 +36,7 @@ int ApplyPlacement(HWND window, int slot);
 
 // The screen rectangle SetWindowPlacement gives a window of extended style
 // `exStyle` for the normal rectangle `workspace` on `monitor`, and back.
+// Called inside a PerMonitorPositions, as positions are.
 RECT WorkspaceToScreen(const RECT& workspace, DWORD exStyle, const MONITORINFO& monitor);
 RECT ScreenToWorkspace(const RECT& screen, DWORD exStyle, const MONITORINFO& monitor);
 // The same on the monitor the rectangle lies on (the primary one when it

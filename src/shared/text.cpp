@@ -27,3 +27,29 @@ bool ContainsName(const char* text, const char* name, int nameSize)
             return true;
     }
 }
+
+bool ToAnsiText(const wchar_t* wide, char (&ansi)[kTextBuffer])
+{
+    ansi[0] = '\0';
+    const int length = lstrlenW(wide) < kTextCount ? lstrlenW(wide) : kTextCount - 1;
+    // Room for the longest characters of any code page, UTF-8's included.
+    char converted[3 * kTextBuffer];
+    BOOL lost = FALSE;
+    // The UTF-8 code page holds every character, and takes no question about it.
+    BOOL* const lostCheck = GetACP() == CP_UTF8 ? nullptr : &lost;
+    const int bytes = length == 0 ? 0
+                                  : WideCharToMultiByte(CP_ACP, 0, wide, length, converted,
+                                                        sizeof(converted) - 1, nullptr, lostCheck);
+    if ((bytes == 0 && length != 0) || lost)
+        return false;
+    converted[bytes] = '\0';
+    lstrcpynA(ansi, converted, kTextCount);
+    return true;
+}
+
+bool ReadAnsiTitle(HWND window, char (&title)[kTextBuffer])
+{
+    wchar_t wide[kTextBuffer] = L"";
+    GetWindowTextW(window, wide, kTextCount);
+    return ToAnsiText(wide, title);
+}

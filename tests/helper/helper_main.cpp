@@ -24,6 +24,7 @@ LONG marksAtEnd = 0;
 
 constexpr UINT kChurnMessage  = WM_APP + 2;
 constexpr UINT kExportMessage = WM_APP + 3;
+constexpr UINT kUnawareRequest = WM_APP + 4;
 constexpr int  kChurnKept = 32;  // the most windows a churn keeps alive at once
 
 // The window churn StartChurn sets going: its order, its windows and figures.
@@ -158,16 +159,26 @@ void OnReadSystemMenu(const helper::Request& q, helper::Reply& r)
     r.result = 1;
 }
 
+// The style a creation request asks for (0: overlapped and visible).
+DWORD RequestedStyle(const helper::Request& q)
+{
+    return q.values[4] != 0 ? static_cast<DWORD>(q.values[4]) : WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+}
+
+void ReplyCreated(HWND window, helper::Reply& r)
+{
+    r.window = HandleWord(window);
+    r.result = window != nullptr;
+}
+
 void OnCreateTopLevel(const helper::Request& q, helper::Reply& r)
 {
-    const DWORD style = q.values[4] != 0 ? static_cast<DWORD>(q.values[4])
-                                         : WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+    const DWORD style = RequestedStyle(q);
     const char* laterTitle = q.laterTitle[0] != '\0' ? q.laterTitle : nullptr;
     HWND window = CreateWindowExA(0, WindowClass(q), q.text, style, q.values[0], q.values[1],
                                   q.values[2], q.values[3], Window(q), nullptr,
                                   GetModuleHandleA(nullptr), const_cast<char*>(laterTitle));
-    r.window = HandleWord(window);
-    r.result = window != nullptr;
+    ReplyCreated(window, r);
 }
 
 void OnLoadLibraryState(helper::Reply& r)
@@ -309,6 +320,9 @@ void OnCallExport(const helper::Request& q, helper::Reply& r)
     r.result = 1;
 }
 
+// The control window of the calling thread: the main one's or the unaware one's.
+HWND OwnControlWindow();
+
 // The export posted by PostExport, waiting for the message loop.
 char postedExport[helper::kText] = "";
 
@@ -316,7 +330,7 @@ void OnPostExport(const helper::Request& q, helper::Reply& r)
 {
     lstrcpynA(postedExport, q.text, helper::kText);
     r.result = BindLibraryExport(postedExport) != nullptr
-        && PostMessageA(WindowFromWord(channel->controlWindow), kExportMessage, 0, 0);
+        && PostMessageA(OwnControlWindow(), kExportMessage, 0, 0);
 }
 
 HDDEDATA CALLBACK AcceptEveryConversation(UINT type, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR)
@@ -347,6 +361,294 @@ void OnStartServices(helper::Reply& r)
     const bool ole = SUCCEEDED(OleInitialize(nullptr));
     const bool gdiplus = Gdiplus::GdiplusStartup(&token, &input, nullptr) == Gdiplus::Ok;
     r.result = ole && gdiplus && StartDdeConversation();
+}
+
+
+// The thread that stands for a program unaware of display scaling: switched
+// to DPI_AWARENESS_CONTEXT_UNAWARE before it makes any window, so that its
+// windows are unaware too, it carries out the requests handed to it in its
+// own message loop, and counts what UnawareFigures reports.
+using SetContextFunction = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);
+using GetContextFunction = DPI_AWARENESS_CONTEXT(WINAPI*)();
+using AwarenessFunction  = DPI_AWARENESS(WINAPI*)(DPI_AWARENESS_CONTEXT);
+
+template <typename Function>
+Function User32Function(const char* name)
+{
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), name)));
+}
+
+struct UnawareThread {
+    DWORD id;
+    HWND control;
+    HANDLE ready;
+    int32_t figures[3];
+    SetContextFunction setContext;
+    GetContextFunction getContext;
+    AwarenessFunction awarenessOf;
+} unaware = {};
+
+HWND OwnControlWindow()
+{
+    return GetCurrentThreadId() == unaware.id ? unaware.control : WindowFromWord(channel->controlWindow);
+}
+
+DPI_AWARENESS ThreadAwareness()
+{
+    return unaware.awarenessOf(unaware.getContext());
+}
+
+// After the library has run on the thread: its context must be its own.
+void CheckOwnContext()
+{
+    if (GetCurrentThreadId() != unaware.id || ThreadAwareness() == DPI_AWARENESS_UNAWARE)
+        return;
+    ++unaware.figures[helper::UnawareContextLeft];
+    unaware.setContext(DPI_AWARENESS_CONTEXT_UNAWARE);
+}
+
+bool IsDialogOrDesktop(HWND window)
+{
+    char className[16] = "";
+    GetClassNameA(window, className, sizeof(className));
+    return lstrcmpA(className, "#32770") == 0 || window == GetDesktopWindow();
+}
+
+// QUIBRA.DLL in this process, and whether the helper's own copy of the
+// library's code is running (CallLibraryHook).
+HMODULE libraryModule = nullptr;
+bool    replaying = false;
+
+bool IsLibraryCall(void* caller)
+{
+    HMODULE module = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       static_cast<const char*>(caller), &module);
+    return module == libraryModule || replaying;
+}
+
+// A call of the library to one of the platform's position functions, made
+// on the unaware thread from `caller`. Dialogs and the desktop aside: the
+// library places its own dialogs in their own coordinates.
+void RecordPositionCall(HWND window, void* caller)
+{
+    if (GetCurrentThreadId() != unaware.id || (window != nullptr && IsDialogOrDesktop(window))
+        || !IsLibraryCall(caller))
+        return;
+    const bool perMonitor = ThreadAwareness() == DPI_AWARENESS_PER_MONITOR_AWARE;
+    ++unaware.figures[perMonitor ? helper::UnawarePerMonitorCalls : helper::UnawareScaledCalls];
+}
+
+// The platform's functions that read or set positions, as the library and
+// the helper's copy of its code import them; each is replaced in their
+// import tables by a recorder that counts the library's calls and calls on.
+decltype(&GetWindowPlacement) platformGetWindowPlacement = nullptr;
+decltype(&SetWindowPlacement) platformSetWindowPlacement = nullptr;
+decltype(&GetWindowRect)      platformGetWindowRect      = nullptr;
+decltype(&SetWindowPos)       platformSetWindowPos       = nullptr;
+decltype(&MoveWindow)         platformMoveWindow         = nullptr;
+decltype(&MonitorFromRect)    platformMonitorFromRect    = nullptr;
+decltype(&MonitorFromWindow)  platformMonitorFromWindow  = nullptr;
+decltype(&MonitorFromPoint)   platformMonitorFromPoint   = nullptr;
+decltype(&GetMonitorInfoA)    platformGetMonitorInfoA    = nullptr;
+decltype(&GetMonitorInfoW)    platformGetMonitorInfoW    = nullptr;
+
+BOOL WINAPI RecordedGetWindowPlacement(HWND window, WINDOWPLACEMENT* placement)
+{
+    RecordPositionCall(window, __builtin_return_address(0));
+    return platformGetWindowPlacement(window, placement);
+}
+BOOL WINAPI RecordedSetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement)
+{
+    RecordPositionCall(window, __builtin_return_address(0));
+    return platformSetWindowPlacement(window, placement);
+}
+BOOL WINAPI RecordedGetWindowRect(HWND window, RECT* rect)
+{
+    RecordPositionCall(window, __builtin_return_address(0));
+    return platformGetWindowRect(window, rect);
+}
+BOOL WINAPI RecordedSetWindowPos(HWND window, HWND after, int x, int y, int cx, int cy, UINT flags)
+{
+    RecordPositionCall(window, __builtin_return_address(0));
+    return platformSetWindowPos(window, after, x, y, cx, cy, flags);
+}
+BOOL WINAPI RecordedMoveWindow(HWND window, int x, int y, int cx, int cy, BOOL repaint)
+{
+    RecordPositionCall(window, __builtin_return_address(0));
+    return platformMoveWindow(window, x, y, cx, cy, repaint);
+}
+HMONITOR WINAPI RecordedMonitorFromRect(const RECT* rect, DWORD flags)
+{
+    RecordPositionCall(nullptr, __builtin_return_address(0));
+    return platformMonitorFromRect(rect, flags);
+}
+HMONITOR WINAPI RecordedMonitorFromWindow(HWND window, DWORD flags)
+{
+    RecordPositionCall(window, __builtin_return_address(0));
+    return platformMonitorFromWindow(window, flags);
+}
+HMONITOR WINAPI RecordedMonitorFromPoint(POINT point, DWORD flags)
+{
+    RecordPositionCall(nullptr, __builtin_return_address(0));
+    return platformMonitorFromPoint(point, flags);
+}
+BOOL WINAPI RecordedGetMonitorInfoA(HMONITOR monitor, MONITORINFO* info)
+{
+    RecordPositionCall(nullptr, __builtin_return_address(0));
+    return platformGetMonitorInfoA(monitor, info);
+}
+BOOL WINAPI RecordedGetMonitorInfoW(HMONITOR monitor, MONITORINFO* info)
+{
+    RecordPositionCall(nullptr, __builtin_return_address(0));
+    return platformGetMonitorInfoW(monitor, info);
+}
+
+struct RecordedImport {
+    const char* name;
+    void*       recorder;
+    void**      platform;
+};
+#define RECORDED(function) \
+    {#function, reinterpret_cast<void*>(Recorded##function), reinterpret_cast<void**>(&platform##function)}
+const RecordedImport kRecordedImports[] = {
+    RECORDED(GetWindowPlacement), RECORDED(SetWindowPlacement), RECORDED(GetWindowRect),
+    RECORDED(SetWindowPos),       RECORDED(MoveWindow),         RECORDED(MonitorFromRect),
+    RECORDED(MonitorFromWindow),  RECORDED(MonitorFromPoint),   RECORDED(GetMonitorInfoA),
+    RECORDED(GetMonitorInfoW),
+};
+#undef RECORDED
+
+void RecordImport(IMAGE_THUNK_DATA& slot, const char* name)
+{
+    for (const RecordedImport& row : kRecordedImports) {
+        if (lstrcmpA(name, row.name) != 0)
+            continue;
+        DWORD was = 0;
+        VirtualProtect(&slot.u1.Function, sizeof(slot.u1.Function), PAGE_READWRITE, &was);
+        *row.platform = reinterpret_cast<void*>(slot.u1.Function);
+        slot.u1.Function = reinterpret_cast<ULONG_PTR>(row.recorder);
+        VirtualProtect(&slot.u1.Function, sizeof(slot.u1.Function), was, &was);
+    }
+}
+
+void RecordImports(HMODULE image)
+{
+    BYTE* base = reinterpret_cast<BYTE*>(image);
+    const auto& dos = *reinterpret_cast<IMAGE_DOS_HEADER*>(base);
+    const auto& nt = *reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos.e_lfanew);
+    const IMAGE_DATA_DIRECTORY& imports = nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto* module = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+         module->Name != 0; ++module) {
+        if (lstrcmpiA(reinterpret_cast<const char*>(base + module->Name), "user32.dll") != 0)
+            continue;
+        auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + module->OriginalFirstThunk);
+        auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + module->FirstThunk);
+        for (; names->u1.AddressOfData != 0; ++names, ++slots) {
+            if (!IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal))
+                RecordImport(*slots, reinterpret_cast<const char*>(
+                                         reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData)->Name));
+        }
+    }
+}
+
+// Puts the recorders into the import tables of this process's QUIBRA.DLL
+// (the one the hooks run), loaded here if it is not yet, and of the helper.
+bool RecordLibraryPositionCalls()
+{
+    libraryModule = LoadLibraryA(kLibraryFile);
+    if (libraryModule == nullptr)
+        return false;
+    RecordImports(libraryModule);
+    RecordImports(GetModuleHandleA(nullptr));
+    return platformSetWindowPlacement != nullptr;
+}
+
+DWORD WINAPI UnawareThreadLoop(void*)
+{
+    unaware.setContext(DPI_AWARENESS_CONTEXT_UNAWARE);
+    unaware.control = CreateWindowExA(WS_EX_TOOLWINDOW, helper::kControlClass, "", WS_POPUP, 0, 0, 0, 0,
+                                      nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetEvent(unaware.ready);
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        CheckOwnContext();
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return 0;
+}
+
+bool StartUnawareThread()
+{
+    if (unaware.control != nullptr)
+        return true;
+    unaware.setContext = User32Function<SetContextFunction>("SetThreadDpiAwarenessContext");
+    unaware.getContext = User32Function<GetContextFunction>("GetThreadDpiAwarenessContext");
+    unaware.awarenessOf = User32Function<AwarenessFunction>("GetAwarenessFromDpiAwarenessContext");
+    if (unaware.setContext == nullptr || unaware.getContext == nullptr || unaware.awarenessOf == nullptr
+        || !RecordLibraryPositionCalls())
+        return false;
+    unaware.ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE thread = CreateThread(nullptr, 0, UnawareThreadLoop, nullptr, 0, &unaware.id);
+    if (thread == nullptr)
+        return false;
+    CloseHandle(thread);
+    WaitForSingleObject(unaware.ready, INFINITE);
+    return unaware.control != nullptr;
+}
+
+// A request and its reply, handed from the main thread to the unaware one.
+struct Errand {
+    helper::Request request;
+    helper::Reply* reply;
+};
+
+void OnUnawareThread(const helper::Request& q, helper::Reply& r)
+{
+    if (!StartUnawareThread())
+        return;
+    Errand errand = {q, &r};
+    errand.request.command = q.values[7];
+    SendMessageA(unaware.control, kUnawareRequest, 0, reinterpret_cast<LPARAM>(&errand));
+}
+
+void OnUnawareFigures(helper::Reply& r)
+{
+    for (int i = 0; i < 3; ++i)
+        r.values[i] = InterlockedExchange(reinterpret_cast<volatile LONG*>(&unaware.figures[i]), 0);
+    r.result = unaware.control != nullptr;
+}
+
+void OnCallLibraryHook(const helper::Request& q, helper::Reply& r)
+{
+    replaying = true;
+    if (q.values[0] == WH_SHELL)
+        r.result = static_cast<int32_t>(ShellHookProc(q.values[1], reinterpret_cast<WPARAM>(Window(q)), 0));
+    else if (q.values[0] == WH_KEYBOARD)
+        r.result = static_cast<int32_t>(KeyboardHookProc(q.values[1], q.values[2], q.values[3]));
+    replaying = false;
+}
+
+// A window whose class and procedure are Unicode, titled in any script.
+void OnCreateUnicodeWindow(const helper::Request& q, helper::Reply& r)
+{
+    constexpr wchar_t kUnicodeClass[] = L"QuibraTestHelperUnicodeWindow";
+    WNDCLASSW existing;
+    if (!GetClassInfoW(GetModuleHandleA(nullptr), kUnicodeClass, &existing)) {
+        WNDCLASSW named = {};
+        named.lpfnWndProc   = DefWindowProcW;
+        named.hInstance     = GetModuleHandleA(nullptr);
+        named.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        named.lpszClassName = kUnicodeClass;
+        RegisterClassW(&named);
+    }
+    wchar_t title[helper::kText] = L"";
+    MultiByteToWideChar(CP_UTF8, 0, q.text, -1, title, helper::kText);
+    HWND window = CreateWindowExW(0, kUnicodeClass, title, RequestedStyle(q), q.values[0], q.values[1],
+                                  q.values[2], q.values[3], Window(q), nullptr, GetModuleHandleA(nullptr), nullptr);
+    ReplyCreated(window, r);
 }
 
 void Carry(const helper::Request& q, helper::Reply& r)
@@ -437,9 +739,6 @@ void Carry(const helper::Request& q, helper::Reply& r)
     case helper::MenuPopups:
         r.result = menuPopups;
         break;
-    case helper::CallShellHook:
-        r.result = static_cast<int32_t>(ShellHookProc(q.values[0], reinterpret_cast<WPARAM>(Window(q)), 0));
-        break;
     case helper::AnnouncedMark:
         r.result = GetPropA(Window(q), kAnnouncedProperty) != nullptr;
         break;
@@ -448,6 +747,18 @@ void Carry(const helper::Request& q, helper::Reply& r)
         break;
     case helper::ShownStamp:
         r.result = static_cast<int32_t>(GetWindowLongPtrA(Window(q), GWLP_USERDATA));
+        break;
+    case helper::OnUnawareThread:
+        OnUnawareThread(q, r);
+        break;
+    case helper::UnawareFigures:
+        OnUnawareFigures(r);
+        break;
+    case helper::CallLibraryHook:
+        OnCallLibraryHook(q, r);
+        break;
+    case helper::CreateUnicodeWindow:
+        OnCreateUnicodeWindow(q, r);
         break;
     }
 }
@@ -468,6 +779,13 @@ LRESULT CALLBACK ControlWindow(HWND window, UINT message, WPARAM wParam, LPARAM 
     if (message == kExportMessage) {
         if (LibraryExport command = BindLibraryExport(postedExport))
             command();
+        CheckOwnContext();
+        return 0;
+    }
+    if (message == kUnawareRequest) {
+        Errand& errand = *reinterpret_cast<Errand*>(lParam);
+        Carry(errand.request, *errand.reply);
+        CheckOwnContext();
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);

@@ -40,8 +40,8 @@ protected:
     }
     // What Windows tells the shell hooks when the window is hidden, and
     // when it is shown again.
-    void Withdrawn(HWND window) { Call(helper::CallShellHook, window, HSHELL_WINDOWDESTROYED); }
-    void Announced(HWND window) { Call(helper::CallShellHook, window, HSHELL_WINDOWCREATED); }
+    void Withdrawn(HWND window) { process->CallShellHook(HSHELL_WINDOWDESTROYED, window); }
+    void Announced(HWND window) { process->CallShellHook(HSHELL_WINDOWCREATED, window); }
 
     WINDOWPLACEMENT PlacementOf(HWND window)
     {

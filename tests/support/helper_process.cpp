@@ -34,6 +34,20 @@ void CopyText(char (&field)[helper::kText], const std::string& text)
     lstrcpynA(field, text.c_str(), helper::kText);
 }
 
+// A window to make, titled `title`, at (x, y) in width x height.
+helper::Request CreationRequest(helper::Command command, const std::string& title, int x, int y, int width,
+                                int height, DWORD style = 0, HWND owner = nullptr)
+{
+    helper::Request request = MakeRequest(command, owner);
+    CopyText(request.text, title);
+    request.values[0] = x;
+    request.values[1] = y;
+    request.values[2] = width;
+    request.values[3] = height;
+    request.values[4] = static_cast<int32_t>(style);
+    return request;
+}
+
 }  // namespace
 
 std::string ProgramDirectory()
@@ -114,6 +128,11 @@ bool HelperProcess::Call(const helper::Request& request, helper::Reply& reply)
     if (control_ == nullptr)
         return false;
     channel_->request = request;
+    // Quitting ends the main thread's loop, and so the helper.
+    if (unaware_ && request.command != helper::Quit) {
+        channel_->request.command = helper::OnUnawareThread;
+        channel_->request.values[7] = request.command;
+    }
     DWORD_PTR answer = 0;
     if (!SendMessageTimeoutA(control_, helper::kRequestMessage, 0, 0, SMTO_NORMAL, kCallTimeoutMs,
                              &answer) || answer != 1)
@@ -125,14 +144,8 @@ bool HelperProcess::Call(const helper::Request& request, helper::Reply& reply)
 HWND HelperProcess::CreateWindowTitled(const std::string& title, int x, int y, int width, int height,
                                        DWORD style, HWND owner, const std::string& className)
 {
-    helper::Request request = MakeRequest(helper::CreateTopLevel, owner);
-    CopyText(request.text, title);
+    helper::Request request = CreationRequest(helper::CreateTopLevel, title, x, y, width, height, style, owner);
     lstrcpynA(request.className, className.c_str(), sizeof(request.className));
-    request.values[0] = x;
-    request.values[1] = y;
-    request.values[2] = width;
-    request.values[3] = height;
-    request.values[4] = static_cast<int32_t>(style);
     helper::Reply reply;
     return Call(request, reply) ? WindowFromWord(reply.window) : nullptr;
 }
@@ -344,13 +357,8 @@ bool HelperProcess::Painted(HWND window)
 HWND HelperProcess::CreateRetitlingWindow(const std::string& title, const std::string& laterTitle, int x, int y,
                                           int width, int height)
 {
-    helper::Request request = MakeRequest(helper::CreateTopLevel);
-    CopyText(request.text, title);
+    helper::Request request = CreationRequest(helper::CreateTopLevel, title, x, y, width, height);
     CopyText(request.laterTitle, laterTitle);
-    request.values[0] = x;
-    request.values[1] = y;
-    request.values[2] = width;
-    request.values[3] = height;
     helper::Reply reply;
     return Call(request, reply) ? WindowFromWord(reply.window) : nullptr;
 }
@@ -365,4 +373,42 @@ bool HelperProcess::FirstSight(HWND window, Sight& sight)
     sight = {(reply.result & kShown) != 0, (reply.result & kPainted) != 0, {v[0], v[1], v[2], v[3]},
              {v[4], v[5], v[6], v[7]}};
     return true;
+}
+
+HWND HelperProcess::CreateUnicodeWindow(const std::string& utf8Title, DWORD style)
+{
+    // Where CreateWindowTitled makes its windows.
+    const helper::Request request = CreationRequest(helper::CreateUnicodeWindow, utf8Title, 100, 100, 300, 200, style);
+    helper::Reply reply;
+    return Call(request, reply) ? WindowFromWord(reply.window) : nullptr;
+}
+
+bool HelperProcess::UnawareFigures(int (&figures)[3])
+{
+    helper::Reply reply;
+    if (!Call(MakeRequest(helper::UnawareFigures), reply) || reply.result == 0)
+        return false;
+    for (int i = 0; i < 3; ++i)
+        figures[i] = reply.values[i];
+    return true;
+}
+
+int HelperProcess::CallShellHook(int code, HWND window)
+{
+    helper::Request request = MakeRequest(helper::CallLibraryHook, window);
+    request.values[0] = WH_SHELL;
+    request.values[1] = code;
+    helper::Reply reply;
+    return Call(request, reply) ? reply.result : -1;
+}
+
+int HelperProcess::CallKeyboardHook(WPARAM key, LPARAM flags)
+{
+    helper::Request request = MakeRequest(helper::CallLibraryHook);
+    request.values[0] = WH_KEYBOARD;
+    request.values[1] = HC_ACTION;
+    request.values[2] = static_cast<int32_t>(key);
+    request.values[3] = static_cast<int32_t>(flags);
+    helper::Reply reply;
+    return Call(request, reply) ? reply.result : -1;
 }

@@ -95,7 +95,24 @@ public:
     // did not answer.
     bool Call(const helper::Request& request, helper::Reply& reply);
 
+    // From now on the helper stands for a program that is not DPI aware:
+    // every request but Quit is carried out on its unaware thread
+    // (helper::OnUnawareThread), which makes the windows and runs the hooks.
+    void UseUnawareThread() { unaware_ = true; }
+    // What that thread has counted since the last call (helper::UnawareFigure).
+    bool UnawareFigures(int (&figures)[3]);
+    // A visible (or `style`) Unicode window titled in any script, where
+    // CreateWindowTitled's windows are.
+    HWND CreateUnicodeWindow(const std::string& utf8Title, DWORD style = 0);
+    // Calls the helper's copy of the library's shell hook procedure with
+    // `code` for `window`, as the system calls it; its result, -1 when the
+    // helper did not answer.
+    int CallShellHook(int code, HWND window);
+    // The same with the keyboard hook procedure, HC_ACTION and a keystroke.
+    int CallKeyboardHook(WPARAM key, LPARAM flags);
+
 private:
+    bool unaware_ = false;
     HANDLE mapping_ = nullptr;
     helper::Channel* channel_ = nullptr;
     PROCESS_INFORMATION process_ = {};

@@ -52,16 +52,44 @@ enum Command : int32_t {
     CallExport,       // text: a QUIBRA.DLL export taking nothing -> result: 1 when called;
                       // values[0]: GetActive afterwards; values[1]: the export's own result
                       // (meaningless for those that return nothing)
-    PostExport,       // text: such an export, called from the helper's message loop once
-                      // this request has returned (a command whose dialog then stays open)
+    PostExport,       // text: such an export, called from the message loop of the thread that
+                      // carries out this request once the request has returned (a command
+                      // whose dialog then stays open)
     StartServices,    // starts OLE, GDI+ and a DDE conversation with itself in this process,
                       // as programs use them -> result: 1 when all three run
     MenuPopups,       // -> result: how many WM_INITMENUPOPUP its windows have received
-    CallShellHook,    // window; values[0]: a shell hook code -> result: what the library's
-                      // ShellHookProc returned, called here as the platform calls it
     AnnouncedMark,    // window -> result: 1 while it carries the library's announced mark
     MarksAtEnd,       // -> result: how many of its windows still carried that mark at their
                       // last message (WM_NCDESTROY)
+    OnUnawareThread,  // values[7]: a command, carried out as that command (with the rest of the
+                      // request) on the helper's unaware thread, which stands for a program that
+                      // is not DPI aware: a thread of its own, switched to
+                      // DPI_AWARENESS_CONTEXT_UNAWARE before it made its windows, with its own
+                      // message loop; started on first use. The reply is that command's
+    UnawareFigures,   // -> values: see UnawareFigure, counted since the last call; clears them
+    CallLibraryHook,  // values[0]: WH_SHELL or WH_KEYBOARD; values[1]: code; window (WH_SHELL)
+                      // or values[2] and values[3] (WH_KEYBOARD): wParam and lParam. Calls this
+                      // process's copy of the library's hook procedure, as the system calls
+                      // the library's -> result: the procedure's
+    CreateUnicodeWindow, // as CreateTopLevel, with the title in text as UTF-8: a Unicode
+                         // window (its class and procedure are Unicode), as programs whose
+                         // titles are in any script have
+};
+
+// The figures UnawareFigures reports, by index into Reply::values.
+enum UnawareFigure : int {
+    // How often the unaware thread was found in another awareness than its
+    // own after the library had run in it: after each request it carried out,
+    // and after each message its loop took (the keyboard hook runs as it
+    // takes one). Each time it is switched back.
+    UnawareContextLeft,
+    // Calls that QUIBRA.DLL, or the helper's copy of its code called by
+    // CallLibraryHook, made on the thread to the platform's functions that
+    // read or set a window's or a monitor's position (recorded in their
+    // import tables; dialogs and the desktop aside), made while the thread
+    // was per-monitor aware, and while it was not.
+    UnawarePerMonitorCalls,
+    UnawareScaledCalls,
 };
 
 // The figures ChurnStatus reports, by index into Reply::values.
