@@ -135,7 +135,8 @@ TEST_F(PlacementListTest, NoSlotPastTheLastIsEverFilled)
     for (int i = 0; i < kPlacementSlots; ++i)
         ASSERT_EQ(Add(), i);
     const int32_t spare = *reinterpret_cast<int32_t*>(&sharedBlock->slots[kPlacementSlots]);
-    EXPECT_EQ(Watched("AppendEntry with every slot used (slotCount " + std::to_string(kPlacementSlots) + ")", AppendEntry), 0);
+    const std::string full = "AppendEntry with every slot used (slotCount " + std::to_string(kPlacementSlots) + ")";
+    EXPECT_EQ(Watched(full, AppendEntry), 0);
     EXPECT_EQ(sharedBlock->slotCount, kPlacementSlots);
     EXPECT_EQ(sharedBlock->tail, kPlacementSlots - 1);
     EXPECT_EQ(Entry(kPlacementSlots - 1).next, kNoSlot);

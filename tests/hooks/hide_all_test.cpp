@@ -1,5 +1,6 @@
 // The hide-all toggle over windows of other processes: which windows it
-// hides or minimises, the order they come back in, and the options.
+// hides or minimises, the order they come back in, the options, and what a
+// damaged count in the block brings back.
 #include "running_library.h"
 
 #include <algorithm>
