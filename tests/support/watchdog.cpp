@@ -4,6 +4,8 @@
 
 #include <stdio.h>
 
+#include "hooks/hook_table.h"
+
 namespace {
 
 constexpr int kWhatBuffer   = 512;
@@ -31,6 +33,16 @@ void WriteErrorLine(const char* text)
     DWORD written = 0;
     WriteFile(error, text, static_cast<DWORD>(lstrlenA(text)), &written, nullptr);
     WriteFile(error, "\n", 1, &written, nullptr);
+}
+
+// Says why the program ends, and takes the library's hooks recorded in the
+// block off the desktop: Wine keeps the hooks of a process that ends without
+// removing them, and they would act in every program of the tests after it.
+void ReportTheEnd(const char* report)
+{
+    WriteErrorLine(report);
+    RemoveHooks();
+    RemoveCompanionHooks();
 }
 
 const char* ExceptionName(DWORD code)
@@ -84,7 +96,7 @@ LONG WINAPI ReportFault(EXCEPTION_POINTERS* fault)
              ExceptionName(record.ExceptionCode), static_cast<unsigned long>(record.ExceptionCode), access, where,
              RunningTest(test), WatchedNow() != nullptr ? ", while " : "",
              WatchedNow() != nullptr ? WatchedNow() : "");
-    WriteErrorLine(report);
+    ReportTheEnd(report);
     return EXCEPTION_EXECUTE_HANDLER;
 }
 
@@ -115,7 +127,7 @@ DWORD WINAPI Watchdog::Watch(void* self)
     char report[kReportBuffer];
     snprintf(report, sizeof(report), "HUNG: %s did not end within %lu ms, in %s; the program ends here.", watched,
              static_cast<unsigned long>(dog.limitMs_), RunningTest(test));
-    WriteErrorLine(report);
+    ReportTheEnd(report);
     TerminateProcess(GetCurrentProcess(), kHungExitCode);
     return 0;
 }

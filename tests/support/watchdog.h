@@ -7,6 +7,8 @@
 // - A fault anywhere in the program (ReportFaults, from main) is reported
 //   with its address, the running test and what was being watched, and ends
 //   the program with the fault's code.
+// Either way the library's hooks recorded in the shared block are removed
+// first, so that they do not outlive the program.
 #pragma once
 
 #include <windows.h>
