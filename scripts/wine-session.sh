@@ -55,7 +55,8 @@ start_display() {
 
 # A program that faults ends at once, as where no debugger is installed:
 # Wine's default, winedbg --auto, would hold it until someone closed it. An
-# empty command starts none. Prefixes made before this setting get it too.
+# empty command starts none; every prefix that still names winedbg, new or
+# old, gets it.
 no_crash_debugger() {
     local prefix=$1 arch=$2 display=$3 views=32
     grep -q '^"Debugger"="winedbg' "$prefix/system.reg" 2>/dev/null || return 0

@@ -192,6 +192,7 @@ void OnCreateTopLevel(const helper::Request& q, helper::Reply& r)
                                   q.values[2], q.values[3], Window(q), nullptr,
                                   GetModuleHandleA(nullptr), const_cast<char*>(laterTitle));
     UnhookWindowsHookEx(watch);
+    hookedCreation = {};
     r.window = HandleWord(window);
     r.result = window != nullptr;
 }
