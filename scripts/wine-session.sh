@@ -53,6 +53,21 @@ start_display() {
     rm -f "$number_file"
 }
 
+# A program that faults ends at once, as where no debugger is installed:
+# Wine's default, winedbg --auto, would hold it until someone closed it. An
+# empty command starts none; every prefix that still names winedbg, new or
+# old, gets it.
+no_crash_debugger() {
+    local prefix=$1 arch=$2 display=$3 views=32
+    grep -q '^"Debugger"="winedbg' "$prefix/system.reg" 2>/dev/null || return 0
+    [ "$arch" = win64 ] && views="32 64"
+    for view in $views; do
+        WINEPREFIX="$prefix" WINEARCH=$arch DISPLAY=$display wine reg add \
+            'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d "" /f /reg:$view \
+            </dev/null >/dev/null 2>&1
+    done
+}
+
 # Creates the prefix once, then starts its wineserver and Wine's own
 # background processes, outside the command's pipes.
 start_prefix() {
@@ -77,6 +92,7 @@ start_prefix() {
     WINEPREFIX="$prefix" wineserver -p
     servers_started+=("$prefix")
     WINEPREFIX="$prefix" WINEARCH=$arch DISPLAY=$display wine cmd.exe /c exit </dev/null >/dev/null 2>&1
+    no_crash_debugger "$prefix" "$arch" "$display"
 }
 
 if [ -n "$use_display" ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "placements/placement_list.h"
+#include "support/watchdog.h"
 
 namespace {
 
@@ -133,7 +135,8 @@ TEST_F(PlacementListTest, NoSlotPastTheLastIsEverFilled)
     for (int i = 0; i < kPlacementSlots; ++i)
         ASSERT_EQ(Add(), i);
     const int32_t spare = *reinterpret_cast<int32_t*>(&sharedBlock->slots[kPlacementSlots]);
-    EXPECT_EQ(AppendEntry(), 0);
+    const std::string full = "AppendEntry with every slot used (slotCount " + std::to_string(kPlacementSlots) + ")";
+    EXPECT_EQ(Watched(full, AppendEntry), 0);
     EXPECT_EQ(sharedBlock->slotCount, kPlacementSlots);
     EXPECT_EQ(sharedBlock->tail, kPlacementSlots - 1);
     EXPECT_EQ(Entry(kPlacementSlots - 1).next, kNoSlot);
@@ -149,19 +152,23 @@ TEST_F(PlacementListTest, WalksOfADamagedBlockEndWithinTheSlots)
     auto count = [](int, void* context) { ++*static_cast<int*>(context); return false; };
 
     Entry(2).next = 0;  // a cycle
-    EXPECT_EQ(FindEntry(count, &visits), kNoSlot);
+    EXPECT_EQ(Watched("FindEntry on the cycle 0, 1, 2, 0", [&] { return FindEntry(count, &visits); }), kNoSlot);
     EXPECT_EQ(visits, kPlacementSlots);
-    EXPECT_EQ(FindEntryByShortcut(7), kNoSlot);
+    EXPECT_EQ(Watched("FindEntryByShortcut on the cycle 0, 1, 2, 0", [] { return FindEntryByShortcut(7); }),
+              kNoSlot);
 
     for (int bad : {kPlacementSlots, 100000, -2, INT32_MIN}) {
         visits = 0;
         Entry(1).next = bad;
-        EXPECT_EQ(FindEntry(count, &visits), kNoSlot) << bad;
+        const std::string walk = "FindEntry on slot 1's link to " + std::to_string(bad);
+        EXPECT_EQ(Watched(walk, [&] { return FindEntry(count, &visits); }), kNoSlot) << bad;
         EXPECT_EQ(visits, 2) << bad;
     }
     sharedBlock->head = kPlacementSlots;
     visits = 0;
-    EXPECT_EQ(FindEntry(count, &visits), kNoSlot);
+    EXPECT_EQ(Watched("FindEntry from the head " + std::to_string(kPlacementSlots),
+                      [&] { return FindEntry(count, &visits); }),
+              kNoSlot);
     EXPECT_EQ(visits, 0);
 }
 

@@ -51,13 +51,22 @@ HWND Window(const helper::Request& request)
 }
 
 // Where a window was when it was first shown and when it was first painted,
-// kept in its extra bytes: the events seen so far, then one rectangle each.
+// and where its creation put it, kept in its extra bytes: the events seen so
+// far, then one rectangle each.
 constexpr LONG kShownBit      = 1;
 constexpr LONG kPaintedBit    = 2;
 constexpr int  kSeenOffset    = 0;
 constexpr int  kShownOffset   = kSeenOffset + sizeof(LONG);
 constexpr int  kPaintedOffset = kShownOffset + sizeof(RECT);
-constexpr int  kSightBytes    = kPaintedOffset + sizeof(RECT);
+constexpr int  kCreatedOffset = kPaintedOffset + sizeof(RECT);
+constexpr int  kSightBytes    = kCreatedOffset + sizeof(RECT);
+
+void StoreRect(HWND window, int offset, const RECT& rect)
+{
+    const LONG corners[4] = {rect.left, rect.top, rect.right, rect.bottom};
+    for (int i = 0; i < 4; ++i)
+        SetWindowLongA(window, offset + i * static_cast<int>(sizeof(LONG)), corners[i]);
+}
 
 void RecordFirstSight(HWND window, LONG bit, int offset)
 {
@@ -66,16 +75,35 @@ void RecordFirstSight(HWND window, LONG bit, int offset)
         return;
     RECT rect = {};
     GetWindowRect(window, &rect);
-    const LONG corners[4] = {rect.left, rect.top, rect.right, rect.bottom};
-    for (int i = 0; i < 4; ++i)
-        SetWindowLongA(window, offset + i * static_cast<int>(sizeof(LONG)), corners[i]);
+    StoreRect(window, offset, rect);
     SetWindowLongA(window, kSeenOffset, seen | bit);
+}
+
+// Where a window's creation puts it as Windows creates windows: at the
+// rectangle that the creation hooks of the desktop left in its
+// CREATESTRUCT (Wine hands the hooks a copy and keeps the program's own).
+// A hook of this thread, called before the desktop's, reads it once they
+// have returned.
+RECT hookedCreation;
+
+LRESULT CALLBACK WatchCreation(int code, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CallNextHookEx(nullptr, code, wParam, lParam);
+    if (code == HCBT_CREATEWND) {
+        const CREATESTRUCTA& create = *reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
+        hookedCreation = {create.x, create.y, create.x + create.cx, create.y + create.cy};
+    }
+    return result;
 }
 
 void OnFirstSight(const helper::Request& q, helper::Reply& r)
 {
     for (int i = 0; i < 8; ++i)
         r.values[i] = GetWindowLongA(Window(q), kShownOffset + i * static_cast<int>(sizeof(LONG)));
+    const auto corner = [&](int i) {
+        return GetWindowLongA(Window(q), kCreatedOffset + i * static_cast<int>(sizeof(LONG)));
+    };
+    r.placement.rcNormalPosition = {corner(0), corner(1), corner(2), corner(3)};
     r.result = GetWindowLongA(Window(q), kSeenOffset);
 }
 
@@ -93,6 +121,7 @@ LRESULT CALLBACK PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lP
         SetWindowLongPtrA(window, GWLP_USERDATA, ++showCounter);
     switch (message) {
     case WM_CREATE:
+        StoreRect(window, kCreatedOffset, hookedCreation);
         OnCreate(window, *reinterpret_cast<const CREATESTRUCTA*>(lParam));
         break;
     case WM_WINDOWPOSCHANGED:
@@ -175,9 +204,13 @@ void OnCreateTopLevel(const helper::Request& q, helper::Reply& r)
 {
     const DWORD style = RequestedStyle(q);
     const char* laterTitle = q.laterTitle[0] != '\0' ? q.laterTitle : nullptr;
+    HHOOK watch = SetWindowsHookExA(WH_CBT, WatchCreation, nullptr, GetCurrentThreadId());
+    hookedCreation = {};
     HWND window = CreateWindowExA(0, WindowClass(q), q.text, style, q.values[0], q.values[1],
                                   q.values[2], q.values[3], Window(q), nullptr,
                                   GetModuleHandleA(nullptr), const_cast<char*>(laterTitle));
+    UnhookWindowsHookEx(watch);
+    hookedCreation = {};
     ReplyCreated(window, r);
 }
 

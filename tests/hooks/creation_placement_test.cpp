@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "placements/window_placement.h"
-
 namespace {
 
 const RECT kRequested  = {100, 100, 400, 300};  // where the helper asks for its windows
@@ -24,6 +22,18 @@ testing::AssertionResult Same(const RECT& actual, const RECT& expected)
     if (EqualRect(&actual, &expected))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << Text(actual) << " where " << Text(expected) << " was expected";
+}
+
+// A restored rectangle on the screen, as the platform reads it: from the
+// top-left corner of its monitor's work area.
+RECT OnScreen(const RECT& workspace)
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoA(MonitorFromRect(&workspace, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    RECT screen = workspace;
+    OffsetRect(&screen, monitor.rcWork.left, monitor.rcWork.top);
+    return screen;
 }
 
 class CreationPlacementTest : public RunningLibrary {
@@ -83,10 +93,11 @@ TEST_F(CreationPlacementTest, AVisibleWindowIsAtItsPlacementFromItsFirstFrame)
         AddEntryWith(c.name, c.position, c.flags);
         HWND window = process->CreateWindowTitled(std::string("Editor - ") + c.name);
         const HelperProcess::Sight sight = SightOf(window);
-        const RECT place = WorkspaceToScreen(kEntryPlace, 0);
+        const RECT place = OnScreen(kEntryPlace);
         EXPECT_TRUE(sight.shown);
-        EXPECT_TRUE(Same(sight.shownAt, place));
-        EXPECT_TRUE(Same(sight.paintedAt, place));
+        EXPECT_TRUE(Same(sight.createdAt, place)) << "while it was created";
+        EXPECT_TRUE(Same(sight.shownAt, place)) << "when it was first shown";
+        EXPECT_TRUE(Same(sight.paintedAt, place)) << "when it was first painted";
         // The shell hook still applies the rest of the entry (the platform
         // keeps a maximised position only for a maximised window).
         ASSERT_TRUE(EndsAt(window, kEntryPlace));
@@ -115,7 +126,9 @@ TEST_F(CreationPlacementTest, AWindowThatRetitledItselfWhileCreatedIsPlacedByIts
         SCOPED_TRACE(c.laterTitle);
         HWND window = process->CreateRetitlingWindow("Before", c.laterTitle);
         ASSERT_EQ(process->Title(window), c.laterTitle);
-        EXPECT_TRUE(Same(SightOf(window).shownAt, WorkspaceToScreen(kEntryPlace, 0)));
+        const HelperProcess::Sight sight = SightOf(window);
+        EXPECT_TRUE(Same(sight.createdAt, OnScreen(kEntryPlace))) << "while it was created";
+        EXPECT_TRUE(Same(sight.shownAt, OnScreen(kEntryPlace))) << "when it was first shown";
         EXPECT_TRUE(EndsAt(window, c.expected)) << Text(PlacementOf(window).rcNormalPosition);
         process->Destroy(window);
     }
@@ -141,13 +154,15 @@ TEST_F(CreationPlacementTest, WindowsOutsideTheRuleAreFirstShownWhereTheirProgra
         SCOPED_TRACE(c.title);
         HWND window = process->CreateWindowTitled(c.title, 100, 100, 300, 200, c.style, c.owner, c.className);
         ASSERT_NE(window, nullptr);
-        const RECT at = SightOf(window).shownAt;
+        const HelperProcess::Sight sight = SightOf(window);
+        const RECT at = sight.shownAt;
         if (c.style & WS_CHILD) {
             // In its parent's client area: only its size tells.
             EXPECT_EQ(at.right - at.left, kRequested.right - kRequested.left);
             EXPECT_EQ(at.bottom - at.top, kRequested.bottom - kRequested.top);
         } else {
-            EXPECT_TRUE(Same(at, kRequested));
+            EXPECT_TRUE(Same(sight.createdAt, kRequested)) << "while it was created";
+            EXPECT_TRUE(Same(at, kRequested)) << "when it was first shown";
         }
         process->Destroy(window);
     }

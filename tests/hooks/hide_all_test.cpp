@@ -1,11 +1,14 @@
 // The hide-all toggle over windows of other processes: which windows it
-// hides or minimises, the order they come back in, and the options.
+// hides or minimises, the order they come back in, the options, and what a
+// damaged count in the block brings back.
 #include "running_library.h"
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "support/watchdog.h"
 
 namespace {
 
@@ -197,6 +200,35 @@ TEST_F(HideAllTest, PastTheTablesLastSlotWindowsAreLeftAlone)
     ActivateNow();
     for (HWND window : windows)
         EXPECT_TRUE(IsWindowVisible(window));
+}
+
+// A count that a faulty process wrote into the block (above the table,
+// negative, huge) brings back at most the table's windows, and nothing faults.
+TEST_F(HideAllTest, AWildHiddenCountShowsAtMostTheTablesWindows)
+{
+    const std::vector<HWND> tabled = {process->CreateWindowTitled("Tabled first"),
+                                      process->CreateWindowTitled("Tabled second")};
+    // A hidden window's handle in every word of the first slot's name, which
+    // lies a few words past the table (the list is empty).
+    HWND beyond = process->CreateWindowTitled("Past the table", 0, 0, 100, 100, WS_OVERLAPPEDWINDOW);
+    std::vector<uint32_t> words(sizeof(Entry(0).name) / sizeof(uint32_t), HandleWord(beyond));
+    CopyMemory(Entry(0).name, words.data(), sizeof(Entry(0).name));
+
+    for (const int32_t count : {kHiddenWindowSlots + 100, INT32_MAX, -1, INT32_MIN}) {
+        SCOPED_TRACE(testing::Message() << "hiddenCount " << count);
+        for (HWND window : tabled)
+            process->Show(window, SW_SHOW);
+        ActivateNow();
+        ASSERT_TRUE(Recorded(tabled[0]) && Recorded(tabled[1]));
+        sharedBlock->hiddenCount = count;
+        Watched("ShowAll with hiddenCount " + std::to_string(count), [] { ActivateNow(); });
+        EXPECT_EQ(Library().GetActive(), 0);
+        EXPECT_FALSE(IsWindowVisible(beyond)) << "a window whose handle lies past the table was shown";
+        if (count > 0) {
+            for (HWND window : tabled)
+                EXPECT_TRUE(IsWindowVisible(window));
+        }
+    }
 }
 
 }  // namespace

@@ -60,6 +60,17 @@ protected:
         return process->SystemMenu(window);
     }
 
+    // Ends the open menu and waits until the window's thread is out of it
+    // and back at its messages: the menu-closed notice has then passed the
+    // hook. A window destroyed, or hooks removed, before that would leave
+    // the helper's library holding the menu as patched into the next test.
+    static void CloseMenuOf(HWND window)
+    {
+        process->CloseMenu();
+        EXPECT_TRUE(WaitUntil([&] { return !InSystemMenu(window); })) << "the system menu did not close";
+        process->MenuPopups();
+    }
+
     static HelperProcess* process;
 };
 
@@ -88,8 +99,8 @@ TEST_F(SystemMenuTest, HideGoesBesideTheLastCloseWhileTheMenuIsOpen)
             EXPECT_EQ(open.size(), before.size() + 1);
             EXPECT_EQ(open[c.hidePosition].second & kGreyed, 0u);  // an ordinary enabled item
         }
-        process->CloseMenu();
-        EXPECT_TRUE(WaitUntil([&] { return Ids(process->SystemMenu(window)) == Ids(before); }));
+        CloseMenuOf(window);
+        EXPECT_EQ(Ids(process->SystemMenu(window)), Ids(before));
     }
     process->Destroy(window);
 }
@@ -101,8 +112,7 @@ TEST_F(SystemMenuTest, OwnedPopupsAndChildWindowsNeverGetTheItem)
     HWND popup = process->CreateWindowTitled("Owned", 150, 150, 200, 150, WS_POPUP | captioned, owner);
     const Items open = OpenAndRead(popup);
     EXPECT_EQ(PositionOf(open, IDM_HIDE), -1);
-    process->CloseMenu();
-    WaitUntil([&] { return Ids(process->SystemMenu(popup)) == Ids(open); });
+    CloseMenuOf(popup);
 
     // A child window's system menu opens inside its parent; its notice
     // comes to the child all the same.
@@ -118,7 +128,7 @@ TEST_F(SystemMenuTest, OwnedPopupsAndChildWindowsNeverGetTheItem)
     ASSERT_TRUE(process->Call(request, reply));
     // The owner still gets it afterwards.
     EXPECT_GE(PositionOf(OpenAndRead(owner), IDM_HIDE), 0);
-    process->CloseMenu();
+    CloseMenuOf(owner);
     process->Destroy(popup);
     process->Destroy(owner);
 }
@@ -134,6 +144,7 @@ TEST_F(SystemMenuTest, ChoosingHideHidesTheForegroundWindow)
     keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(2, keys, sizeof(INPUT));
     EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(window); }));
+    EXPECT_TRUE(WaitUntil([&] { return !InSystemMenu(window); })) << "the system menu did not close";
     EXPECT_EQ(sharedBlock->hiddenCount, 0);  // not the toggle's: Activate will not bring it back
     EXPECT_EQ(PositionOf(process->SystemMenu(window), IDM_HIDE), -1);
     process->Destroy(window);

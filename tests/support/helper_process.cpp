@@ -371,7 +371,7 @@ bool HelperProcess::FirstSight(HWND window, Sight& sight)
         return false;
     const int32_t* v = reply.values;
     sight = {(reply.result & kShown) != 0, (reply.result & kPainted) != 0, {v[0], v[1], v[2], v[3]},
-             {v[4], v[5], v[6], v[7]}};
+             {v[4], v[5], v[6], v[7]}, reply.placement.rcNormalPosition};
     return true;
 }
 

@@ -84,10 +84,13 @@ public:
                                int x = 100, int y = 100, int width = 300, int height = 200);
     // Where a window was when it was first shown (its first
     // WM_WINDOWPOSCHANGED with SWP_SHOWWINDOW) and when it was first
-    // painted; each flag says whether that has happened yet.
+    // painted; each flag says whether that has happened yet. createdAt:
+    // where its creation put it as Windows creates windows, at the
+    // rectangle that the creation hooks left in its CREATESTRUCT (Wine
+    // keeps the program's own).
     struct Sight {
         bool shown, painted;
-        RECT shownAt, paintedAt;
+        RECT shownAt, paintedAt, createdAt;
     };
     bool FirstSight(HWND window, Sight& sight);
 

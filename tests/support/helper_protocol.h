@@ -43,7 +43,10 @@ enum Command : int32_t {
     ShowTopLevel,     // window; values[0]: show command -> result: ShowWindow's
     FirstSight,       // window -> values[0..3]: its window rectangle when it was first shown
                       // (its first WM_WINDOWPOSCHANGED with SWP_SHOWWINDOW), values[4..7]: at
-                      // its first WM_PAINT; result: bit 0 shown yet, bit 1 painted yet
+                      // its first WM_PAINT; placement.rcNormalPosition: where its creation
+                      // put it as Windows creates windows (CreateTopLevel windows only: the
+                      // rectangle the creation hooks left in its CREATESTRUCT); result: bit 0
+                      // shown yet, bit 1 painted yet
     StartChurn,       // values[0]: windows to make, values[1]: most kept alive at once;
                       // text: a name every other title holds; placement.rcNormalPosition:
                       // where the library must put those. Returns at once; the helper then
