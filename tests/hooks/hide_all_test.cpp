@@ -4,7 +4,6 @@
 #include "running_library.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,29 +21,13 @@ bool Recorded(HWND window)
     return false;
 }
 
-class HideAllTest : public RunningLibrary {
+class HideAllTest : public RunningLibraryWithHelper {
 protected:
-    void SetUp() override
-    {
-        process = std::make_unique<HelperProcess>();
-        ASSERT_TRUE(process->Ready());
-        RunningLibrary::SetUp();
-    }
-    void TearDown() override
-    {
-        if (sharedBlock->Active)
-            ActivateNow();
-        RunningLibrary::TearDown();
-        process.reset();
-    }
-
     static void SetOptions(int minimize, int filter)
     {
         sharedBlock->Minimize = minimize;
         sharedBlock->Filter = filter;
     }
-
-    std::unique_ptr<HelperProcess> process;
 };
 
 TEST_F(HideAllTest, HidesEligibleWindowsAndBringsThemBackLastFirst)
