@@ -92,5 +92,5 @@ void BenchCreation()
     AddRow("Creating a child window, library hooks / reference hooks", children[1], "us/window", children[0],
            RatioAtMost(1.05));
     AddRow("Creating a visible top-level window that matches an entry, library hooks / reference hooks",
-           topLevels[1], "us/window", topLevels[0], kNoTarget);
+           topLevels[1], "us/window", topLevels[0], RatioAtMost(1.15));
 }

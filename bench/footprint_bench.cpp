@@ -27,11 +27,15 @@ constexpr DWORD kProbeTimeoutMs = 30000;
 constexpr double kKiB = 1024;
 // The 64-bit build's code is larger: wider pointers and immediates, and
 // unwind tables for every function.
-constexpr double kLibrarySizeTargetKiB = sizeof(void*) == 8 ? 80 : 64;
+constexpr double kLibrarySizeTargetKiB = sizeof(void*) == 8 ? 56 : 48;
+// Every process that loads the library pays these, next to the reference.
+constexpr double kLoadRatioTarget   = 1.15;
+constexpr double kMemoryRatioTarget = 1.25;
 
-// Every DLL that a Windows installation of either bitness brings with it.
+// DLLs that a Windows installation of either bitness brings with it, other
+// than its C runtime (msvcrt.dll), whose start-up would run in every process.
 const char* const kSystemDlls[] = {"KERNEL32.dll", "USER32.dll", "GDI32.dll", "ADVAPI32.dll",
-                                   "VERSION.dll", "msvcrt.dll", "SHELL32.dll", "COMCTL32.dll",
+                                   "VERSION.dll", "SHELL32.dll", "COMCTL32.dll",
                                    "COMDLG32.dll", "ole32.dll", "OLEAUT32.dll", "ntdll.dll"};
 
 // What a probe process writes back through its channel.
@@ -190,8 +194,8 @@ void SizeAndImports(const std::string& directory)
         list += (list.empty() ? "" : ", ") + dll;
         systemOnly = systemOnly && IsSystemDll(dll);
     }
-    AddTextRow(library + " imports", list.empty() ? "(none read)" : list, "DLLs", "system DLLs only",
-               !list.empty() && systemOnly);
+    AddTextRow(library + " imports", list.empty() ? "(none read)" : list, "DLLs",
+               "system DLLs only, no C runtime", !list.empty() && systemOnly);
 }
 
 void LoadingIntoAProcess(const std::string& directory)
@@ -219,11 +223,11 @@ void LoadingIntoAProcess(const std::string& directory)
         AddNote("Footprint: " + std::to_string(failed) + " probe runs did not report");
     const std::string name = kLibraryFile;
     AddRow("Loading and attaching " + name + " in a fresh process / reference hook DLL", Median(libraryLoad),
-           "us", Median(referenceLoad), kNoTarget);
+           "us", Median(referenceLoad), RatioAtMost(kLoadRatioTarget));
     AddRow("Private memory of a process with " + name + " / without it", Median(with), "KiB", Median(without),
            kNoTarget);
     AddRow("Private memory added by " + name + " / by the reference hook DLL", Median(libraryAdded), "KiB",
-           Median(referenceAdded), kNoTarget);
+           Median(referenceAdded), RatioAtMost(kMemoryRatioTarget));
     AddRow("Working set added by " + name + " / by the reference hook DLL", Median(libraryWorking), "KiB",
            Median(referenceWorking), kNoTarget);
 }

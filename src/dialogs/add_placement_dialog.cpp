@@ -2,8 +2,6 @@
 // Z order through the WM_USER hand-over and returns New or a window.
 #include "add_placement_dialog.h"
 
-#include <string.h>
-
 #include "placement_texts.h"
 #include "../commands/center_dialog.h"
 #include "../resources/resource.h"
@@ -35,7 +33,7 @@ bool IsOffered(HWND window, char (&title)[kTextBuffer])
         return false;
     if (GetWindowTextA(window, title, kTextCount) <= 0)
         return false;
-    return strcmp(title, kManagerCaption) != 0 && strcmp(title, kProgramManagerTitle) != 0;
+    return lstrcmpA(title, kManagerCaption) != 0 && lstrcmpA(title, kProgramManagerTitle) != 0;
 }
 
 INT_PTR OnOfferWindow(HWND dialog, HWND window)

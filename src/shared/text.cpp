@@ -1,7 +1,21 @@
 // Substring search of entry names in window titles.
 #include "text.h"
 
-#include <string.h>
+#include <windows.h>
+
+namespace {
+
+// The `count` characters at `a` and at `b` are the same.
+bool SameCharacters(const char* a, const char* b, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool ContainsName(const char* text, const char* name, int nameSize)
 {
@@ -23,7 +37,20 @@ bool ContainsName(const char* text, const char* name, int nameSize)
         const char end = at[length - 1];
         if (end == '\0')
             return false;
-        if (end == last && at[0] == first && memcmp(at + 1, name + 1, length - 1) == 0)
+        if (end == last && at[0] == first && SameCharacters(at + 1, name + 1, length - 1))
             return true;
     }
+}
+
+int FieldLength(const char* field, int fieldSize)
+{
+    int length = 0;
+    while (length < fieldSize && field[length] != '\0')
+        ++length;
+    return length;
+}
+
+void CopyField(FieldText& copy, const char* field)
+{
+    lstrcpynA(copy, field, sizeof(copy));
 }
