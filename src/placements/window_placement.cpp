@@ -29,6 +29,20 @@ RECT Shifted(RECT rect, POINT by, int sign)
     return rect;
 }
 
+bool SamePoint(POINT a, POINT b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+// Setting `wanted` over `now` would change nothing but redraw the window's
+// frame and show it again.
+bool SamePlacement(const WINDOWPLACEMENT& now, const WINDOWPLACEMENT& wanted)
+{
+    return now.showCmd == wanted.showCmd && now.flags == wanted.flags
+        && EqualRect(&now.rcNormalPosition, &wanted.rcNormalPosition)
+        && SamePoint(now.ptMinPosition, wanted.ptMinPosition) && SamePoint(now.ptMaxPosition, wanted.ptMaxPosition);
+}
+
 MONITORINFO MonitorOf(const RECT& rect)
 {
     MONITORINFO monitor = {};
@@ -71,6 +85,7 @@ int ApplyPlacement(HWND window, int slot)
     p.length = sizeof(WINDOWPLACEMENT);
     if (!GetWindowPlacement(window, &p))
         return 0;
+    const WINDOWPLACEMENT now = p;
     p.showCmd = e.position.showCmd;
     if (e.flags & NormalPositionSet)
         p.rcNormalPosition = e.position.rcNormalPosition;
@@ -87,8 +102,13 @@ int ApplyPlacement(HWND window, int slot)
             // coordinates themselves.
             SetWindowPlacement(window, &p);
             p.ptMaxPosition = stored;
+            return SetWindowPlacement(window, &p);
         }
     }
+    // A window placed at its creation has its placement by the time the
+    // shell announces it.
+    if (IsWindowVisible(window) && SamePlacement(now, p))
+        return 1;
     return SetWindowPlacement(window, &p);
 }
 

@@ -23,7 +23,8 @@ bool IsDefaultMaxPosition(POINT position);
 
 // Gives `window` the show state of the entry in `slot` and the positions whose
 // flags are on; the rest keeps what the window has. The result of the last
-// SetWindowPlacement, or 0 when the window's placement cannot be read.
+// SetWindowPlacement, or 0 when the window's placement cannot be read; 1,
+// with no change, when a visible window has that placement already.
 int ApplyPlacement(HWND window, int slot);
 
 // The screen rectangle SetWindowPlacement gives a window of extended style
