@@ -105,8 +105,9 @@ int ApplyPlacement(HWND window, int slot)
             return SetWindowPlacement(window, &p);
         }
     }
-    // A window placed at its creation has its placement by the time the
-    // shell announces it.
+    // Setting what a visible window has already would only redraw its frame:
+    // a window placed at its creation has its placement when the shell
+    // announces it.
     if (IsWindowVisible(window) && SamePlacement(now, p))
         return 1;
     return SetWindowPlacement(window, &p);

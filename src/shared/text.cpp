@@ -1,4 +1,5 @@
-// Substring search of entry names in window titles.
+// Substring search of entry names in window titles, and the length and
+// copy of a field that may lack its terminator.
 #include "text.h"
 
 #include <windows.h>
