@@ -35,6 +35,7 @@ constexpr Family kFamilies[] = {
 constexpr Family kFamilies[] = {
     {"matching a new window", BenchMatching},
     {"unhandled messages", BenchSentMessages},
+    {"creating windows", BenchCreation},
     {"footprint", BenchFootprint},
 };
 #endif

@@ -12,6 +12,7 @@ void BenchFirstSight();     // placement applied before a new window is first se
 void BenchCreation();       // creating windows under the library's CBT hook
 
 // This program started by BenchFootprint as a probe: loads one DLL into a
-// fresh process and reports through the named channel.
+// fresh process, or maps the shared block there, and reports through the
+// named channel.
 bool IsFootprintProbe(int argc, char** argv);  // argv: --probe DLL CHANNEL
 int  RunFootprintProbe(const char* dll, const char* channel);

@@ -10,6 +10,7 @@
 
 #include "measure.h"
 #include "measured_dlls.h"
+#include "placements/window_placement.h"
 #include "results_table.h"
 #include "support/placement_walk.h"
 
@@ -42,10 +43,23 @@ HWND MakeChild()
                            GetModuleHandleA(nullptr), nullptr);
 }
 
+HWND MakeMatchingTopLevelAt(const RECT& screen)
+{
+    return CreateWindowExA(0, kClass, "Created in place - bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, screen.left,
+                           screen.top, screen.right - screen.left, screen.bottom - screen.top, nullptr, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
+// Where its program puts it: the library gives it its entry's place.
 HWND MakeMatchingTopLevel()
 {
-    return CreateWindowExA(0, kClass, "Created in place - bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300,
-                           200, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    return MakeMatchingTopLevelAt({100, 100, 400, 300});
+}
+
+// Where its entry puts it already: no window needs to move.
+HWND MakeMatchingTopLevelInPlace()
+{
+    return MakeMatchingTopLevelAt(WorkspaceToScreen(kEntryPlace, 0));
 }
 
 // Microseconds per window, each made and destroyed.
@@ -87,10 +101,14 @@ void BenchCreation()
     const std::vector<double> children = MediansOf(kRuns, {WithReferenceHooks(kChildren, MakeChild),
                                                            WithLibraryHooks(kChildren, MakeChild)});
     const std::vector<double> topLevels = MediansOf(kRuns, {WithReferenceHooks(kTopLevels, MakeMatchingTopLevel),
-                                                            WithLibraryHooks(kTopLevels, MakeMatchingTopLevel)});
+                                                            WithLibraryHooks(kTopLevels, MakeMatchingTopLevel),
+                                                            WithReferenceHooks(kTopLevels, MakeMatchingTopLevelInPlace),
+                                                            WithLibraryHooks(kTopLevels, MakeMatchingTopLevelInPlace)});
     DestroyWindow(parent);
     AddRow("Creating a child window, library hooks / reference hooks", children[1], "us/window", children[0],
            RatioAtMost(1.05));
     AddRow("Creating a visible top-level window that matches an entry, library hooks / reference hooks",
-           topLevels[1], "us/window", topLevels[0], kNoTarget);
+           topLevels[1], "us/window", topLevels[0], RatioAtMost(1.15));
+    AddRow("Creating a visible top-level window that matches an entry, at the entry's place already, library hooks "
+           "/ reference hooks", topLevels[3], "us/window", topLevels[2], kNoTarget);
 }

@@ -2,7 +2,8 @@
 // QUIBRA64.DLL) costs every process it is loaded into. Its size in the
 // Release build, the DLLs it imports (read from its import table), and, in
 // fresh child processes, the time LoadLibrary takes to load and attach it
-// and the private memory it adds, next to the reference hook DLL.
+// and the private memory it adds, next to the reference hook DLL; beside
+// them, what mapping the shared block alone takes, which attaching includes.
 #include "benchmarks.h"
 
 #include <windows.h>
@@ -17,21 +18,29 @@
 #include "reference_hooks.h"
 #include "results_table.h"
 #include "shared/fixed_texts.h"
+#include "shared/shared_block.h"
 #include "support/helper_process.h"
 
 namespace {
 
 constexpr char  kProbeSwitch[] = "--probe";
+// Given to a probe in place of a DLL: it maps the shared block as the
+// library's DllMain does, and nothing else.
+constexpr char  kSharedBlockProbe[] = "shared-block";
 constexpr int   kProbeRuns     = 7;
 constexpr DWORD kProbeTimeoutMs = 30000;
 constexpr double kKiB = 1024;
 // The 64-bit build's code is larger: wider pointers and immediates, and
 // unwind tables for every function.
-constexpr double kLibrarySizeTargetKiB = sizeof(void*) == 8 ? 80 : 64;
+constexpr double kLibrarySizeTargetKiB = sizeof(void*) == 8 ? 56 : 48;
+// Every process that loads the library pays these, next to the reference.
+constexpr double kLoadRatioTarget   = 1.15;
+constexpr double kMemoryRatioTarget = 1.25;
 
-// Every DLL that a Windows installation of either bitness brings with it.
+// DLLs that a Windows installation of either bitness brings with it, other
+// than its C runtime (msvcrt.dll), whose start-up would run in every process.
 const char* const kSystemDlls[] = {"KERNEL32.dll", "USER32.dll", "GDI32.dll", "ADVAPI32.dll",
-                                   "VERSION.dll", "msvcrt.dll", "SHELL32.dll", "COMCTL32.dll",
+                                   "VERSION.dll", "SHELL32.dll", "COMCTL32.dll",
                                    "COMDLG32.dll", "ole32.dll", "OLEAUT32.dll", "ntdll.dll"};
 
 // What a probe process writes back through its channel.
@@ -147,7 +156,8 @@ Memory ProcessMemory()
     return {static_cast<double>(privateBytes), static_cast<double>(counters.WorkingSetSize)};
 }
 
-// Starts this program as a probe that loads `dll`, and waits for its report.
+// Starts this program as a probe that loads `dll` (or maps the shared block,
+// for kSharedBlockProbe), and waits for its report.
 ProbeReport Probe(const std::string& dll)
 {
     static LONG counter = 0;
@@ -190,22 +200,24 @@ void SizeAndImports(const std::string& directory)
         list += (list.empty() ? "" : ", ") + dll;
         systemOnly = systemOnly && IsSystemDll(dll);
     }
-    AddTextRow(library + " imports", list.empty() ? "(none read)" : list, "DLLs", "system DLLs only",
-               !list.empty() && systemOnly);
+    AddTextRow(library + " imports", list.empty() ? "(none read)" : list, "DLLs",
+               "system DLLs only, no C runtime", !list.empty() && systemOnly);
 }
 
 void LoadingIntoAProcess(const std::string& directory)
 {
     std::vector<double> libraryLoad, referenceLoad, without, with, libraryAdded, referenceAdded;
-    std::vector<double> libraryWorking, referenceWorking;
+    std::vector<double> libraryWorking, referenceWorking, mapping;
     int failed = 0;
     for (int run = 0; run < kProbeRuns; ++run) {
         const ProbeReport library = Probe(directory + kLibraryFile);
         const ProbeReport reference = Probe(directory + kReferenceHooksFile);
-        if (!library.loaded || !reference.loaded) {
+        const ProbeReport block = Probe(kSharedBlockProbe);
+        if (!library.loaded || !reference.loaded || !block.loaded) {
             ++failed;
             continue;
         }
+        mapping.push_back(block.loadSeconds * 1e6);
         libraryLoad.push_back(library.loadSeconds * 1e6);
         referenceLoad.push_back(reference.loadSeconds * 1e6);
         without.push_back(library.privateBefore / kKiB);
@@ -219,11 +231,13 @@ void LoadingIntoAProcess(const std::string& directory)
         AddNote("Footprint: " + std::to_string(failed) + " probe runs did not report");
     const std::string name = kLibraryFile;
     AddRow("Loading and attaching " + name + " in a fresh process / reference hook DLL", Median(libraryLoad),
-           "us", Median(referenceLoad), kNoTarget);
+           "us", Median(referenceLoad), RatioAtMost(kLoadRatioTarget));
+    AddRow("Mapping the shared block in a fresh process, as attaching " + name + " does / loading and attaching "
+           + name, Median(mapping), "us", Median(libraryLoad), kNoTarget);
     AddRow("Private memory of a process with " + name + " / without it", Median(with), "KiB", Median(without),
            kNoTarget);
     AddRow("Private memory added by " + name + " / by the reference hook DLL", Median(libraryAdded), "KiB",
-           Median(referenceAdded), kNoTarget);
+           Median(referenceAdded), RatioAtMost(kMemoryRatioTarget));
     AddRow("Working set added by " + name + " / by the reference hook DLL", Median(libraryWorking), "KiB",
            Median(referenceWorking), kNoTarget);
 }
@@ -244,17 +258,18 @@ int RunFootprintProbe(const char* dll, const char* channel)
         ? static_cast<ProbeReport*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0)) : nullptr;
     if (report == nullptr)
         return 2;
+    const bool mapsBlock = strcmp(dll, kSharedBlockProbe) == 0;
     const Memory before = ProcessMemory();
     const double start = Seconds();
-    const HMODULE module = LoadLibraryA(dll);
+    const bool loaded = mapsBlock ? AttachSharedBlock(GetModuleHandleA(nullptr)) : LoadLibraryA(dll) != nullptr;
     report->loadSeconds = Seconds() - start;
     const Memory after = ProcessMemory();
     report->privateBefore = before.privateBytes;
     report->privateAfter = after.privateBytes;
     report->workingBefore = before.workingBytes;
     report->workingAfter = after.workingBytes;
-    report->loaded = module != nullptr;
-    return module != nullptr ? 0 : 1;
+    report->loaded = loaded;
+    return loaded ? 0 : 1;
 }
 
 bool IsFootprintProbe(int argc, char** argv)

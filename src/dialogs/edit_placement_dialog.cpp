@@ -3,7 +3,6 @@
 #include "edit_placement_dialog.h"
 
 #include <stdint.h>
-#include <stdio.h>
 
 #include "placement_texts.h"
 #include "../commands/center_dialog.h"
@@ -193,9 +192,10 @@ bool SettleShortcut(HWND dialog, uint8_t& key)
     if (holder == kNoSlot || holder == editedSlot)
         return true;
     // Room for the whole name, whatever its length in its field.
+    FieldText name;
+    CopyField(name, Entry(holder).name);
     char question[sizeof(kShortcutConflictQuestion) + kTextBuffer];
-    snprintf(question, sizeof(question), kShortcutConflictQuestion, static_cast<unsigned>(key),
-             kTextBuffer, Entry(holder).name);
+    wsprintfA(question, kShortcutConflictQuestion, static_cast<unsigned>(key), name);
     switch (MessageBoxA(dialog, question, kManagerCaption,
                         MB_YESNOCANCEL | MB_ICONQUESTION | MB_SETFOREGROUND)) {
     case IDYES:

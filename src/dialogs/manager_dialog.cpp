@@ -4,8 +4,6 @@
 // that one handler derives the buttons' states.
 #include "manager_dialog.h"
 
-#include <stdio.h>
-
 #include "add_placement_dialog.h"
 #include "edit_placement_dialog.h"
 #include "placement_texts.h"
@@ -250,8 +248,10 @@ INT_PTR OnDelete(HWND dialog)
     if (!SelectedEntry(dialog, row, slot))
         return TRUE;
     // Room for the whole name, whatever its length in its field.
+    FieldText name;
+    CopyField(name, Entry(slot).name);
     char question[sizeof(kDeleteQuestion) + kTextBuffer];
-    snprintf(question, sizeof(question), kDeleteQuestion, kTextBuffer, Entry(slot).name);
+    wsprintfA(question, kDeleteQuestion, name);
     if (!Confirm(dialog, question, kDeleteCaption))
         return TRUE;
     HWND list = List(dialog);

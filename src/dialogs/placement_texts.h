@@ -2,6 +2,8 @@
 // templates hold the rest). Each is named once here.
 #pragma once
 
+#include "../shared/text.h"
+
 // The manager's caption, also used by the Edit dialog's shortcut question;
 // the Add dialog never offers a window with exactly this title.
 constexpr char kManagerCaption[] = "Quibra";
@@ -23,20 +25,26 @@ constexpr char kTitleNotKeptText[] =
     "title, in characters that the code page holds.";
 
 constexpr char kDeleteCaption[] = "Delete Window Placement";
-// %.*s: the entry's name, bounded by its field.
+// %s: the entry's name.
 constexpr char kDeleteQuestion[] =
-    "Delete the following window placement entry?\n\n%.*s\n\n"
+    "Delete the following window placement entry?\n\n%s\n\n"
     "Warning: This action cannot be undone.";
 
 constexpr char kClearAllCaption[] = "Clear All Window Placements";
 constexpr char kClearAllQuestion[] =
     "Delete all window placement entries?\n\nWarning: This action cannot be undone.";
 
-// %u: the digit of Alt+digit; %.*s: the other entry's name, bounded by its field.
+// %u: the digit of Alt+digit; %s: the other entry's name.
 constexpr char kShortcutConflictQuestion[] =
     "The shortcut key you selected (Alt+%u) is already in use by the following window "
-    "placement entry:\n\n%.*s\n\n"
+    "placement entry:\n\n%s\n\n"
     "Do you want to reassign the shortcut key to the current window placement instead?";
 
 constexpr char kShortcutAvailable[] = "(Available)";
 constexpr char kShortcutInUse[]     = "(Currently in use)";
+
+// wsprintfA formats the questions, and writes at most 1024 characters: each
+// question holds a whole name within that.
+constexpr int kFormattedLimit = 1024;
+static_assert(sizeof(kDeleteQuestion) + kTextBuffer <= kFormattedLimit, "question too long");
+static_assert(sizeof(kShortcutConflictQuestion) + kTextBuffer <= kFormattedLimit, "question too long");

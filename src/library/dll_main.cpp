@@ -1,5 +1,6 @@
 // The library's entry point: map the shared block on process attach, unmap it
-// on detach. Thread attach and detach change nothing.
+// on detach. Thread attach and detach change nothing. The loader calls it
+// directly: no C runtime starts before it or ends after it.
 #include "../commands/command_frame.h"
 #include "../shared/shared_block.h"
 

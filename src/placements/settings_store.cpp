@@ -1,8 +1,6 @@
 // Registry load and save of options and placements.
 #include "settings_store.h"
 
-#include <string.h>
-
 #include "placement_list.h"
 #include "../shared/fixed_texts.h"
 
@@ -15,19 +13,19 @@ constexpr int kNumberBuffer = 12;  // a slot number in decimal
 // loaded nor saved.
 bool ProfileKeyPath(char (&path)[kTextBuffer], const char* profile, const char* below)
 {
-    const size_t rootLength    = sizeof(kSettingsRoot) - 1;
-    const size_t profileLength = strnlen(profile, kTextBuffer);
-    const size_t belowLength   = strlen(below);
+    const int rootLength    = sizeof(kSettingsRoot) - 1;
+    const int profileLength = FieldLength(profile, kTextBuffer);
+    const int belowLength   = lstrlenA(below);
     if (profileLength == 0 || rootLength + 1 + profileLength + 1 + belowLength > kTextCount)
         return false;
     char* at = path;
-    memcpy(at, kSettingsRoot, rootLength);
+    CopyMemory(at, kSettingsRoot, rootLength);
     at += rootLength;
     *at++ = '\\';
-    memcpy(at, profile, profileLength);
+    CopyMemory(at, profile, profileLength);
     at += profileLength;
     *at++ = '\\';
-    memcpy(at, below, belowLength + 1);
+    CopyMemory(at, below, belowLength + 1);
     return true;
 }
 
@@ -63,7 +61,7 @@ void ReadValue(HKEY key, const char* name, void* field, DWORD size)
     BYTE data[kTextBuffer];
     DWORD length = size;
     if (RegQueryValueExA(key, name, nullptr, nullptr, data, &length) == ERROR_SUCCESS)
-        memcpy(field, data, length < size ? length : size);
+        CopyMemory(field, data, length < size ? length : size);
 }
 
 bool WriteValue(HKEY key, const char* name, DWORD type, const void* data, DWORD size)

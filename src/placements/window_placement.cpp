@@ -31,6 +31,20 @@ RECT Shifted(RECT rect, POINT by, int sign)
     return rect;
 }
 
+bool SamePoint(POINT a, POINT b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+// Setting `wanted` over `now` would change nothing but redraw the window's
+// frame and show it again.
+bool SamePlacement(const WINDOWPLACEMENT& now, const WINDOWPLACEMENT& wanted)
+{
+    return now.showCmd == wanted.showCmd && now.flags == wanted.flags
+        && EqualRect(&now.rcNormalPosition, &wanted.rcNormalPosition)
+        && SamePoint(now.ptMinPosition, wanted.ptMinPosition) && SamePoint(now.ptMaxPosition, wanted.ptMaxPosition);
+}
+
 MONITORINFO MonitorOf(const RECT& rect)
 {
     MONITORINFO monitor = {};
@@ -75,6 +89,7 @@ int ApplyPlacement(HWND window, int slot)
     p.length = sizeof(WINDOWPLACEMENT);
     if (!GetWindowPlacement(window, &p))
         return 0;
+    const WINDOWPLACEMENT now = p;
     p.showCmd = e.position.showCmd;
     if (e.flags & NormalPositionSet)
         p.rcNormalPosition = WithReachableTitle(window, e.position.rcNormalPosition);
@@ -91,8 +106,14 @@ int ApplyPlacement(HWND window, int slot)
             // coordinates themselves.
             SetWindowPlacement(window, &p);
             p.ptMaxPosition = stored;
+            return SetWindowPlacement(window, &p);
         }
     }
+    // Setting what a visible window has already would only redraw its frame:
+    // a window placed at its creation has its placement when the shell
+    // announces it.
+    if (IsWindowVisible(window) && SamePlacement(now, p))
+        return 1;
     return SetWindowPlacement(window, &p);
 }
 

@@ -1,7 +1,22 @@
-// Substring search of entry names in window titles.
+// Substring search of entry names in window titles, and the length and
+// copy of a field that may lack its terminator.
 #include "text.h"
 
-#include <string.h>
+#include <windows.h>
+
+namespace {
+
+// The `count` characters at `a` and at `b` are the same.
+bool SameCharacters(const char* a, const char* b, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool ContainsName(const char* text, const char* name, int nameSize)
 {
@@ -23,7 +38,7 @@ bool ContainsName(const char* text, const char* name, int nameSize)
         const char end = at[length - 1];
         if (end == '\0')
             return false;
-        if (end == last && at[0] == first && memcmp(at + 1, name + 1, length - 1) == 0)
+        if (end == last && at[0] == first && SameCharacters(at + 1, name + 1, length - 1))
             return true;
     }
 }
@@ -52,4 +67,17 @@ bool ReadAnsiTitle(HWND window, char (&title)[kTextBuffer])
     wchar_t wide[kTextBuffer] = L"";
     GetWindowTextW(window, wide, kTextCount);
     return ToAnsiText(wide, title);
+}
+
+int FieldLength(const char* field, int fieldSize)
+{
+    int length = 0;
+    while (length < fieldSize && field[length] != '\0')
+        ++length;
+    return length;
+}
+
+void CopyField(FieldText& copy, const char* field)
+{
+    lstrcpynA(copy, field, sizeof(copy));
 }

@@ -22,3 +22,12 @@ bool ToAnsiText(const wchar_t* wide, char (&ansi)[kTextBuffer]);
 
 // The title of `window` as ToAnsiText puts it.
 bool ReadAnsiTitle(HWND window, char (&title)[kTextBuffer]);
+
+// The length of the text in a field of `fieldSize` bytes that may lack its
+// terminator: at most `fieldSize`.
+int FieldLength(const char* field, int fieldSize);
+
+// A whole field of kTextBuffer bytes as a terminated text, for showing a
+// stored name in a message: the field may lack its terminator.
+using FieldText = char[kTextBuffer + 1];
+void CopyField(FieldText& copy, const char* field);

@@ -1,0 +1,21 @@
+# Fails when a DLL in LIBRARIES (a list) imports a C or C++ runtime, read
+# from its import table with OBJDUMP: the library's DLLs bring their own
+# entry point and memory functions, and every program that loads them would
+# otherwise start that runtime too.
+#   cmake -DOBJDUMP=... -DLIBRARIES=a.dll;b.dll -P runtime_imports.cmake
+set(runtime_names "^(msvcr|msvcp|ucrtbase|api-ms-win-crt-|vcruntime|libgcc|libstdc|libwinpthread|libc\\+\\+)")
+foreach(library IN LISTS LIBRARIES)
+    execute_process(COMMAND ${OBJDUMP} -p ${library} OUTPUT_VARIABLE table RESULT_VARIABLE status)
+    string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${table}")
+    if(NOT status EQUAL 0 OR NOT imports)
+        message(FATAL_ERROR "${library}: no import table read")
+    endif()
+    foreach(import IN LISTS imports)
+        string(REPLACE "DLL Name: " "" dll "${import}")
+        string(TOLOWER "${dll}" name)
+        if(name MATCHES "${runtime_names}")
+            message(SEND_ERROR "${library} imports the runtime ${dll}")
+        endif()
+    endforeach()
+    message(STATUS "${library}: ${imports}")
+endforeach()
