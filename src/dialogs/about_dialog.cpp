@@ -5,6 +5,7 @@
 #include "../commands/command_frame.h"
 #include "../commands/quibra_exports.h"
 #include "../resources/resource.h"
+#include "../shared/module_function.h"
 #include "../shared/shared_block.h"
 #include "../shared/text.h"
 
@@ -15,8 +16,20 @@ constexpr char kStringBlock[] = "\\StringFileInfo\\040904e4\\";
 constexpr int  kFirstVersionField = IDC_ABOUT_PRODUCT_NAME;
 constexpr int  kLastVersionField  = IDC_ABOUT_COMMENTS;
 
+// The version functions live in VERSION.DLL, which the library loads only
+// while the About box reads its strings: no program loads that DLL for the
+// library's sake otherwise. Taken from the system folder alone, never from
+// beside the program that the box opens in.
+constexpr char kVersionLibrary[] = "version.dll";
+
+struct VersionFunctions {
+    decltype(&GetFileVersionInfoSizeA) infoSize;
+    decltype(&GetFileVersionInfoA)     info;
+    decltype(&VerQueryValueA)          queryValue;
+};
+
 // Replaces each field's key name with the key's value, where there is one.
-void ShowVersionStrings(HWND dialog, const void* versionData)
+void ShowVersionStrings(HWND dialog, const VersionFunctions& version, const void* versionData)
 {
     char query[kTextBuffer] = "";
     lstrcpynA(query, kStringBlock, kTextBuffer);
@@ -28,7 +41,7 @@ void ShowVersionStrings(HWND dialog, const void* versionData)
         lstrcpynA(query + prefixLength, key, kTextBuffer - prefixLength);
         void* value = nullptr;
         UINT length = 0;
-        if (VerQueryValueA(versionData, query, &value, &length) && length != 0 && value != nullptr) {
+        if (version.queryValue(versionData, query, &value, &length) && length != 0 && value != nullptr) {
             char text[kTextBuffer] = "";
             const UINT count = length < static_cast<UINT>(kTextCount) ? length + 1 : kTextBuffer;
             lstrcpynA(text, static_cast<const char*>(value), static_cast<int>(count));
@@ -37,28 +50,44 @@ void ShowVersionStrings(HWND dialog, const void* versionData)
     }
 }
 
-INT_PTR OnInitAbout(HWND dialog)
+// Reads the version resource of the library's file and shows its strings.
+void ReadVersionStrings(HWND dialog, const VersionFunctions& version)
 {
-    CenterDialog(dialog, GetDesktopWindow());
     // A path cut short by the buffer would name another file.
     char path[kTextBuffer] = "";
     const DWORD pathLength = GetModuleFileNameA(moduleHandle, path, kTextBuffer);
     if (pathLength == 0 || pathLength >= static_cast<DWORD>(kTextBuffer))
-        return TRUE;
+        return;
     DWORD handle = 0;
-    const DWORD size = GetFileVersionInfoSizeA(path, &handle);
+    const DWORD size = version.infoSize(path, &handle);
     if (size == 0)
-        return TRUE;
+        return;
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
     if (memory == nullptr)
-        return TRUE;
+        return;
     void* versionData = GlobalLock(memory);
     if (versionData != nullptr) {
-        if (GetFileVersionInfoA(path, handle, size, versionData))
-            ShowVersionStrings(dialog, versionData);
+        if (version.info(path, handle, size, versionData))
+            ShowVersionStrings(dialog, version, versionData);
         GlobalUnlock(memory);
     }
     GlobalFree(memory);
+}
+
+INT_PTR OnInitAbout(HWND dialog)
+{
+    CenterDialog(dialog, GetDesktopWindow());
+    HMODULE library = LoadLibraryExA(kVersionLibrary, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (library == nullptr)
+        return TRUE;
+    const VersionFunctions version = {
+        ModuleFunction<decltype(VersionFunctions::infoSize)>(library, "GetFileVersionInfoSizeA"),
+        ModuleFunction<decltype(VersionFunctions::info)>(library, "GetFileVersionInfoA"),
+        ModuleFunction<decltype(VersionFunctions::queryValue)>(library, "VerQueryValueA"),
+    };
+    if (version.infoSize != nullptr && version.info != nullptr && version.queryValue != nullptr)
+        ReadVersionStrings(dialog, version);
+    FreeLibrary(library);
     return TRUE;
 }
 
