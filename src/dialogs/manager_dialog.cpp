@@ -116,7 +116,8 @@ bool AddRowVisit(int slot, void* context)
 INT_PTR OnInitManager(HWND dialog)
 {
     CenterDialog(dialog, GetDesktopWindow());
-    char ownerTitle[kTextBuffer] = "";
+    char ownerTitle[kTextBuffer];
+    ownerTitle[0] = '\0';
     if (HWND owner = Owner(dialog))
         GetWindowTextA(owner, ownerTitle, kTextCount);
     // The first entry, in list order, whose name is in the owner's title.

@@ -65,7 +65,8 @@ bool AskedForItsRectangle(const CREATESTRUCTA& create)
 // in the creation title, if its normal position is set.
 int CreationEntry(const char* creationTitle)
 {
-    char title[kTextBuffer] = "";
+    char title[kTextBuffer];
+    title[0] = '\0';
     if (creationTitle != nullptr)
         lstrcpynA(title, creationTitle, kTextCount);
     const int slot = FindEntryForTitle(title);
