@@ -22,6 +22,11 @@ constexpr int  kLastVersionField  = IDC_ABOUT_COMMENTS;
 // beside the program that the box opens in.
 constexpr char kVersionLibrary[] = "version.dll";
 
+// Room for the version data that the version functions read from the
+// library's file: its version resource, about 1 KB, and as much again for
+// their own use.
+constexpr DWORD kVersionDataBuffer = 4096;
+
 struct VersionFunctions {
     decltype(&GetFileVersionInfoSizeA) infoSize;
     decltype(&GetFileVersionInfoA)     info;
@@ -31,18 +36,17 @@ struct VersionFunctions {
 // Replaces each field's key name with the key's value, where there is one.
 void ShowVersionStrings(HWND dialog, const VersionFunctions& version, const void* versionData)
 {
-    char query[kTextBuffer] = "";
-    lstrcpynA(query, kStringBlock, kTextBuffer);
-    const int prefixLength = lstrlenA(query);
+    constexpr int kPrefixLength = sizeof(kStringBlock) - 1;
+    char query[kTextBuffer];
+    lstrcpynA(query, kStringBlock, sizeof(kStringBlock));
     for (int id = kFirstVersionField; id <= kLastVersionField; ++id) {
-        char key[kTextBuffer] = "";
-        GetDlgItemTextA(dialog, id, key, kTextBuffer);
-        // Every query starts again from the block's prefix.
-        lstrcpynA(query + prefixLength, key, kTextBuffer - prefixLength);
+        // The field's text, the key's name, follows the block's prefix.
+        if (GetDlgItemTextA(dialog, id, query + kPrefixLength, kTextBuffer - kPrefixLength) == 0)
+            continue;
         void* value = nullptr;
         UINT length = 0;
         if (version.queryValue(versionData, query, &value, &length) && length != 0 && value != nullptr) {
-            char text[kTextBuffer] = "";
+            char text[kTextBuffer];
             const UINT count = length < static_cast<UINT>(kTextCount) ? length + 1 : kTextBuffer;
             lstrcpynA(text, static_cast<const char*>(value), static_cast<int>(count));
             SetDlgItemTextA(dialog, id, text);
@@ -54,24 +58,17 @@ void ShowVersionStrings(HWND dialog, const VersionFunctions& version, const void
 void ReadVersionStrings(HWND dialog, const VersionFunctions& version)
 {
     // A path cut short by the buffer would name another file.
-    char path[kTextBuffer] = "";
+    char path[kTextBuffer];
     const DWORD pathLength = GetModuleFileNameA(moduleHandle, path, kTextBuffer);
     if (pathLength == 0 || pathLength >= static_cast<DWORD>(kTextBuffer))
         return;
     DWORD handle = 0;
     const DWORD size = version.infoSize(path, &handle);
-    if (size == 0)
+    if (size == 0 || size > kVersionDataBuffer)
         return;
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (memory == nullptr)
-        return;
-    void* versionData = GlobalLock(memory);
-    if (versionData != nullptr) {
-        if (version.info(path, handle, size, versionData))
-            ShowVersionStrings(dialog, version, versionData);
-        GlobalUnlock(memory);
-    }
-    GlobalFree(memory);
+    alignas(DWORD) BYTE versionData[kVersionDataBuffer];
+    if (version.info(path, handle, size, versionData))
+        ShowVersionStrings(dialog, version, versionData);
 }
 
 INT_PTR OnInitAbout(HWND dialog)

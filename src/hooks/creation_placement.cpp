@@ -121,8 +121,9 @@ void OnCreatedWindowShown(HWND window)
         return;
     record->shown = true;
     // A window that made itself minimised or maximised shows no normal
-    // rectangle; the shell hook gives it its placement.
-    if (IsIconic(window) || IsZoomed(window))
+    // rectangle; the shell hook gives it its placement. One read of the
+    // style answers both.
+    if (GetWindowLongA(window, GWL_STYLE) & (WS_MINIMIZE | WS_MAXIMIZE))
         return;
     const PerMonitorPositions scope;
     RECT now = {};
