@@ -8,10 +8,8 @@ void CenterDialog(HWND dialog, HWND reference)
     GetWindowRect(reference, &r);
     const int width = d.right - d.left;
     const int height = d.bottom - d.top;
-    HDC dc = GetDC(dialog);
-    const int screenWidth = GetDeviceCaps(dc, HORZRES);
-    const int screenHeight = GetDeviceCaps(dc, VERTRES);
-    ReleaseDC(dialog, dc);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
 
     int x = r.left + ((r.right - r.left) - width) / 2;
     int y = r.top + ((r.bottom - r.top) - height) / 2;

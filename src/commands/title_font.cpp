@@ -3,6 +3,7 @@
 namespace {
 
 constexpr wchar_t kTitleFace[] = L"Microsoft Sans Serif";
+static_assert(sizeof(kTitleFace) <= sizeof(LOGFONTW::lfFaceName), "the face name fits, terminator and all");
 
 HFONT FontOf(HWND window)
 {
@@ -16,7 +17,7 @@ void UseTitleFont(HWND dialog, HWND list)
     LOGFONTW face = {};
     if (GetObjectW(FontOf(dialog), sizeof(face), &face) == 0)
         return;
-    lstrcpynW(face.lfFaceName, kTitleFace, LF_FACESIZE);
+    CopyMemory(face.lfFaceName, kTitleFace, sizeof(kTitleFace));
     face.lfCharSet = DEFAULT_CHARSET;
     if (HFONT font = CreateFontIndirectW(&face))
         SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

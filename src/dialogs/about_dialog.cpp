@@ -5,6 +5,7 @@
 #include "../commands/command_frame.h"
 #include "../commands/quibra_exports.h"
 #include "../resources/resource.h"
+#include "../shared/module_function.h"
 #include "../shared/shared_block.h"
 #include "../shared/text.h"
 
@@ -15,21 +16,37 @@ constexpr char kStringBlock[] = "\\StringFileInfo\\040904e4\\";
 constexpr int  kFirstVersionField = IDC_ABOUT_PRODUCT_NAME;
 constexpr int  kLastVersionField  = IDC_ABOUT_COMMENTS;
 
+// The version functions live in VERSION.DLL, which the library loads only
+// while the About box reads its strings: no program loads that DLL for the
+// library's sake otherwise. Taken from the system folder alone, never from
+// beside the program that the box opens in.
+constexpr char kVersionLibrary[] = "version.dll";
+
+// Room for the version data that the version functions read from the
+// library's file: its version resource, about 1 KB, and as much again for
+// their own use.
+constexpr DWORD kVersionDataBuffer = 4096;
+
+struct VersionFunctions {
+    decltype(&GetFileVersionInfoSizeA) infoSize;
+    decltype(&GetFileVersionInfoA)     info;
+    decltype(&VerQueryValueA)          queryValue;
+};
+
 // Replaces each field's key name with the key's value, where there is one.
-void ShowVersionStrings(HWND dialog, const void* versionData)
+void ShowVersionStrings(HWND dialog, const VersionFunctions& version, const void* versionData)
 {
-    char query[kTextBuffer] = "";
-    lstrcpynA(query, kStringBlock, kTextBuffer);
-    const int prefixLength = lstrlenA(query);
+    constexpr int kPrefixLength = sizeof(kStringBlock) - 1;
+    char query[kTextBuffer];
+    lstrcpynA(query, kStringBlock, sizeof(kStringBlock));
     for (int id = kFirstVersionField; id <= kLastVersionField; ++id) {
-        char key[kTextBuffer] = "";
-        GetDlgItemTextA(dialog, id, key, kTextBuffer);
-        // Every query starts again from the block's prefix.
-        lstrcpynA(query + prefixLength, key, kTextBuffer - prefixLength);
+        // The field's text, the key's name, follows the block's prefix.
+        if (GetDlgItemTextA(dialog, id, query + kPrefixLength, kTextBuffer - kPrefixLength) == 0)
+            continue;
         void* value = nullptr;
         UINT length = 0;
-        if (VerQueryValueA(versionData, query, &value, &length) && length != 0 && value != nullptr) {
-            char text[kTextBuffer] = "";
+        if (version.queryValue(versionData, query, &value, &length) && length != 0 && value != nullptr) {
+            char text[kTextBuffer];
             const UINT count = length < static_cast<UINT>(kTextCount) ? length + 1 : kTextBuffer;
             lstrcpynA(text, static_cast<const char*>(value), static_cast<int>(count));
             SetDlgItemTextA(dialog, id, text);
@@ -37,28 +54,37 @@ void ShowVersionStrings(HWND dialog, const void* versionData)
     }
 }
 
+// Reads the version resource of the library's file and shows its strings.
+void ReadVersionStrings(HWND dialog, const VersionFunctions& version)
+{
+    // A path cut short by the buffer would name another file.
+    char path[kTextBuffer];
+    const DWORD pathLength = GetModuleFileNameA(moduleHandle, path, kTextBuffer);
+    if (pathLength == 0 || pathLength >= static_cast<DWORD>(kTextBuffer))
+        return;
+    DWORD handle = 0;
+    const DWORD size = version.infoSize(path, &handle);
+    if (size == 0 || size > kVersionDataBuffer)
+        return;
+    alignas(DWORD) BYTE versionData[kVersionDataBuffer];
+    if (version.info(path, handle, size, versionData))
+        ShowVersionStrings(dialog, version, versionData);
+}
+
 INT_PTR OnInitAbout(HWND dialog)
 {
     CenterDialog(dialog, GetDesktopWindow());
-    // A path cut short by the buffer would name another file.
-    char path[kTextBuffer] = "";
-    const DWORD pathLength = GetModuleFileNameA(moduleHandle, path, kTextBuffer);
-    if (pathLength == 0 || pathLength >= static_cast<DWORD>(kTextBuffer))
+    HMODULE library = LoadLibraryExA(kVersionLibrary, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (library == nullptr)
         return TRUE;
-    DWORD handle = 0;
-    const DWORD size = GetFileVersionInfoSizeA(path, &handle);
-    if (size == 0)
-        return TRUE;
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (memory == nullptr)
-        return TRUE;
-    void* versionData = GlobalLock(memory);
-    if (versionData != nullptr) {
-        if (GetFileVersionInfoA(path, handle, size, versionData))
-            ShowVersionStrings(dialog, versionData);
-        GlobalUnlock(memory);
-    }
-    GlobalFree(memory);
+    const VersionFunctions version = {
+        ModuleFunction<decltype(VersionFunctions::infoSize)>(library, "GetFileVersionInfoSizeA"),
+        ModuleFunction<decltype(VersionFunctions::info)>(library, "GetFileVersionInfoA"),
+        ModuleFunction<decltype(VersionFunctions::queryValue)>(library, "VerQueryValueA"),
+    };
+    if (version.infoSize != nullptr && version.info != nullptr && version.queryValue != nullptr)
+        ReadVersionStrings(dialog, version);
+    FreeLibrary(library);
     return TRUE;
 }
 

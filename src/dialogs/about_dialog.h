@@ -1,7 +1,8 @@
 // The About command: a modal box with the library's picture and its own
 // version strings, read when the box opens from the version resource of the
-// library's file. Each version field's template text is the name of the key
-// it shows, and stays in place when the value cannot be read.
+// library's file, through VERSION.DLL, which the box loads for that and
+// frees again. Each version field's template text is the name of the key it
+// shows, and stays in place when the value cannot be read.
 #pragma once
 
 #include <windows.h>

@@ -48,7 +48,7 @@ INT_PTR OnOfferWindow(HWND dialog, HWND window)
     // window: leave that to the dialog manager so the default button works.
     if (window == nullptr)
         return FALSE;
-    wchar_t title[kTextBuffer] = L"";
+    wchar_t title[kTextBuffer];
     if (!IsOffered(window, title))
         return TRUE;
     HWND windows = Windows(dialog);

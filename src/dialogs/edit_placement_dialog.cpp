@@ -213,7 +213,7 @@ INT_PTR OnEditOk(HWND dialog)
     uint8_t key = ChosenShortcut(dialog);
     if (!SettleShortcut(dialog, key))
         return TRUE;
-    char name[kTextBuffer] = "";
+    char name[kTextBuffer];
     if (GetDlgItemTextA(dialog, IDC_EDIT_NAME, name, kTextCount) <= 0)
         return RejectField(dialog, IDC_EDIT_NAME);
     const LRESULT showRow = SendItem(dialog, IDC_EDIT_SHOW_STATE, CB_GETCURSEL);

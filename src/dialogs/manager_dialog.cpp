@@ -55,7 +55,7 @@ int InsertRow(HWND list, int row, int slot)
 }
 
 // Changes to existing rows are made with redrawing off; the list then
-// repaints once.
+// repaints once, at once.
 void FreezeRows(HWND list)
 {
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
@@ -64,8 +64,7 @@ void FreezeRows(HWND list)
 void ThawRows(HWND list)
 {
     SendMessageA(list, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list, nullptr, FALSE);
-    UpdateWindow(list);
+    RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 // Row `from` leaves and the entry in `slot` comes back, selected, at `to`.
@@ -116,7 +115,8 @@ bool AddRowVisit(int slot, void* context)
 INT_PTR OnInitManager(HWND dialog)
 {
     CenterDialog(dialog, GetDesktopWindow());
-    char ownerTitle[kTextBuffer] = "";
+    char ownerTitle[kTextBuffer];
+    ownerTitle[0] = '\0';
     if (HWND owner = Owner(dialog))
         GetWindowTextA(owner, ownerTitle, kTextCount);
     // The first entry, in list order, whose name is in the owner's title.

@@ -9,7 +9,8 @@ namespace {
 
 BOOL OnShellWindow(HWND window)
 {
-    char title[kTextBuffer] = "";
+    char title[kTextBuffer];
+    title[0] = '\0';
     GetWindowTextA(window, title, kTextCount);
     if (lstrcmpA(title, kProgramManagerTitle) != 0)
         return TRUE;
@@ -25,7 +26,8 @@ bool IsEligible(HWND window)
     if ((b.Minimize && IsIconic(window)) || !IsWindowVisible(window) || window == GetDesktopWindow()
         || window == WindowFromWord(b.hostWindow))
         return false;
-    char title[kTextBuffer] = "";
+    char title[kTextBuffer];
+    title[0] = '\0';
     GetWindowTextA(window, title, kTextCount);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);

@@ -91,10 +91,11 @@ INT_PTR OnOfferWindow(HWND dialog, HWND window)
     if (window == dialog)
         return TRUE;
     // The title as the window has it, in whatever script.
-    wchar_t title[kTextBuffer] = L"";
+    wchar_t title[kTextBuffer];
     if (GetWindowTextW(window, title, kTextCount) == 0)
         return TRUE;
-    char className[kTextBuffer] = "";
+    char className[kTextBuffer];
+    className[0] = '\0';
     GetClassNameA(window, className, kTextCount);
     if (IsExcludedClass(className))
         return TRUE;

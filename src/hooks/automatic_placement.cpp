@@ -15,7 +15,8 @@ bool NameOccursIn(int slot, void* title)
 
 bool IsOfHostClass(HWND window)
 {
-    char className[kTextBuffer] = "";
+    char className[kTextBuffer];
+    className[0] = '\0';
     GetClassNameA(window, className, kTextCount);
     return lstrcmpA(className, kHostClassName) == 0;
 }

@@ -19,7 +19,8 @@ constexpr char kExplorerClasses[][16] = {"CabinetWClass", "ExplorerWClass"};
 // full where the message carries it.
 void OnSetText(HWND window, const char* newTitle)
 {
-    char className[kTextBuffer] = "";
+    char className[kTextBuffer];
+    className[0] = '\0';
     GetClassNameA(window, className, kTextCount);
     for (const char* explorer : kExplorerClasses) {
         if (lstrcmpA(className, explorer) == 0) {

@@ -65,7 +65,8 @@ bool AskedForItsRectangle(const CREATESTRUCTA& create)
 // in the creation title, if its normal position is set.
 int CreationEntry(const char* creationTitle)
 {
-    char title[kTextBuffer] = "";
+    char title[kTextBuffer];
+    title[0] = '\0';
     if (creationTitle != nullptr)
         lstrcpynA(title, creationTitle, kTextCount);
     const int slot = FindEntryForTitle(title);
@@ -120,8 +121,9 @@ void OnCreatedWindowShown(HWND window)
         return;
     record->shown = true;
     // A window that made itself minimised or maximised shows no normal
-    // rectangle; the shell hook gives it its placement.
-    if (IsIconic(window) || IsZoomed(window))
+    // rectangle; the shell hook gives it its placement. One read of the
+    // style answers both.
+    if (GetWindowLongA(window, GWL_STYLE) & (WS_MINIMIZE | WS_MAXIMIZE))
         return;
     const PerMonitorPositions scope;
     RECT now = {};

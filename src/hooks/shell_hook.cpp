@@ -18,7 +18,8 @@ void OnWindowCreated(HWND window)
         return;
     if (IsOfHostClass(window) || !IsFirstAnnouncement(window))
         return;
-    char title[kTextBuffer] = "";
+    char title[kTextBuffer];
+    title[0] = '\0';
     GetWindowTextA(window, title, kTextCount);
     PlaceAnnouncedWindow(window, title);
 }

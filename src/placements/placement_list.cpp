@@ -9,6 +9,27 @@ bool IsSlotIndex(int slot) { return slot >= 0 && slot < kPlacementSlots; }
 // processes reading the same block.
 inline void Publish() { MemoryBarrier(); }
 
+// Swaps the entry in `slot`, which is not the head, with the one before it.
+void SwapWithPrevious(int slot)
+{
+    SharedBlock& b = *sharedBlock;
+    PlacementEntry& s = Entry(slot);
+    const int p = s.prev;
+    PlacementEntry& pe = Entry(p);
+    pe.next = s.next;
+    if (b.head == p)
+        b.head = slot;
+    else
+        Entry(pe.prev).next = slot;
+    if (b.tail == slot)
+        b.tail = p;
+    else
+        Entry(s.next).prev = p;
+    s.prev = pe.prev;
+    pe.prev = slot;
+    s.next = p;
+}
+
 }  // namespace
 
 int AppendEntry()
@@ -63,45 +84,11 @@ void ClearEntries()
 
 int MoveEntry(int slot, int up)
 {
-    if (slot == kNoSlot)
+    if (slot == kNoSlot || slot == (up ? sharedBlock->head : sharedBlock->tail))
         return 0;
-    SharedBlock& b = *sharedBlock;
-    PlacementEntry& s = Entry(slot);
-    if (up) {
-        if (b.head == slot)
-            return 0;
-        const int p = s.prev;
-        PlacementEntry& pe = Entry(p);
-        pe.next = s.next;
-        if (b.head == p)
-            b.head = slot;
-        else
-            Entry(pe.prev).next = slot;
-        if (b.tail == slot)
-            b.tail = p;
-        else
-            Entry(s.next).prev = p;
-        s.prev = pe.prev;
-        pe.prev = slot;
-        s.next = p;
-    } else {
-        if (b.tail == slot)
-            return 0;
-        const int n = s.next;
-        PlacementEntry& ne = Entry(n);
-        ne.prev = s.prev;
-        if (b.tail == n)
-            b.tail = slot;
-        else
-            Entry(ne.next).prev = slot;
-        if (b.head == slot)
-            b.head = n;
-        else
-            Entry(s.prev).next = n;
-        s.next = ne.next;
-        ne.next = slot;
-        s.prev = n;
-    }
+    // An entry goes one place towards the tail as the next one comes one
+    // place towards the head.
+    SwapWithPrevious(up ? slot : Entry(slot).next);
     return 1;
 }
 

@@ -25,10 +25,11 @@ POINT WorkspaceOrigin(DWORD exStyle, const MONITORINFO& monitor)
     return {monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top};
 }
 
-RECT Shifted(RECT rect, POINT by, int sign)
+RECT Shifted(const RECT& rect, POINT by, int sign)
 {
-    OffsetRect(&rect, sign * by.x, sign * by.y);
-    return rect;
+    const LONG x = sign * by.x;
+    const LONG y = sign * by.y;
+    return {rect.left + x, rect.top + y, rect.right + x, rect.bottom + y};
 }
 
 bool SamePoint(POINT a, POINT b)

@@ -1,5 +1,7 @@
 #include "per_monitor_positions.h"
 
+#include "module_function.h"
+
 namespace {
 
 using SetContextFunction = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);
@@ -15,19 +17,13 @@ volatile LONG lookedUp = 0;
 // version 1703, and Wine).
 volatile LONG secondVersionRefused = 0;
 
-template <typename Function>
-Function User32Function(HMODULE user32, const char* name)
-{
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)));
-}
-
 void LookUpOnce()
 {
     if (lookedUp != 0)
         return;
     if (HMODULE user32 = GetModuleHandleA("user32.dll")) {
-        awarenessOf = User32Function<AwarenessFunction>(user32, "GetAwarenessFromDpiAwarenessContext");
-        setThreadContext = User32Function<SetContextFunction>(user32, "SetThreadDpiAwarenessContext");
+        awarenessOf = ModuleFunction<AwarenessFunction>(user32, "GetAwarenessFromDpiAwarenessContext");
+        setThreadContext = ModuleFunction<SetContextFunction>(user32, "SetThreadDpiAwarenessContext");
     }
     InterlockedExchange(&lookedUp, 1);
 }

@@ -21,12 +21,19 @@ struct UserAcl {
 };
 // The integrity label: processes of every level, the lowest ("untrusted",
 // S-1-16-0) up, may write. Built as the system lays it out, so that the
-// library still loads where the label's call is missing.
+// library still loads where the label's call is missing; a constant, which
+// the descriptor only points to and the system only reads.
 struct LabelAcl {
     ACL         acl;
     ACE_HEADER  header;
     ACCESS_MASK mask;
     SID         level;
+};
+constexpr LabelAcl kUntrustedUpLabel = {
+    {ACL_REVISION, 0, sizeof(LabelAcl), 1, 0},
+    {SYSTEM_MANDATORY_LABEL_ACE_TYPE, 0, sizeof(LabelAcl) - sizeof(ACL)},
+    SYSTEM_MANDATORY_LABEL_NO_WRITE_UP,
+    {SID_REVISION, 1, SECURITY_MANDATORY_LABEL_AUTHORITY, {SECURITY_MANDATORY_UNTRUSTED_RID}},
 };
 
 // The mapping belongs to the user whose process makes it, for every process
@@ -38,12 +45,6 @@ HANDLE CreateBlockMapping()
 {
     UserRoom user;
     UserAcl access;
-    LabelAcl label = {
-        {ACL_REVISION, 0, sizeof(LabelAcl), 1, 0},
-        {SYSTEM_MANDATORY_LABEL_ACE_TYPE, 0, sizeof(LabelAcl) - sizeof(ACL)},
-        SYSTEM_MANDATORY_LABEL_NO_WRITE_UP,
-        {SID_REVISION, 1, SECURITY_MANDATORY_LABEL_AUTHORITY, {SECURITY_MANDATORY_UNTRUSTED_RID}},
-    };
     SECURITY_DESCRIPTOR descriptor;
     SECURITY_ATTRIBUTES attributes = {sizeof(attributes), &descriptor, FALSE};
     HANDLE token = nullptr;
@@ -54,7 +55,7 @@ HANDLE CreateBlockMapping()
         && AddAccessAllowedAce(&access.acl, ACL_REVISION, FILE_MAP_ALL_ACCESS, user.user.User.Sid)
         && InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION)
         && SetSecurityDescriptorDacl(&descriptor, TRUE, &access.acl, FALSE)
-        && SetSecurityDescriptorSacl(&descriptor, TRUE, &label.acl, FALSE);
+        && SetSecurityDescriptorSacl(&descriptor, TRUE, const_cast<ACL*>(&kUntrustedUpLabel.acl), FALSE);
     if (token != nullptr)
         CloseHandle(token);
     HANDLE mapping = nullptr;

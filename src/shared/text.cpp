@@ -64,7 +64,8 @@ bool ToAnsiText(const wchar_t* wide, char (&ansi)[kTextBuffer])
 
 bool ReadAnsiTitle(HWND window, char (&title)[kTextBuffer])
 {
-    wchar_t wide[kTextBuffer] = L"";
+    wchar_t wide[kTextBuffer];
+    wide[0] = L'\0';
     GetWindowTextW(window, wide, kTextCount);
     return ToAnsiText(wide, title);
 }

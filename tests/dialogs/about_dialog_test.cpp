@@ -99,7 +99,9 @@ TEST_F(AboutDialogTest, TemplateMatchesItsTable)
     ExpectTemplate(IDD_ABOUT, expected);
 }
 
-TEST_F(AboutDialogTest, PictureIsA16ColourBitmapOf56By112)
+// Stored run-length encoded: the header, the 16 colours and the encoded
+// rows, whose length the header gives.
+TEST_F(AboutDialogTest, PictureIsA16ColourRunLengthBitmapOf56By112)
 {
     HRSRC found = FindResourceExA(Library().module, MAKEINTRESOURCEA(2), MAKEINTRESOURCEA(IDB_ABOUT),
                                   MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
@@ -109,12 +111,55 @@ TEST_F(AboutDialogTest, PictureIsA16ColourBitmapOf56By112)
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->biSize, sizeof(BITMAPINFOHEADER));
     EXPECT_EQ(header->biWidth, 56);
-    EXPECT_EQ(header->biHeight, 112);
+    EXPECT_EQ(header->biHeight, 112) << "encoded rows run bottom-up";
     EXPECT_EQ(header->biPlanes, 1);
     EXPECT_EQ(header->biBitCount, 4);
-    EXPECT_EQ(header->biCompression, static_cast<DWORD>(BI_RGB));
+    EXPECT_EQ(header->biCompression, static_cast<DWORD>(BI_RLE4));
     EXPECT_TRUE(header->biClrUsed == 0 || header->biClrUsed == 16);
-    EXPECT_GE(SizeofResource(Library().module, found), sizeof(BITMAPINFOHEADER) + 16 * 4 + 28 * 112);
+    EXPECT_NE(header->biSizeImage, 0u);
+    EXPECT_GE(SizeofResource(Library().module, found), sizeof(BITMAPINFOHEADER) + 16 * 4 + header->biSizeImage);
+}
+
+// Points of the picture as make_about_bitmap.py draws it, from its top-left
+// corner: its edges, the desktop, a title bar and the hidden window's dashes.
+struct PicturePoint {
+    int         x, y;
+    COLORREF    colour;
+    const char* what;
+};
+constexpr PicturePoint kPicturePoints[] = {
+    {0, 0, RGB(0x80, 0x80, 0x80), "the panel's dark top edge"},
+    {55, 0, RGB(0xFF, 0xFF, 0xFF), "its light right edge"},
+    {0, 111, RGB(0xFF, 0xFF, 0xFF), "its light bottom edge"},
+    {2, 2, RGB(0x00, 0x80, 0x80), "the desktop"},
+    {32, 38, RGB(0x00, 0x00, 0x80), "the active window's title bar"},
+    {20, 8, RGB(0x80, 0x80, 0x80), "an inactive window's title bar"},
+    {10, 78, RGB(0xFF, 0xFF, 0xFF), "a dash of the hidden window's outline"},
+    {12, 78, RGB(0x00, 0x80, 0x80), "the gap after it"},
+};
+
+TEST_F(AboutDialogTest, ThePictureShowsAsItIsDrawn)
+{
+    const INT result = RunAbout([&](HWND dialog) {
+        // The first control of the template.
+        HWND picture = GetWindow(dialog, GW_CHILD);
+        ASSERT_NE(picture, nullptr);
+        ASSERT_NE(GetWindowLongA(picture, GWL_STYLE) & SS_BITMAP, 0);
+        RECT shown;
+        GetClientRect(picture, &shown);
+        EXPECT_EQ(shown.right, 56);
+        EXPECT_EQ(shown.bottom, 112);
+        WaitUntilDrawn(dialog);
+        POINT origin = {0, 0};
+        ClientToScreen(picture, &origin);
+        HDC screen = GetDC(nullptr);
+        for (const PicturePoint& point : kPicturePoints)
+            EXPECT_EQ(GetPixel(screen, origin.x + point.x, origin.y + point.y), point.colour) << point.what;
+        ReleaseDC(nullptr, screen);
+        Click(dialog, IDOK);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+    });
+    EXPECT_EQ(result, 1);
 }
 
 TEST_F(AboutDialogTest, ShowsTheLibrarysVersionStrings)

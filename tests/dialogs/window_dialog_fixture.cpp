@@ -384,14 +384,19 @@ void ExpectNoOverlaps(HWND dialog)
     }
 }
 
-void SaveDialogScreenshot(HWND dialog, const std::string& name)
+void WaitUntilDrawn(HWND dialog)
 {
     // The dialog's thread answers once it is done with its activation; the
-    // redraw then paints frame and controls before the picture is taken.
+    // redraw then paints frame and controls.
     SendMessageA(dialog, WM_NULL, 0, 0);
     RedrawWindow(dialog, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     // What it painted reaches the screen once its thread is idle again.
     Sleep(kScreenSettleMs);
+}
+
+void SaveDialogScreenshot(HWND dialog, const std::string& name)
+{
+    WaitUntilDrawn(dialog);
     SaveScreenshot(dialog, name);
 }
 

@@ -88,8 +88,10 @@ void CloseWithCloseBox(HWND dialog);
 void ExpectTextsFit(HWND dialog);
 // No two of the dialog's visible controls overlap.
 void ExpectNoOverlaps(HWND dialog);
-// A screenshot of the dialog once it has drawn itself as it stands, active
-// caption included.
+// Returns once the dialog has drawn itself as it stands, active caption
+// included, and what it drew is on the screen.
+void WaitUntilDrawn(HWND dialog);
+// A screenshot of the dialog once it has drawn itself (WaitUntilDrawn).
 void SaveDialogScreenshot(HWND dialog, const std::string& name);
 
 // The top-level windows of the desktop, in the order EnumWindows gives them.

@@ -169,4 +169,22 @@ TEST_F(CreationPlacementTest, WindowsOutsideTheRuleAreFirstShownWhereTheirProgra
     process->Destroy(parent);
 }
 
+// A window that opens maximised shows no normal rectangle: it is first shown
+// filling the work area, and the shell hook gives it its placement.
+TEST_F(CreationPlacementTest, AWindowThatOpensMaximisedIsFirstShownMaximised)
+{
+    AddEntry("Maximised", kEntryPlace);
+    HWND window = process->CreateWindowTitled("Maximised", 100, 100, 300, 200,
+                                              WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_MAXIMIZE);
+    ASSERT_NE(window, nullptr);
+    const HelperProcess::Sight sight = SightOf(window);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    EXPECT_GE(sight.shownAt.right - sight.shownAt.left, work.right - work.left) << Text(sight.shownAt);
+    EXPECT_GE(sight.shownAt.bottom - sight.shownAt.top, work.bottom - work.top) << Text(sight.shownAt);
+    process->Destroy(window);
+}
+
 }  // namespace

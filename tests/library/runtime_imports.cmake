@@ -1,9 +1,12 @@
 # Fails when a DLL in LIBRARIES (a list) imports a C or C++ runtime, read
 # from its import table with OBJDUMP: the library's DLLs bring their own
 # entry point and memory functions, and every program that loads them would
-# otherwise start that runtime too.
+# otherwise start that runtime too. Nor may they import VERSION.dll, which
+# only the About box needs and loads while it opens: an import would load it
+# into every program.
 #   cmake -DOBJDUMP=... -DLIBRARIES=a.dll;b.dll -P runtime_imports.cmake
 set(runtime_names "^(msvcr|msvcp|ucrtbase|api-ms-win-crt-|vcruntime|libgcc|libstdc|libwinpthread|libc\\+\\+)")
+set(loaded_when_needed "^version\\.dll$")
 foreach(library IN LISTS LIBRARIES)
     execute_process(COMMAND ${OBJDUMP} -p ${library} OUTPUT_VARIABLE table RESULT_VARIABLE status)
     string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${table}")
@@ -15,6 +18,8 @@ foreach(library IN LISTS LIBRARIES)
         string(TOLOWER "${dll}" name)
         if(name MATCHES "${runtime_names}")
             message(SEND_ERROR "${library} imports the runtime ${dll}")
+        elseif(name MATCHES "${loaded_when_needed}")
+            message(SEND_ERROR "${library} imports ${dll}, which it loads only when it needs it")
         endif()
     endforeach()
     message(STATUS "${library}: ${imports}")

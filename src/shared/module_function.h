@@ -1,0 +1,13 @@
+// A function of a system DLL, looked up by name at run time where the
+// library does not import it, as the type it is called through; null when
+// the DLL lacks it.
+#pragma once
+
+#include <windows.h>
+
+template <typename Function>
+Function ModuleFunction(HMODULE module, const char* name)
+{
+    // Through void*: one function pointer type does not convert to another.
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
