@@ -10,6 +10,9 @@ namespace {
 constexpr DWORD kReadyTimeoutMs = 20000;
 constexpr DWORD kCallTimeoutMs  = 20000;
 constexpr DWORD kForegroundTimeoutMs = 5000;
+// Wine now and then fails to start a program while others start and end.
+constexpr int   kStartAttempts = 3;
+constexpr DWORD kStartRetryMs  = 200;
 
 HWND WindowFromWord(uint32_t word)
 {
@@ -73,20 +76,34 @@ HelperProcess::HelperProcess(const char* file, HANDLE token)
     if (channel_ == nullptr)
         return;
     ZeroMemory(channel_, sizeof(*channel_));
-    std::string command = "\"" + ProgramDirectory() + file + "\" " + name;
-    std::string line = command;
-    if (!StartProcess(token, &line[0], process_))
+    const std::string command = "\"" + ProgramDirectory() + file + "\" " + name;
+    bool started = false;
+    for (int attempt = 0; attempt < kStartAttempts && !started; ++attempt) {
+        std::string line = command;
+        started = StartProcess(token, &line[0], process_);
+        if (!started) {
+            fprintf(stderr, "%s did not start (error %lu)\n", file, GetLastError());
+            process_ = {};
+            Sleep(kStartRetryMs);
+        }
+    }
+    if (!started)
         return;
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < kReadyTimeoutMs) {
         const uint32_t word = *reinterpret_cast<volatile uint32_t*>(&channel_->controlWindow);
         if (word != 0) {
             control_ = WindowFromWord(word);
-            break;
+            return;
         }
-        if (WaitForSingleObject(process_.hProcess, 10) == WAIT_OBJECT_0)
-            break;
+        if (WaitForSingleObject(process_.hProcess, 10) == WAIT_OBJECT_0) {
+            DWORD code = 0;
+            GetExitCodeProcess(process_.hProcess, &code);
+            fprintf(stderr, "%s ended before it was ready, with exit code 0x%lx\n", file, code);
+            return;
+        }
     }
+    fprintf(stderr, "%s was not ready within %lu ms\n", file, kReadyTimeoutMs);
 }
 
 void HelperProcess::Kill()
