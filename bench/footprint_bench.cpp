@@ -27,7 +27,9 @@ constexpr char  kProbeSwitch[] = "--probe";
 // Given to a probe in place of a DLL: it maps the shared block as the
 // library's DllMain does, and nothing else.
 constexpr char  kSharedBlockProbe[] = "shared-block";
-constexpr int   kProbeRuns     = 7;
+// Loading takes about a millisecond under Wine and varies by a quarter from
+// one process to the next: enough runs for steady medians.
+constexpr int   kProbeRuns     = 15;
 constexpr DWORD kProbeTimeoutMs = 30000;
 constexpr double kKiB = 1024;
 // The 64-bit build's code is larger: wider pointers and immediates, and
@@ -207,18 +209,28 @@ void SizeAndImports(const std::string& directory)
 void LoadingIntoAProcess(const std::string& directory)
 {
     std::vector<double> libraryLoad, referenceLoad, without, with, libraryAdded, referenceAdded;
-    std::vector<double> libraryWorking, referenceWorking, mapping;
+    std::vector<double> libraryWorking, referenceWorking, mapping, imageLoad;
     int failed = 0;
+    const std::string subjects[] = {directory + kLibraryFile, directory + kReferenceHooksFile, kSharedBlockProbe};
+    constexpr int kSubjects = sizeof(subjects) / sizeof(subjects[0]);
     for (int run = 0; run < kProbeRuns; ++run) {
-        const ProbeReport library = Probe(directory + kLibraryFile);
-        const ProbeReport reference = Probe(directory + kReferenceHooksFile);
-        const ProbeReport block = Probe(kSharedBlockProbe);
+        // Each run starts with another of the three, so that none always
+        // follows the same one.
+        ProbeReport reports[kSubjects];
+        for (int i = 0; i < kSubjects; ++i) {
+            const int subject = (run + i) % kSubjects;
+            reports[subject] = Probe(subjects[subject]);
+        }
+        const ProbeReport& library = reports[0];
+        const ProbeReport& reference = reports[1];
+        const ProbeReport& block = reports[2];
         if (!library.loaded || !reference.loaded || !block.loaded) {
             ++failed;
             continue;
         }
         mapping.push_back(block.loadSeconds * 1e6);
         libraryLoad.push_back(library.loadSeconds * 1e6);
+        imageLoad.push_back((library.loadSeconds - block.loadSeconds) * 1e6);
         referenceLoad.push_back(reference.loadSeconds * 1e6);
         without.push_back(library.privateBefore / kKiB);
         with.push_back(library.privateAfter / kKiB);
@@ -234,6 +246,9 @@ void LoadingIntoAProcess(const std::string& directory)
            "us", Median(referenceLoad), RatioAtMost(kLoadRatioTarget));
     AddRow("Mapping the shared block in a fresh process, as attaching " + name + " does / loading and attaching "
            + name, Median(mapping), "us", Median(libraryLoad), kNoTarget);
+    // What loading costs beside the block: the reference maps nothing.
+    AddRow("Loading and attaching " + name + " less mapping the shared block, in the same run / reference hook DLL",
+           Median(imageLoad), "us", Median(referenceLoad), kNoTarget);
     AddRow("Private memory of a process with " + name + " / without it", Median(with), "KiB", Median(without),
            kNoTarget);
     AddRow("Private memory added by " + name + " / by the reference hook DLL", Median(libraryAdded), "KiB",
