@@ -4,12 +4,12 @@
 
 #include <windows.h>
 
+#include "shared/module_function.h"
+
 // False, with `function` null, when the module has no export of that name.
 template <typename Function>
 bool BindExport(HMODULE module, const char* name, Function& function)
 {
-    function = module != nullptr
-        ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)))
-        : nullptr;
+    function = module != nullptr ? ModuleFunction<Function>(module, name) : nullptr;
     return function != nullptr;
 }

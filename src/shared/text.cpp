@@ -46,7 +46,8 @@ bool ContainsName(const char* text, const char* name, int nameSize)
 bool ToAnsiText(const wchar_t* wide, char (&ansi)[kTextBuffer])
 {
     ansi[0] = '\0';
-    const int length = lstrlenW(wide) < kTextCount ? lstrlenW(wide) : kTextCount - 1;
+    const int wideLength = lstrlenW(wide);
+    const int length = wideLength < kTextCount ? wideLength : kTextCount - 1;
     // Room for the longest characters of any code page, UTF-8's included.
     char converted[3 * kTextBuffer];
     BOOL lost = FALSE;
