@@ -1,6 +1,7 @@
 #include "placement_dialog_fixture.h"
 
 #include "support/library.h"
+#include "support/placement_records.h"
 #include "support/registry_fixture.h"
 
 HelperProcess* PlacementDialogTest::helper = nullptr;
@@ -105,15 +106,7 @@ void PlacementDialogTest::TearDown()
 int PlacementDialogTest::AddEntry(const std::string& name, uint8_t shortcutKey, uint32_t flags)
 {
     const int slot = sharedBlock->slotCount;
-    PlacementEntry& e = Entry(slot);
-    ZeroMemory(&e, sizeof(e));
-    lstrcpynA(e.name, name.c_str(), kTextBuffer);
-    e.position.length = sizeof(WINDOWPLACEMENT);
-    e.position.showCmd = SW_SHOW;
-    e.position.ptMinPosition = {-1, -1};
-    e.position.ptMaxPosition = {-1, -1};
-    e.flags = flags;
-    e.shortcutKey = shortcutKey;
+    FillEntry(Entry(slot), BlankRecord(name, SW_SHOW, flags, shortcutKey));
     EXPECT_EQ(AppendEntry(), 1);
     return slot;
 }

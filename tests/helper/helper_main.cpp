@@ -11,6 +11,7 @@
 #include "commands/command_frame.h"
 #include "hooks/hook_procedures.h"
 #include "shared/fixed_texts.h"
+#include "shared/module_function.h"
 #include "shared/shared_block.h"
 #include "support/helper_protocol.h"
 
@@ -222,8 +223,7 @@ void OnLoadLibraryState(helper::Reply& r)
         return;
     const char* names[] = {"GetActive", "GetWorkin", "GetFilter", "GetMinimi"};
     for (int i = 0; i < 4; ++i) {
-        auto accessor = reinterpret_cast<INT(WINAPI*)()>(
-            reinterpret_cast<void*>(GetProcAddress(library, names[i])));
+        const auto accessor = ModuleFunction<INT(WINAPI*)()>(library, names[i]);
         r.values[i] = accessor != nullptr ? accessor() : -1;
     }
     const SharedBlock& b = *sharedBlock;
@@ -338,8 +338,7 @@ using LibraryExport = INT(WINAPI*)();
 LibraryExport BindLibraryExport(const char* name)
 {
     HMODULE library = LoadLibraryA(kLibraryFile);
-    return library != nullptr ? reinterpret_cast<LibraryExport>(reinterpret_cast<void*>(GetProcAddress(library, name)))
-                              : nullptr;
+    return library != nullptr ? ModuleFunction<LibraryExport>(library, name) : nullptr;
 }
 
 void OnCallExport(const helper::Request& q, helper::Reply& r)
@@ -404,13 +403,6 @@ void OnStartServices(helper::Reply& r)
 using SetContextFunction = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);
 using GetContextFunction = DPI_AWARENESS_CONTEXT(WINAPI*)();
 using AwarenessFunction  = DPI_AWARENESS(WINAPI*)(DPI_AWARENESS_CONTEXT);
-
-template <typename Function>
-Function User32Function(const char* name)
-{
-    return reinterpret_cast<Function>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), name)));
-}
 
 struct UnawareThread {
     DWORD id;
@@ -617,9 +609,10 @@ bool StartUnawareThread()
 {
     if (unaware.control != nullptr)
         return true;
-    unaware.setContext = User32Function<SetContextFunction>("SetThreadDpiAwarenessContext");
-    unaware.getContext = User32Function<GetContextFunction>("GetThreadDpiAwarenessContext");
-    unaware.awarenessOf = User32Function<AwarenessFunction>("GetAwarenessFromDpiAwarenessContext");
+    const HMODULE user32 = GetModuleHandleA("user32.dll");
+    unaware.setContext = ModuleFunction<SetContextFunction>(user32, "SetThreadDpiAwarenessContext");
+    unaware.getContext = ModuleFunction<GetContextFunction>(user32, "GetThreadDpiAwarenessContext");
+    unaware.awarenessOf = ModuleFunction<AwarenessFunction>(user32, "GetAwarenessFromDpiAwarenessContext");
     if (unaware.setContext == nullptr || unaware.getContext == nullptr || unaware.awarenessOf == nullptr
         || !RecordLibraryPositionCalls())
         return false;

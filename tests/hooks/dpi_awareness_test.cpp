@@ -6,7 +6,6 @@
 #include "running_library.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,24 +46,17 @@ void Press(HWND dialog, int id)
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
-class DpiAwarenessTest : public RunningLibrary {
+class DpiAwarenessTest : public RunningLibraryWithHelper {
 protected:
     void SetUp() override
     {
-        process = std::make_unique<HelperProcess>();
-        ASSERT_TRUE(process->Ready());
+        RunningLibraryWithHelper::SetUp();
+        if (HasFatalFailure())
+            return;
         process->UseUnawareThread();
-        RunningLibrary::SetUp();
         entry = AddEntry("Unaware Editor", kEntryPlace);
         other = AddEntry("Unaware Folder", kOtherPlace);
         ASSERT_TRUE(process->UnawareFigures(counted)) << "the helper has no unaware thread";
-    }
-    void TearDown() override
-    {
-        if (sharedBlock->Active)
-            ActivateNow();
-        RunningLibrary::TearDown();
-        process.reset();
     }
 
     // What the unaware thread counted since the last look.
@@ -91,7 +83,6 @@ protected:
         return WaitUntil([&] { return GetForegroundWindow() == window; });
     }
 
-    std::unique_ptr<HelperProcess> process;
     int entry = kNoSlot;
     int other = kNoSlot;
     int counted[3] = {};

@@ -14,6 +14,7 @@
 #include "resources/resource.h"
 #include "support/dialog_driver.h"
 #include "support/placement_checks.h"
+#include "support/unicode_titles.h"
 
 namespace {
 
@@ -86,12 +87,10 @@ protected:
         HWND dialog = WaitForTopLevel(process->ProcessId(), "#32770", "Quibra");
         ASSERT_NE(dialog, nullptr);
         HWND list = GetDlgItem(dialog, IDC_UNHIDE_LIST);
-        const LRESULT rows = SendMessageA(list, LB_GETCOUNT, 0, 0);
         SendMessageA(list, LB_SETSEL, FALSE, -1);
-        for (LRESULT row = 0; row < rows; ++row) {
-            if (reinterpret_cast<HWND>(SendMessageA(list, LB_GETITEMDATA, row, 0)) == window)
-                SendMessageA(list, LB_SETSEL, TRUE, row);
-        }
+        const int row = ListRowOf(list, window);
+        if (row != -1)
+            SendMessageA(list, LB_SETSEL, TRUE, row);
         Click(dialog, IDC_UNHIDE_BUTTON);
         EXPECT_TRUE(WaitUntilClosed(dialog));
     }

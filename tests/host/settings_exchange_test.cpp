@@ -209,6 +209,12 @@ std::string Mutated(std::string text, std::mt19937& random)
         lines.push_back(line);
     const size_t n = lines.size();
     auto pick = [&](size_t count) { return static_cast<size_t>(random() % count); };
+    auto joined = [&] {
+        std::string all;
+        for (const std::string& line : lines)
+            all += line + "\n";
+        return all;
+    };
     switch (random() % 9) {
     case 0:
         lines.erase(lines.begin() + pick(n));
@@ -232,23 +238,18 @@ std::string Mutated(std::string text, std::mt19937& random)
         break;
     }
     default: {  // bytes changed, put in, or cut off
-        std::string joined;
-        for (const std::string& line : lines)
-            joined += line + "\n";
-        const size_t at = pick(joined.size());
+        std::string bytes = joined();
+        const size_t at = pick(bytes.size());
         if (random() % 3 == 0)
-            return joined.substr(0, at);
+            return bytes.substr(0, at);
         if (random() % 2)
-            joined[at] = static_cast<char>(random() % 256);
+            bytes[at] = static_cast<char>(random() % 256);
         else
-            joined.insert(at, 1, static_cast<char>(random() % 256));
-        return joined;
+            bytes.insert(at, 1, static_cast<char>(random() % 256));
+        return bytes;
     }
     }
-    std::string joined;
-    for (const std::string& line : lines)
-        joined += line + "\n";
-    return joined;
+    return joined();
 }
 
 int LineCount(const std::string& text)

@@ -330,6 +330,10 @@ TEST(PortablePackage, QuibraStartsFromItsFolderWhereverThatIs)
     EXPECT_TRUE(CompanionAsTheWindowsNeeds(quibra));
 }
 
+// How Quibra starts with Windows: not at all, from the Run entry, or as
+// administrator from this user's task.
+enum class SignInStart { None, RunEntry, Task };
+
 // Setup and its uninstaller, run silently, on a machine without Quibra; a
 // profile of the user's settings is there to be kept or removed.
 class SetupTest : public testing::Test {
@@ -364,6 +368,16 @@ protected:
                 EXPECT_NE(xml.find(part.text), std::string::npos) << part.text << " is not in\n" << xml;
             }
         }
+    }
+    // Quibra starts with Windows as `start` says, and never both ways.
+    void ExpectSignInStart(SignInStart start) const
+    {
+        EXPECT_EQ(RunValue(),
+                  start == SignInStart::RunEntry ? SignInCommand(InstalledFile("Quibra.exe")) : "<missing>");
+        if (start == SignInStart::Task)
+            ExpectSignInTask();
+        else
+            EXPECT_EQ(SignInTask(), "") << "a task starts Quibra at sign-in";
     }
 
     DWORD RunSetup(const char* switches) const
@@ -412,10 +426,6 @@ protected:
     std::string shortcut_;
 };
 
-// How Quibra starts with Windows: not at all, from the Run entry, or as
-// administrator from this user's task.
-enum class SignInStart { None, RunEntry, Task };
-
 // One round of Setup, Quibra and uninstaller, with their switches.
 struct SetupRound {
     const char* name;
@@ -443,14 +453,7 @@ TEST_P(SetupRoundTest, InstallsStartsAndUninstalls)
 
     ASSERT_EQ(RunSetup(round.setupSwitches), 0u);
     ExpectInstalled();
-    // Never both.
-    EXPECT_EQ(RunValue(),
-              round.start == SignInStart::RunEntry ? SignInCommand(InstalledFile("Quibra.exe")) : "<missing>");
-    if (round.start == SignInStart::Task) {
-        ExpectSignInTask();
-    } else {
-        EXPECT_EQ(SignInTask(), "") << "a task starts Quibra at sign-in";
-    }
+    ExpectSignInStart(round.start);
 
     // Started as sign-in starts it, where Setup set that up: only its icon shows.
     const bool startsWithWindows = round.start != SignInStart::None;
@@ -521,13 +524,7 @@ TEST_F(SetupTest, SetupAgainKeepsTheStartAsAdministratorAndNeverBoth)
     for (const Step& step : steps) {
         SCOPED_TRACE(step.switches);
         ASSERT_EQ(RunSetup(step.switches), 0u);
-        EXPECT_EQ(RunValue(),
-                  step.start == SignInStart::RunEntry ? SignInCommand(InstalledFile("Quibra.exe")) : "<missing>");
-        if (step.start == SignInStart::Task) {
-            ExpectSignInTask();
-        } else {
-            EXPECT_EQ(SignInTask(), "");
-        }
+        ExpectSignInStart(step.start);
     }
     EXPECT_TRUE(Uninstall("/S"));
     EXPECT_EQ(SignInTask(), "") << "the uninstaller left the task behind";

@@ -2,6 +2,7 @@
 
 #include "dialogs/placement_dialog_fixture.h"
 #include "shared/fixed_texts.h"
+#include "support/placement_records.h"
 #include "support/registry_fixture.h"
 
 void ReliabilityTest::SetUp()
@@ -24,16 +25,10 @@ void ReliabilityTest::TearDown()
 
 int ReliabilityTest::AddEntry(const char* name, RECT normal)
 {
+    PlacementRecord record = BlankRecord(name, SW_SHOWNORMAL, NormalPositionSet, 0);
+    record.position.rcNormalPosition = normal;
     const int slot = sharedBlock->slotCount;
-    PlacementEntry& e = Entry(slot);
-    ZeroMemory(&e, sizeof(e));
-    lstrcpynA(e.name, name, kTextBuffer);
-    e.position.length = sizeof(WINDOWPLACEMENT);
-    e.position.showCmd = SW_SHOWNORMAL;
-    e.position.ptMinPosition = {-1, -1};
-    e.position.ptMaxPosition = {-1, -1};
-    e.position.rcNormalPosition = normal;
-    e.flags = NormalPositionSet;
+    FillEntry(Entry(slot), record);
     EXPECT_EQ(AppendEntry(), 1);
     return slot;
 }

@@ -28,3 +28,12 @@ std::vector<std::string> RecordNames(const std::vector<PlacementRecord>& records
         names.push_back(r.name);
     return names;
 }
+
+void FillEntry(PlacementEntry& entry, const PlacementRecord& record)
+{
+    ZeroMemory(&entry, sizeof(entry));
+    lstrcpynA(entry.name, record.name, kTextBuffer);
+    entry.position = record.position;
+    entry.flags = record.flags;
+    entry.shortcutKey = record.shortcutKey;
+}
