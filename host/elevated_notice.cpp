@@ -71,17 +71,20 @@ void CALLBACK OnForeground(HWINEVENTHOOK, DWORD event, HWND window, LONG object,
     GetWindowThreadProcessId(window, &processId);
     if (processId == 0 || processId == GetCurrentProcessId() || !ProcessRunsElevated(processId))
         return;
+    const std::string file = ProgramFile(processId);
+    if (!file.empty()) {
+        if (toldPrograms.insert(Lowered(file)).second)
+            tellUser(ProgramName(file).c_str());
+        return;
+    }
     // A process that cannot be opened is known by its window's class, and
     // named by its title.
-    const std::string file = ProgramFile(processId);
     char text[kTitleBuffer] = "";
-    if (file.empty())
-        GetClassNameA(window, text, kTitleBuffer);
-    if (!toldPrograms.insert(file.empty() ? std::string("class:") + text : Lowered(file)).second)
+    GetClassNameA(window, text, kTitleBuffer);
+    if (!toldPrograms.insert(std::string("class:") + text).second)
         return;
-    if (file.empty())
-        GetWindowTextA(window, text, kTitleBuffer);
-    tellUser(file.empty() ? text : ProgramName(file).c_str());
+    GetWindowTextA(window, text, kTitleBuffer);
+    tellUser(text);
 }
 
 }  // namespace

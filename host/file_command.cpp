@@ -1,15 +1,12 @@
 // The command line's export and import.
 #include "file_command.h"
 
-#include <ctype.h>
-#include <string.h>
-#include <wchar.h>
-
 #include "host_text.h"
 #include "host_texts.h"
 #include "library_binding.h"
 #include "settings_exchange.h"
 #include "single_instance.h"
+#include "start_choice.h"
 
 namespace {
 
@@ -24,26 +21,12 @@ constexpr FileSwitch kFileSwitches[] = {
     {kImportOption, FileCommandKind::Import, kImportCaption},
 };
 
-// The text after "/NAME" or "-NAME" (any case) that `argument` begins with;
-// null when it does not.
-const wchar_t* AfterWideSwitch(const wchar_t* argument, const char* name)
-{
-    if (argument[0] != L'/' && argument[0] != L'-')
-        return nullptr;
-    const wchar_t* at = argument + 1;
-    for (; *name != '\0'; ++name, ++at) {
-        if (towlower(*at) != static_cast<wint_t>(tolower(static_cast<unsigned char>(*name))))
-            return nullptr;
-    }
-    return at;
-}
-
 // The switch `argument` is, alone or with ":FILE" attached (then `attached`
 // is the file); null when it is none.
 const FileSwitch* FileSwitchOf(const wchar_t* argument, const wchar_t*& attached)
 {
     for (const FileSwitch& fileSwitch : kFileSwitches) {
-        const wchar_t* rest = AfterWideSwitch(argument, fileSwitch.name);
+        const wchar_t* rest = AfterSwitch(argument, fileSwitch.name);
         if (rest != nullptr && (rest[0] == L'\0' || rest[0] == L':')) {
             attached = rest[0] == L':' ? rest + 1 : nullptr;
             return &fileSwitch;

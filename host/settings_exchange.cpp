@@ -23,6 +23,15 @@ ExchangeOutcome Failed(const std::string& message)
     return outcome;
 }
 
+ExchangeOutcome Done(int placements, const std::string& message)
+{
+    ExchangeOutcome outcome;
+    outcome.done = true;
+    outcome.placements = placements;
+    outcome.message = message;
+    return outcome;
+}
+
 ExchangeOutcome Busy(const char* nothing)
 {
     return Failed(Formatted(kExchangeBusyText, nothing));
@@ -129,11 +138,8 @@ ExchangeOutcome ExportPlacements(const ExchangeExports& exports, const std::wstr
     settings.placements.resize(count);
     if (!WriteWhole(file, WritePlacementFile(settings)))
         return Failed(Formatted(kCannotWriteText, Narrowed(CP_ACP, file).c_str(), LastErrorText().c_str()));
-    ExchangeOutcome outcome;
-    outcome.done = true;
-    outcome.placements = count;
-    outcome.message = Formatted(kExportedText, CountedPlacements(count).c_str(), Narrowed(CP_ACP, file).c_str());
-    return outcome;
+    return Done(count,
+                Formatted(kExportedText, CountedPlacements(count).c_str(), Narrowed(CP_ACP, file).c_str()));
 }
 
 ExchangeOutcome ReadPlacementsFile(const std::wstring& file, PlacementSettings& settings)
@@ -145,10 +151,7 @@ ExchangeOutcome ReadPlacementsFile(const std::wstring& file, PlacementSettings& 
     if (!ReadPlacementFile(text, settings, problem))
         return Failed(Formatted(kBadFileText, Narrowed(CP_ACP, file).c_str(), problem.line,
                                 Narrowed(CP_ACP, Widened(CP_UTF8, problem.reason)).c_str()));
-    ExchangeOutcome outcome;
-    outcome.done = true;
-    outcome.placements = static_cast<int>(settings.placements.size());
-    return outcome;
+    return Done(static_cast<int>(settings.placements.size()), "");
 }
 
 ExchangeOutcome ImportPlacements(const ExchangeExports& exports, const PlacementSettings& settings,
@@ -177,9 +180,6 @@ ExchangeOutcome ImportPlacements(const ExchangeExports& exports, const Placement
     if (result < 0)
         return Failed(Formatted(kTooManyText, CountedPlacements(added).c_str(), CountedPlacements(kept).c_str(),
                               kPlacementSlots));
-    ExchangeOutcome outcome;
-    outcome.done = true;
-    outcome.placements = added;
-    outcome.message = Formatted(kImportedText, CountedPlacements(added).c_str(), options ? kAndTheOptionsText : "");
-    return outcome;
+    return Done(added,
+                Formatted(kImportedText, CountedPlacements(added).c_str(), options ? kAndTheOptionsText : ""));
 }

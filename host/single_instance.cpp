@@ -13,6 +13,7 @@ constexpr DWORD kLeaveWaitMs  = 20000;
 // A Quibra that is starting or ending holds the session a few seconds at most.
 constexpr DWORD kSettleWaitMs = 10000;
 
+// The window's answer to `message`; 0 when none comes in time.
 LRESULT Ask(HWND window, UINT message)
 {
     DWORD_PTR answer = 0;
@@ -21,54 +22,51 @@ LRESULT Ask(HWND window, UINT message)
     return static_cast<LRESULT>(answer);
 }
 
-// Asks a window of the host's class to show itself; true when it answered
-// as Quibra does.
-bool AskToShow(HWND window)
+// Each of these asks one window of the host's class, and gives its answer
+// when it is one that Quibra gives, else 0.
+
+// To show itself.
+LRESULT AskToShow(HWND window)
 {
     // The user started this process: let the running one take the foreground.
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
     AllowSetForegroundWindow(processId);
-    return Ask(window, ShowWindowRequest()) == kShownReply;
+    const LRESULT answer = Ask(window, ShowWindowRequest());
+    return answer == kShownReply ? answer : 0;
 }
 
-bool AskLibraryStarted(HWND window)
+// Whether its library has started.
+LRESULT AskLibraryStarted(HWND window)
 {
-    return Ask(window, LibraryStartedRequest()) == kLibraryStartedReply;
+    const LRESULT answer = Ask(window, LibraryStartedRequest());
+    return answer == kLibraryStartedReply ? answer : 0;
 }
 
-bool AskEachHostWindow(bool (*ask)(HWND window))
+// To leave, handing over; once its process has ended if it leaves.
+LRESULT AskToLeave(HWND window)
 {
-    for (HWND window = FindWindowExA(nullptr, nullptr, kHostClassName, nullptr); window != nullptr;
-         window = FindWindowExA(nullptr, window, kHostClassName, nullptr)) {
-        if (ask(window))
-            return true;
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    const LRESULT answer = Ask(window, HandOverRequest());
+    if (process != nullptr) {
+        // Its end frees the lock.
+        if (answer == kLeavingReply)
+            WaitForSingleObject(process, kLeaveWaitMs);
+        CloseHandle(process);
     }
-    return false;
+    return answer == kLeavingReply || answer == kBusyReply ? answer : 0;
 }
 
-// The answer of the first window of the host's class that answers the
-// hand-over as Quibra does, once its process has ended if it leaves; 0 when
-// none answers.
-LRESULT AskEachHostWindowToLeave()
+// The answer of the first window of the host's class that answers `ask` as
+// Quibra does; 0 when none does.
+LRESULT FirstAnswer(LRESULT (*ask)(HWND window))
 {
     for (HWND window = FindWindowExA(nullptr, nullptr, kHostClassName, nullptr); window != nullptr;
          window = FindWindowExA(nullptr, window, kHostClassName, nullptr)) {
-        DWORD processId = 0;
-        GetWindowThreadProcessId(window, &processId);
-        HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
-        const LRESULT answer = Ask(window, HandOverRequest());
-        if (answer == kLeavingReply) {
-            // Its end frees the lock.
-            if (process != nullptr) {
-                WaitForSingleObject(process, kLeaveWaitMs);
-                CloseHandle(process);
-            }
-            return answer;
-        }
-        if (process != nullptr)
-            CloseHandle(process);
-        if (answer == kBusyReply)
+        const LRESULT answer = ask(window);
+        if (answer != 0)
             return answer;
     }
     return 0;
@@ -116,7 +114,7 @@ bool TakeInstanceLock(HANDLE& lock)
 void ShowRunningInstance()
 {
     const DWORD start = GetTickCount();
-    while (!AskEachHostWindow(AskToShow) && GetTickCount() - start < kStartWaitMs)
+    while (FirstAnswer(AskToShow) == 0 && GetTickCount() - start < kStartWaitMs)
         Sleep(kRetryMs);
 }
 
@@ -133,7 +131,7 @@ Instance AwaitSettledInstance(HANDLE& lock)
         // Without the lock (the session cannot tell) only a Quibra's answer settles it.
         if (TakeInstanceLock(lock) && lock != nullptr)
             return Instance::Alone;
-        if (AskEachHostWindow(AskLibraryStarted))
+        if (FirstAnswer(AskLibraryStarted) != 0)
             return Instance::Running;
         if (GetTickCount() - start >= kSettleWaitMs)
             return Instance::Unsettled;
@@ -146,7 +144,7 @@ HandOver TakeOverRunningInstance(HANDLE& lock)
     const DWORD start = GetTickCount();
     LRESULT answer = 0;
     for (;;) {
-        answer = AskEachHostWindowToLeave();
+        answer = FirstAnswer(AskToLeave);
         if (answer == kLeavingReply)
             return TakeLockWithin(lock, kStartWaitMs) ? HandOver::Taken : HandOver::NoAnswer;
         if (TakeInstanceLock(lock))

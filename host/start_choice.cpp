@@ -1,16 +1,6 @@
 #include "start_choice.h"
 
-#include <string.h>
-
 #include "host_texts.h"
-
-const char* AfterSwitch(const char* argument, const char* name)
-{
-    const size_t length = strlen(name);
-    if ((argument[0] != '/' && argument[0] != '-') || _strnicmp(argument + 1, name, length) != 0)
-        return nullptr;
-    return argument + 1 + length;
-}
 
 namespace {
 

@@ -7,9 +7,28 @@
 // (host/file_command.h).
 #pragma once
 
+// A letter of a switch in lower case; the switches' names are ASCII, and
+// only ASCII letters fold.
+constexpr unsigned SwitchLetter(unsigned c)
+{
+    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+}
+
 // The text after "/NAME" or "-NAME" (any case) that `argument` begins with;
-// null when it does not.
-const char* AfterSwitch(const char* argument, const char* name);
+// null when it does not. For arguments as the C runtime gives them and as
+// the system gives them wide (host/file_command.h).
+template <typename Char>
+const Char* AfterSwitch(const Char* argument, const char* name)
+{
+    if (argument[0] != '/' && argument[0] != '-')
+        return nullptr;
+    const Char* at = argument + 1;
+    for (; *name != '\0'; ++name, ++at) {
+        if (SwitchLetter(static_cast<unsigned>(*at)) != SwitchLetter(static_cast<unsigned char>(*name)))
+            return nullptr;
+    }
+    return at;
+}
 
 // Whether `argument` is the switch that starts Quibra in the notification area.
 bool IsTraySwitch(const char* argument);
