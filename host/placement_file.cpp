@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "host_text.h"
+#include "dialogs/placement_texts.h"
 #include "shared/shared_block.h"
 
 namespace {
@@ -28,22 +29,9 @@ constexpr char kNotesText[] =
     "# One [Placement] section per window placement, in the order Quibra tries\r\n"
     "# them, then the [Options]. Lines that begin with # are notes.\r\n";
 
-struct Word {
-    const char* text;
-    UINT        value;
-};
+// The Edit and Options dialogs' own words.
+using Word = PlacementWord;
 
-constexpr Word kOrientations[] = {
-    {"Don't affect", SW_SHOW},
-    {"Normal window", SW_SHOWNORMAL},
-    {"Minimized", SW_SHOWMINIMIZED},
-    {"Maximized", SW_SHOWMAXIMIZED},
-    {"Hidden", SW_HIDE},
-};
-// Word i stands for shortcut key i.
-constexpr const char* kShortcutWords[] = {
-    kNone, "Alt+1", "Alt+2", "Alt+3", "Alt+4", "Alt+5", "Alt+6", "Alt+7", "Alt+8", "Alt+9",
-};
 constexpr Word kBehaviors[] = {{"Hide all windows", 0}, {"Minimize all windows", 1}};
 constexpr Word kYesNo[] = {{"Yes", 1}, {"No", 0}};
 
@@ -150,7 +138,7 @@ std::string PositionText(const PlacementRecord& record, const PositionKey& posit
 
 std::string OrientationText(UINT showCommand)
 {
-    const char* word = WordFor(kOrientations, showCommand);
+    const char* word = WordFor(kShowStateWords, showCommand);
     return word != nullptr ? word : std::to_string(showCommand);
 }
 
@@ -400,7 +388,7 @@ bool FileReader::ReadPlacementValue(int key, const std::string& value)
         return ReadName(value);
     case kOrientationKey: {
         long long number = 0;
-        if (const Word* word = FindWord(kOrientations, value))
+        if (const Word* word = FindWord(kShowStateWords, value))
             record_.position.showCmd = word->value;
         else if (ParseNumber(value, 0, kHighestShowCommand, false, number))
             record_.position.showCmd = static_cast<UINT>(number);

@@ -19,21 +19,6 @@ int editedSlot = 0;
 
 constexpr LPARAM kNewEntryParameter = 0x10000;
 
-// Row i stands for shortcut key i.
-constexpr const char* kShortcutRows[] = {
-    "None", "Alt+1", "Alt+2", "Alt+3", "Alt+4", "Alt+5", "Alt+6", "Alt+7", "Alt+8", "Alt+9",
-};
-
-struct ShowStateRow { const char* text; UINT showCmd; };
-// A stored value that no row names opens as the first row.
-constexpr ShowStateRow kShowStateRows[] = {
-    {"Don't affect", SW_SHOW},
-    {"Normal window", SW_SHOWNORMAL},
-    {"Minimized", SW_SHOWMINIMIZED},
-    {"Maximized", SW_SHOWMAXIMIZED},
-    {"Hidden", SW_HIDE},
-};
-
 // One position of the entry: the check box that puts it in force, its flag,
 // and its fields, which hold the coordinates in WINDOWPLACEMENT order.
 struct PositionGroup {
@@ -87,8 +72,8 @@ uint8_t ChosenShortcut(HWND dialog)
 
 int ShowStateRowOf(UINT showCmd)
 {
-    for (int row = 0; row < static_cast<int>(sizeof(kShowStateRows) / sizeof(kShowStateRows[0])); ++row) {
-        if (kShowStateRows[row].showCmd == showCmd)
+    for (int row = 0; row < static_cast<int>(sizeof(kShowStateWords) / sizeof(kShowStateWords[0])); ++row) {
+        if (kShowStateWords[row].value == showCmd)
             return row;
     }
     return 0;
@@ -142,10 +127,10 @@ INT_PTR OnInitEdit(HWND dialog, LPARAM parameter)
     char name[kTextBuffer];
     lstrcpynA(name, entry.name, kTextBuffer);
     SetDlgItemTextA(dialog, IDC_EDIT_NAME, name);
-    for (const char* row : kShortcutRows)
+    for (const char* row : kShortcutWords)
         SendItem(dialog, IDC_EDIT_SHORTCUT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
     SendItem(dialog, IDC_EDIT_SHORTCUT, CB_SETCURSEL, entry.shortcutKey <= 9 ? entry.shortcutKey : -1);
-    for (const ShowStateRow& row : kShowStateRows)
+    for (const PlacementWord& row : kShowStateWords)
         SendItem(dialog, IDC_EDIT_SHOW_STATE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.text));
     SendItem(dialog, IDC_EDIT_SHOW_STATE, CB_SETCURSEL, ShowStateRowOf(entry.position.showCmd));
     for (int group = 0; group < kGroupCount; ++group)
@@ -240,7 +225,7 @@ INT_PTR OnEditOk(HWND dialog)
     PlacementEntry& entry = Entry(editedSlot);
     lstrcpynA(entry.name, name, kTextCount);
     entry.shortcutKey = key;
-    entry.position.showCmd = kShowStateRows[showRow].showCmd;
+    entry.position.showCmd = kShowStateWords[showRow].value;
     for (int index = 0; index < kGroupCount; ++index) {
         const PositionGroup& group = kPositionGroups[index];
         entry.flags = inForce[index] ? entry.flags | group.flag : entry.flags & ~group.flag;

@@ -2,6 +2,8 @@
 // templates hold the rest). Each is named once here.
 #pragma once
 
+#include <windows.h>
+
 #include "../shared/text.h"
 
 // The manager's caption, also used by the Edit dialog's shortcut question;
@@ -39,6 +41,25 @@ constexpr char kShortcutConflictQuestion[] =
     "The shortcut key you selected (Alt+%u) is already in use by the following window "
     "placement entry:\n\n%s\n\n"
     "Do you want to reassign the shortcut key to the current window placement instead?";
+
+// The words of the Edit dialog's lists, which the placements file uses too.
+struct PlacementWord {
+    const char* text;
+    UINT        value;
+};
+// The show states, in the list's order. A stored value that no word names
+// opens as the first.
+constexpr PlacementWord kShowStateWords[] = {
+    {"Don't affect", SW_SHOW},
+    {"Normal window", SW_SHOWNORMAL},
+    {"Minimized", SW_SHOWMINIMIZED},
+    {"Maximized", SW_SHOWMAXIMIZED},
+    {"Hidden", SW_HIDE},
+};
+// Word i stands for shortcut key i.
+constexpr const char* kShortcutWords[] = {
+    "None", "Alt+1", "Alt+2", "Alt+3", "Alt+4", "Alt+5", "Alt+6", "Alt+7", "Alt+8", "Alt+9",
+};
 
 constexpr char kShortcutAvailable[] = "(Available)";
 constexpr char kShortcutInUse[]     = "(Currently in use)";
