@@ -50,4 +50,11 @@ INT  WINAPI WritePlacements(const PlacementRecord* records, INT count,
 // load from and to save to, and its settings loaded; no hooks are
 // installed. Always 1.
 INT  WINAPI LoadProfileSettings(const char* profile);  // ordinal 17
+
+// For the host, which watches the displays: a change of them has begun (a
+// display, work area, session or power event), and the monitors have stayed
+// the same for the settle time since the last one. Once they have settled,
+// every program's windows go back where they belong.
+void WINAPI DisplaysChanging();           // ordinal 18
+void WINAPI DisplaysSettled();            // ordinal 19
 }

@@ -10,6 +10,7 @@
 #include "../commands/center_dialog.h"
 #include "../commands/command_frame.h"
 #include "../commands/quibra_exports.h"
+#include "../hooks/remembered_places.h"
 #include "../placements/placement_list.h"
 #include "../placements/window_placement.h"
 #include "../resources/resource.h"
@@ -302,7 +303,7 @@ INT_PTR OnApply(HWND dialog)
     int row, slot;
     if (!SelectedEntry(dialog, row, slot))
         return TRUE;
-    ApplyPlacement(Owner(dialog), slot);
+    ApplyAndRemember(Owner(dialog), slot);
     EndDialog(dialog, 1);
     return TRUE;
 }

@@ -17,6 +17,8 @@ INT_PTR OnInitOptions(HWND dialog)
     // Any non-zero Filter, as the registry may hold it, is a checked box.
     CheckDlgButton(dialog, IDC_OPTIONS_SKIP_EXPLORER,
                    sharedBlock->Filter != 0 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, IDC_OPTIONS_PUT_BACK,
+                   sharedBlock->displayWatch.putWindowsBack != 0 ? BST_CHECKED : BST_UNCHECKED);
     return TRUE;
 }
 
@@ -24,6 +26,7 @@ INT_PTR OnOptionsOk(HWND dialog)
 {
     sharedBlock->Minimize = IsDlgButtonChecked(dialog, IDC_OPTIONS_MINIMIZE_ALL);
     sharedBlock->Filter = IsDlgButtonChecked(dialog, IDC_OPTIONS_SKIP_EXPLORER);
+    sharedBlock->displayWatch.putWindowsBack = IsDlgButtonChecked(dialog, IDC_OPTIONS_PUT_BACK);
     EndDialog(dialog, 1);
     return TRUE;
 }

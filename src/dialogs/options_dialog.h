@@ -1,6 +1,7 @@
-// The Options command: a small modal dialog for the library's two options,
-// Minimize (the hide-all toggle minimises windows instead of hiding them)
-// and Filter (the toggle leaves the shell's windows alone). OK puts the
+// The Options command: a small modal dialog for the library's options,
+// Minimize (the hide-all toggle minimises windows instead of hiding them),
+// Filter (the toggle leaves the shell's windows alone) and whether windows
+// go back where they belong when the displays change. OK puts the
 // choices into the shared block, where every process sees them, and the
 // command then saves the settings; Cancel changes and saves nothing.
 #pragma once

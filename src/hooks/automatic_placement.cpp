@@ -1,5 +1,6 @@
 #include "automatic_placement.h"
 
+#include "remembered_places.h"
 #include "../placements/placement_list.h"
 #include "../placements/window_placement.h"
 #include "../shared/fixed_texts.h"
@@ -28,5 +29,5 @@ int FindEntryForTitle(const char* title)
 
 void PlaceByTitle(HWND window, const char* title)
 {
-    ApplyPlacement(window, FindEntryForTitle(title));
+    ApplyAndRemember(window, FindEntryForTitle(title));
 }

@@ -1,17 +1,20 @@
 // The call-window-procedure hook: sees every message sent to every window
-// procedure of the desktop, so anything but its four messages costs no
-// more than the dispatch on the message number.
+// procedure of the desktop, so anything but its own few messages costs no
+// more than the dispatch on the message number (and, for a registered
+// message, one comparison with the library's own).
 #include "hook_procedures.h"
 #include "hook_context.h"
 #include "hook_table.h"
 
 #include "automatic_placement.h"
 #include "creation_placement.h"
+#include "remembered_places.h"
 #include "system_menu.h"
 #include "../shared/shared_block.h"
 
 namespace {
 
+constexpr UINT kFirstRegisteredMessage = 0xC000;
 constexpr char kExplorerClasses[][16] = {"CabinetWClass", "ExplorerWClass"};
 
 // An Explorer window keeps its window when it moves to another folder and
@@ -51,6 +54,17 @@ LRESULT CALLBACK CallWndHookProc(int code, WPARAM wParam, LPARAM lParam)
         case WM_SHOWWINDOW:
             if (sent.wParam)
                 OnCreatedWindowShown(sent.hwnd);
+            break;
+        case WM_WINDOWPOSCHANGED:
+            OnWindowPosChanged(sent.hwnd, *reinterpret_cast<const WINDOWPOS*>(sent.lParam));
+            break;
+        case WM_ENTERSIZEMOVE:
+        case WM_EXITSIZEMOVE:
+            OnSizeMove(sent.hwnd, sent.message == WM_ENTERSIZEMOVE);
+            break;
+        default:
+            if (sent.message >= kFirstRegisteredMessage && sent.message == NoticeMessage())
+                OnLibraryNotice(sent.hwnd, sent.wParam, sent.lParam);
             break;
         }
     }

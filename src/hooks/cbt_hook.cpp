@@ -1,14 +1,15 @@
-// The CBT hook: called for every window created and destroyed on the
-// desktop, child controls included, and for every system command. A created
-// window is looked at further only when its style makes it a visible
-// top-level window, a destroyed one only while this process has windows
-// placed at creation and not yet announced, or windows marked as announced.
+// The CBT hook: called for every window created, destroyed, minimised,
+// maximised or restored on the desktop, child controls included, and for
+// every system command. A created window is looked at further only when its
+// style makes it a visible top-level window, any other only while this
+// process keeps records of windows.
 #include "hook_procedures.h"
 #include "hook_table.h"
 
-#include "announced_windows.h"
 #include "creation_placement.h"
+#include "remembered_places.h"
 #include "system_menu.h"
+#include "window_records.h"
 
 LRESULT CALLBACK CbtHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
@@ -19,8 +20,10 @@ LRESULT CALLBACK CbtHookProc(int code, WPARAM wParam, LPARAM lParam)
             PlaceAtCreation(reinterpret_cast<HWND>(wParam), *reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs);
             break;
         case HCBT_DESTROYWND:
-            ForgetCreatedWindow(reinterpret_cast<HWND>(wParam));
-            ForgetAnnouncedWindow(reinterpret_cast<HWND>(wParam));
+            ForgetWindow(reinterpret_cast<HWND>(wParam));
+            break;
+        case HCBT_MINMAX:
+            OnMinMax(reinterpret_cast<HWND>(wParam));
             break;
         case HCBT_SYSCOMMAND:
             OnSystemCommand(wParam);

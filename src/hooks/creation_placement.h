@@ -7,21 +7,18 @@
 // rectangle it was created with, which is in that thread's scaled view, and
 // is moved to the entry's when it is first shown, before it appears.
 //
-// The shell hook stays the authority. When the window is announced it
-// applies the entry the window's title matches by then, as for every new
-// window; a window placed at creation whose title by then matches no entry,
-// or an entry without a normal position (it retitled itself while it was
-// being created), first gets back the rectangle its program asked for.
+// The shell hook stays the authority (announcement.h): when the window is
+// announced it applies the entry the window's title matches by then, and a
+// window whose title by then matches no entry, or an entry without a normal
+// position, first gets back the rectangle its program asked for.
 //
-// The requested rectangles of windows created but not yet announced are kept
-// per process, in a fixed table of kCreationRecords. When it is full, a new
-// window is not placed at creation (its program's rectangle could not be
-// given back); the shell hook places it as it places every other window.
+// The requested rectangle is kept in the window's record until the window
+// is announced (window_records.h). A window that cannot get a record is not
+// placed at creation (its program's rectangle could not be given back); the
+// shell hook places it as it places every other window.
 #pragma once
 
 #include <windows.h>
-
-constexpr int kCreationRecords = 16;
 
 // HCBT_CREATEWND: may set the rectangle in `create`.
 void PlaceAtCreation(HWND window, CREATESTRUCTA& create);
@@ -29,7 +26,3 @@ void PlaceAtCreation(HWND window, CREATESTRUCTA& create);
 // first shown, also where the platform has not taken the rectangle from the
 // creation hook.
 void OnCreatedWindowShown(HWND window);
-// HCBT_DESTROYWND: a window destroyed before it was announced.
-void ForgetCreatedWindow(HWND window);
-// HSHELL_WINDOWCREATED: the shell hook's placement of a new window.
-void PlaceAnnouncedWindow(HWND window, const char* title);

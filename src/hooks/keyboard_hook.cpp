@@ -3,11 +3,11 @@
 #include "hook_context.h"
 #include "hook_procedures.h"
 #include "hook_table.h"
+#include "remembered_places.h"
 
 #include "../commands/command_frame.h"
 #include "../commands/quibra_exports.h"
 #include "../placements/placement_list.h"
-#include "../placements/window_placement.h"
 #include "../shared/shared_block.h"
 
 namespace {
@@ -42,7 +42,7 @@ bool ApplyShortcut(WPARAM key)
     if (!BeginCommand())
         return false;
     const int slot = FindEntryByShortcut(static_cast<uint8_t>(key - '0'));
-    const int applied = ApplyPlacement(GetForegroundWindow(), slot);
+    const int applied = ApplyAndRemember(GetForegroundWindow(), slot);
     EndCommand();
     return applied != 0;
 }

@@ -5,23 +5,15 @@
 #include "hook_context.h"
 #include "hook_table.h"
 
-#include "announced_windows.h"
+#include "announcement.h"
 #include "automatic_placement.h"
-#include "creation_placement.h"
-#include "../shared/shared_block.h"
 
 namespace {
 
 void OnWindowCreated(HWND window)
 {
-    if (!IsWindowOfThisProcess(window))
-        return;
-    if (IsOfHostClass(window) || !IsFirstAnnouncement(window))
-        return;
-    char title[kTextBuffer];
-    title[0] = '\0';
-    GetWindowTextA(window, title, kTextCount);
-    PlaceAnnouncedWindow(window, title);
+    if (IsWindowOfThisProcess(window) && !IsOfHostClass(window))
+        OnWindowAnnounced(window);
 }
 
 }  // namespace

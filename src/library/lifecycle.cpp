@@ -6,8 +6,9 @@
 
 #include "../commands/command_frame.h"
 #include "../hiding/hide_all.h"
-#include "../hooks/announced_windows.h"
+#include "../hooks/announcement.h"
 #include "../hooks/hook_table.h"
+#include "../hooks/remembered_places.h"
 #include "../placements/placement_list.h"
 #include "../placements/settings_store.h"
 #include "../shared/shared_block.h"
@@ -29,6 +30,8 @@ void StartBlock(const char* loadProfile, const char* saveProfile, bool keepHideA
         ZeroMemory(block, kSharedBlockSize);
     }
     ClearEntries();
+    // A profile saved before the option existed has it on.
+    sharedBlock->displayWatch.putWindowsBack = 1;
     lstrcpynA(sharedBlock->loadProfile, loadProfile != nullptr ? loadProfile : "", kTextCount);
     lstrcpynA(sharedBlock->saveProfile, saveProfile != nullptr ? saveProfile : "", kTextCount);
     LoadSettings();
@@ -48,6 +51,7 @@ void StartLibrary(HWND hostWindow, const char* loadProfile, const char* saveProf
     // The windows on the screen now were shown before: none is placed when
     // it is shown again.
     MarkShownWindows();
+    StartDisplayWatch();
     InstallHooks();
 }
 

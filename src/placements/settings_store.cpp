@@ -73,10 +73,13 @@ void LoadOptions(HKEY general)
 {
     LONG filter = sharedBlock->Filter;
     LONG minimize = sharedBlock->Minimize;
+    LONG putBack = sharedBlock->displayWatch.putWindowsBack;
     ReadValue(general, kFilterValue, &filter, sizeof(filter));
     ReadValue(general, kMinimizeValue, &minimize, sizeof(minimize));
+    ReadValue(general, kPutWindowsBackValue, &putBack, sizeof(putBack));
     sharedBlock->Filter = filter;
     sharedBlock->Minimize = minimize;
+    sharedBlock->displayWatch.putWindowsBack = putBack;
 }
 
 void LoadEntry(HKEY key, PlacementEntry& e)
@@ -109,8 +112,10 @@ void SaveOptions(HKEY general)
 {
     const LONG filter = sharedBlock->Filter;
     const LONG minimize = sharedBlock->Minimize;
+    const LONG putBack = sharedBlock->displayWatch.putWindowsBack;
     WriteValue(general, kFilterValue, REG_DWORD, &filter, sizeof(filter));
     WriteValue(general, kMinimizeValue, REG_DWORD, &minimize, sizeof(minimize));
+    WriteValue(general, kPutWindowsBackValue, REG_DWORD, &putBack, sizeof(putBack));
 }
 
 bool SaveEntry(HKEY key, const PlacementEntry& e)

@@ -18,6 +18,7 @@ constexpr char kGeneralKey[]         = "General";
 constexpr char kPlacementsKey[]      = "Window Placements";
 constexpr char kFilterValue[]        = "Filter";
 constexpr char kMinimizeValue[]      = "Minimize";
+constexpr char kPutWindowsBackValue[] = "Put Windows Back";  // missing in older profiles: on
 constexpr char kNameValue[]          = "Name";
 constexpr char kPositionValue[]      = "Position";
 constexpr char kFlagsValue[]         = "Flags";
@@ -27,3 +28,7 @@ constexpr char kHideMenuText[]        = "&Hide";
 // The window property that marks a window the library has seen shown: the
 // name of a global atom, the same in every process and build.
 constexpr char kAnnouncedProperty[]  = "Quibra Announced Window";
+
+// The registered message by which the library tells a window's own process
+// something about the window (src/hooks/remembered_places.h).
+constexpr char kNoticeMessageName[]  = "Quibra Library Notice";

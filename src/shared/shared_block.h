@@ -50,6 +50,18 @@ struct CompanionHooks {
     uint32_t cbtHook;
 };
 
+// The displays as the host sees them change, and the option to put windows
+// back once they have settled. The host tells the library when a change
+// begins and when the monitors have settled; every process's hooks then put
+// their own windows back (src/hooks/remembered_places.h).
+struct DisplayWatch {
+    volatile LONG putWindowsBack;  // option: 0 or non-zero
+    volatile LONG changing;        // 1 from the first event of a change until the monitors settle
+    volatile LONG settledLayout;   // the layout they last settled on (display_layout.h)
+    volatile LONG restores;        // raised each time they settle: windows go back
+    uint32_t      noticeMessage;   // the registered message of the library's notices
+};
+
 // Index of this build in SharedBlock::companionHooks.
 constexpr int kBuild32 = 0;
 constexpr int kBuild64 = 1;
@@ -81,6 +93,7 @@ struct SharedBlock {
     // The spare bytes after the last slot.
     WorkingHolder  workingHolder;
     CompanionHooks companionHooks[2];  // by build: kBuild32, kBuild64
+    DisplayWatch   displayWatch;
 };
 
 // The layout is shared with every other build of the library on the desktop.
@@ -96,7 +109,9 @@ static_assert(offsetof(SharedBlock, slots) == 2104, "block layout");
 static_assert(offsetof(SharedBlock, workingHolder) == 2104 + kPlacementSlots * 572, "block layout");
 static_assert(offsetof(SharedBlock, companionHooks) == 261804, "block layout");
 static_assert(sizeof(CompanionHooks) == 16, "block layout");
-static_assert(sizeof(SharedBlock) == 261836, "block layout");
+static_assert(offsetof(SharedBlock, displayWatch) == 261836, "block layout");
+static_assert(sizeof(DisplayWatch) == 20, "block layout");
+static_assert(sizeof(SharedBlock) == 261856, "block layout");
 static_assert(sizeof(SharedBlock) <= kSharedBlockSize, "block size");
 
 // This process's view of the block, the library's module handle and the

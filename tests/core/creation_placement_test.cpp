@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "hooks/announcement.h"
 #include "hooks/creation_placement.h"
+#include "hooks/window_records.h"
 #include "placements/placement_list.h"
 #include "support/library.h"
 
@@ -36,7 +38,7 @@ protected:
     {
         // The table outlives the test: every record is given up again.
         for (HWND window : windows) {
-            ForgetCreatedWindow(window);
+            ForgetWindow(window);
             DestroyWindow(window);
         }
     }
@@ -119,17 +121,17 @@ TEST_F(CreationPlacementTest, OnlyVisibleUnownedTopLevelWindowsWithAMatchingNorm
         SCOPED_TRACE(c.what);
         HWND window = c.host ? HostWindow() : MakeWindow();
         EXPECT_EQ(PlacedAtCreation(window, c.create), c.placed);
-        ForgetCreatedWindow(window);
+        ForgetWindow(window);
     }
 }
 
 TEST_F(CreationPlacementTest, AFullTableLeavesNewWindowsToTheShellHookUntilARecordIsFree)
 {
-    for (int i = 0; i < kCreationRecords; ++i)
+    for (int i = 0; i < kWindowRecords; ++i)
         ASSERT_TRUE(PlacedAtCreation(MakeWindow())) << i;
     EXPECT_FALSE(PlacedAtCreation(MakeWindow()));
 
-    ForgetCreatedWindow(windows[0]);  // destroyed before it was announced
+    ForgetWindow(windows[0]);  // destroyed before it was announced
     EXPECT_TRUE(PlacedAtCreation(MakeWindow()));
     EXPECT_FALSE(PlacedAtCreation(MakeWindow()));
 

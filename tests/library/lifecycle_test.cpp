@@ -67,10 +67,11 @@ std::vector<ExportRow> ExportDirectory(HMODULE module, std::string& fileName, DW
 TEST_F(LifecycleTest, ExportsCarryTheirNamesAndOrdinals)
 {
     // The eleven in alphabetical order, then the two companion exports and
-    // the start of a host that takes over, and the settings' exchange from
-    // 15 on; undecorated, and nothing else.
+    // the start of a host that takes over, the settings' exchange from 15 on
+    // and the displays' changes from 18 on; undecorated, and nothing else.
     const std::vector<ExportRow> expected = {
         {"About", 1}, {"Activate", 2}, {"CloseCompanionHooks", 13}, {"CloseQuibraDLL", 3},
+        {"DisplaysChanging", 18}, {"DisplaysSettled", 19},
         {"GetActive", 4}, {"GetFilter", 5}, {"GetMinimi", 6}, {"GetWorkin", 7},
         {"InitCompanionHooks", 12}, {"InitQuibraDLL", 8}, {"LoadProfileSettings", 17},
         {"ManagePos", 9}, {"Options", 10}, {"ReadPlacements", 15}, {"TakeOverQuibraDLL", 14},

@@ -1,0 +1,281 @@
+#include "remembered_places.h"
+
+#include "hook_context.h"
+#include "window_records.h"
+#include "../commands/quibra_exports.h"
+#include "../placements/placement_list.h"
+#include "../placements/reachable_title.h"
+#include "../placements/window_placement.h"
+#include "../shared/display_layout.h"
+#include "../shared/fixed_texts.h"
+#include "../shared/per_monitor_positions.h"
+#include "../shared/shared_block.h"
+
+namespace {
+
+// The notices, by wParam.
+constexpr WPARAM kPutBackNotice = 1;  // the displays have settled
+constexpr WPARAM kPlacedNotice  = 2;  // lParam: the slot whose placement was applied
+
+DisplayWatch& Watch()
+{
+    return sharedBlock->displayWatch;
+}
+
+RememberedPlaces* PlacesOf(HWND window)
+{
+    WindowRecord* record = FindWindowRecord(window);
+    return record != nullptr && record->placed ? &record->remembered : nullptr;
+}
+
+// Whatever happens to a window now belongs to a change of the displays: the
+// host has seen one begin, the monitors are no longer those they settled
+// on, or they have settled and the window has not been put back yet.
+bool ChangeUnderWay(const RememberedPlaces& places, uint32_t layout)
+{
+    const DisplayWatch& watch = Watch();
+    return watch.changing != 0 || static_cast<uint32_t>(watch.settledLayout) != layout
+        || places.restoresSeen != watch.restores;
+}
+
+bool ReadPlacement(HWND window, WINDOWPLACEMENT& placement)
+{
+    placement = {};
+    placement.length = sizeof(placement);
+    return GetWindowPlacement(window, &placement) != FALSE;
+}
+
+// `now` becomes where the window last settled on `layout`, the most recent
+// place first; the oldest layout goes when the window knows no place on it.
+void Remember(RememberedPlaces& places, uint32_t layout, const WINDOWPLACEMENT& now)
+{
+    int at = kRememberedLayouts - 1;
+    for (int i = 0; i < kRememberedLayouts; ++i) {
+        if (places.places[i].layout == layout) {
+            at = i;
+            break;
+        }
+    }
+    // Each place moves down one, as far as the one that goes.
+    SettledPlace carried = {layout, now.rcNormalPosition, now.showCmd, now.flags};
+    for (int i = 0; i <= at; ++i) {
+        const SettledPlace next = places.places[i];
+        places.places[i] = carried;
+        carried = next;
+    }
+}
+
+// The window has settled where it is now: remembered for the layout in
+// force, unless the displays are changing and it is not the person's doing.
+void Settle(HWND window, RememberedPlaces& places, bool byPerson)
+{
+    const PerMonitorPositions scope;
+    const uint32_t layout = DisplayLayoutNow();
+    if (ChangeUnderWay(places, layout)) {
+        if (!byPerson)
+            return;
+        places.keptByPerson = true;
+    }
+    WINDOWPLACEMENT now;
+    if (ReadPlacement(window, now))
+        Remember(places, layout, now);
+}
+
+// A placement was applied to a window of this process, as the person asked.
+void RememberPlacement(HWND window, int slot)
+{
+    WindowRecord* record = WindowRecordFor(window);
+    if (record == nullptr)
+        return;
+    RememberedPlaces& places = record->remembered;
+    if (!record->placed) {
+        // Whatever creation placement kept is over: the placement rules now.
+        record->created = false;
+        record->placed = true;
+        places = {};
+        places.restoresSeen = Watch().restores;
+    }
+    const PlacementEntry& e = Entry(slot);
+    places.normal = e.position.rcNormalPosition;
+    places.hasNormal = (e.flags & NormalPositionSet) != 0;
+    Settle(window, places, true);
+}
+
+bool TitleReachable(HWND window, const RECT& workspace)
+{
+    const RECT reachable = WithReachableTitle(window, workspace);
+    return EqualRect(&reachable, &workspace) != FALSE;
+}
+
+// Where the window goes on `layout`; false when it stays where it is.
+bool PlaceToGo(HWND window, const RememberedPlaces& places, uint32_t layout, const WINDOWPLACEMENT& now,
+               SettledPlace& place)
+{
+    for (const SettledPlace& settled : places.places) {
+        if (settled.layout == layout) {
+            place = settled;
+            return true;
+        }
+    }
+    const SettledPlace& last = places.places[0];
+    const bool leftAlone = last.layout != kNoLayout && last.showCmd == now.showCmd
+        && EqualRect(&last.normal, &now.rcNormalPosition);
+    if (leftAlone && TitleReachable(window, now.rcNormalPosition))
+        return false;
+    if (!places.hasNormal || !TitleReachable(window, places.normal))
+        return false;
+    place = {layout, places.normal, now.showCmd, now.flags};
+    return true;
+}
+
+// Moves the window to `place` without activating it. A maximised window is
+// first restored at its normal rectangle, so that it is maximised again on
+// that rectangle's monitor; a hidden one only gets its normal rectangle.
+void GoTo(HWND window, RememberedPlaces& places, const WINDOWPLACEMENT& now, const SettledPlace& place)
+{
+    if (now.showCmd == place.showCmd && EqualRect(&now.rcNormalPosition, &place.normal))
+        return;
+    WINDOWPLACEMENT wanted = now;
+    wanted.rcNormalPosition = place.normal;
+    wanted.flags = place.flags & WPF_RESTORETOMAXIMIZED;
+    const HWND foreground = GetForegroundWindow();
+    places.puttingBack = true;
+    if (!IsWindowVisible(window)) {
+        wanted.showCmd = SW_HIDE;
+        SetWindowPlacement(window, &wanted);
+    } else if (place.showCmd == SW_SHOWMINIMIZED) {
+        wanted.showCmd = SW_SHOWMINNOACTIVE;
+        SetWindowPlacement(window, &wanted);
+    } else {
+        wanted.showCmd = SW_SHOWNOACTIVATE;
+        SetWindowPlacement(window, &wanted);
+        if (place.showCmd == SW_SHOWMAXIMIZED) {
+            wanted.showCmd = SW_SHOWMAXIMIZED;
+            SetWindowPlacement(window, &wanted);
+        }
+    }
+    places.puttingBack = false;
+    // Maximising activates; the person's foreground window stays in front.
+    if (foreground != nullptr && GetForegroundWindow() != foreground && IsWindow(foreground))
+        SetForegroundWindow(foreground);
+}
+
+// The displays have settled: once for each restore, the window goes back.
+void PutBack(HWND window)
+{
+    RememberedPlaces* places = PlacesOf(window);
+    const LONG restores = Watch().restores;
+    if (places == nullptr || places->restoresSeen == restores)
+        return;
+    places->restoresSeen = restores;
+    const bool kept = places->keptByPerson;
+    places->keptByPerson = false;
+    const PerMonitorPositions scope;
+    const uint32_t layout = DisplayLayoutNow();
+    // Another change has begun since: its own restore will come.
+    if (ChangeUnderWay(*places, layout))
+        return;
+    WINDOWPLACEMENT now;
+    if (!ReadPlacement(window, now))
+        return;
+    SettledPlace place;
+    if (!kept && Watch().putWindowsBack != 0 && PlaceToGo(window, *places, layout, now, place)) {
+        GoTo(window, *places, now, place);
+        if (!ReadPlacement(window, now))
+            return;
+    }
+    Remember(*places, layout, now);
+}
+
+BOOL CALLBACK SendPutBackNotice(HWND window, LPARAM)
+{
+    SendNotifyMessageA(window, NoticeMessage(), kPutBackNotice, 0);
+    return TRUE;
+}
+
+}  // namespace
+
+int ApplyAndRemember(HWND window, int slot)
+{
+    const int applied = ApplyPlacement(window, slot);
+    if (applied == 0)
+        return applied;
+    if (IsWindowOfThisProcess(window))
+        RememberPlacement(window, slot);
+    else if (NoticeMessage() != 0)
+        SendNotifyMessageA(window, NoticeMessage(), kPlacedNotice, slot);
+    return applied;
+}
+
+void OnWindowPosChanged(HWND window, const WINDOWPOS& position)
+{
+    if ((position.flags & (SWP_NOMOVE | SWP_NOSIZE)) == (SWP_NOMOVE | SWP_NOSIZE))
+        return;
+    RememberedPlaces* places = PlacesOf(window);
+    if (places == nullptr || places->inSizeMove || places->puttingBack)
+        return;
+    const bool chosen = places->choicePending;
+    places->choicePending = false;
+    Settle(window, *places, chosen);
+}
+
+void OnSizeMove(HWND window, bool starts)
+{
+    RememberedPlaces* places = PlacesOf(window);
+    if (places == nullptr)
+        return;
+    places->inSizeMove = starts;
+    if (!starts)
+        Settle(window, *places, true);
+}
+
+void OnLibraryNotice(HWND window, WPARAM kind, LPARAM value)
+{
+    if (!IsWindowOfThisProcess(window))
+        return;
+    if (kind == kPutBackNotice)
+        PutBack(window);
+    else if (kind == kPlacedNotice && value >= 0 && value < kPlacementSlots)
+        RememberPlacement(window, static_cast<int>(value));
+}
+
+void OnMinMax(HWND window)
+{
+    RememberedPlaces* places = PlacesOf(window);
+    if (places != nullptr && !places->puttingBack)
+        places->choicePending = true;
+}
+
+UINT NoticeMessage()
+{
+    return sharedBlock->displayWatch.noticeMessage;
+}
+
+void StartDisplayWatch()
+{
+    DisplayWatch& watch = Watch();
+    watch.noticeMessage = RegisterWindowMessageA(kNoticeMessageName);
+    const PerMonitorPositions scope;
+    InterlockedExchange(&watch.settledLayout, static_cast<LONG>(DisplayLayoutNow()));
+    InterlockedExchange(&watch.changing, 0);
+}
+
+void WINAPI DisplaysChanging()
+{
+    InterlockedExchange(&Watch().changing, 1);
+}
+
+void WINAPI DisplaysSettled()
+{
+    DisplayWatch& watch = Watch();
+    {
+        const PerMonitorPositions scope;
+        InterlockedExchange(&watch.settledLayout, static_cast<LONG>(DisplayLayoutNow()));
+    }
+    // Raised first: no window's place counts as settled before its own
+    // process has put it back.
+    InterlockedIncrement(&watch.restores);
+    InterlockedExchange(&watch.changing, 0);
+    if (NoticeMessage() != 0)
+        EnumWindows(SendPutBackNotice, 0);
+}

@@ -1,0 +1,50 @@
+// Windows go back where they belong when the displays change. For every
+// window of this process that has a placement (applied as it opened, by
+// Alt+1 to Alt+9, by the manager's Apply, or to an Explorer window changing
+// folder) the library remembers where it last settled on each of the last
+// kRememberedLayouts display layouts (display_layout.h): at its placement,
+// and wherever the person then moves, sizes, minimises, maximises or
+// restores it. What happens to windows while the displays change (the system
+// moves the windows of a monitor that went away, programs move themselves)
+// is never taken for the person's choice; a move, size or change of state
+// that the person makes meanwhile is.
+//
+// The host tells the library when the displays begin to change and when the
+// monitors have settled (DisplaysChanging, DisplaysSettled). Every top-level
+// window of the desktop is then sent a notice without waiting for it, and
+// each process's hooks put their own windows back, each in its own thread,
+// in physical pixels; a window that does not answer holds up no other. A
+// window goes back to where it last settled on the layout now in force, in
+// its state (maximised on the second monitor is maximised there again).
+// Without a memory of this layout, a window the change left where it had
+// settled stays there while its title bar can be reached; any other goes to
+// its placement if the placement's title bar can be reached on this layout
+// (reachable_title.h), and is else left where the system put it. A window
+// the person moved during the change stays where they put it. Windows
+// without a placement are never touched, nor any window while the option
+// "Put windows back when displays change" is off. The foreground window
+// stays the foreground window.
+#pragma once
+
+#include <windows.h>
+
+// ApplyPlacement, and the window's places remembered from now on when it was
+// applied: in this process at once, in the window's own process through the
+// notice. Returns ApplyPlacement's result.
+int ApplyAndRemember(HWND window, int slot);
+
+// What the call-window-procedure hook hands on, for windows of this process.
+void OnWindowPosChanged(HWND window, const WINDOWPOS& position);
+// WM_ENTERSIZEMOVE (`starts`) and WM_EXITSIZEMOVE: the person moves or sizes
+// the window.
+void OnSizeMove(HWND window, bool starts);
+// The registered message NoticeMessage() with its wParam and lParam.
+void OnLibraryNotice(HWND window, WPARAM kind, LPARAM value);
+// HCBT_MINMAX: the window is being minimised, maximised or restored.
+void OnMinMax(HWND window);
+
+// The number of the library's notice message; 0 before start-up.
+UINT NoticeMessage();
+
+// InitQuibraDLL: the displays count as settled on the layout in force.
+void StartDisplayWatch();

@@ -1,0 +1,90 @@
+// What the library keeps about each window of this process, one record per
+// window: whether the shell hook has been told about it (its mark), how its
+// creation placed it until it is announced (creation_placement.h), and, once
+// it has a placement, where it last settled on each display layout
+// (remembered_places.h). Nothing else keeps anything about a window.
+//
+// The records live in a fixed table of kWindowRecords per process; nothing
+// is allocated. A window's record is claimed when there is first something
+// to keep and released when the window is destroyed, or found gone when its
+// place is needed, so it never outlives its window. When the table is full
+// a window gets no record: it is not marked (so it is placed at every
+// announcement), not placed at creation, and not put back when the displays
+// change. A count of the records in use lets every other window pass
+// without a look at the table.
+//
+// A record belongs to its window's thread, where the hooks are called about
+// the window; places are claimed and released with interlocked operations.
+//
+// The mark is a window property under a global atom added once: it stays
+// with the window through every load of the library into its process, and
+// goes with the window. A window carries it while its record says
+// `announced`, and windows of other processes marked at start-up carry it
+// until their own process takes them over (announcement.h).
+#pragma once
+
+#include <windows.h>
+#include <stdint.h>
+
+constexpr int kWindowRecords     = 64;
+constexpr int kRememberedLayouts = 4;
+
+// How its creation placed a window that is not announced yet.
+struct CreationPlace {
+    RECT requested;  // its program's rectangle, screen coordinates
+    RECT placed;     // the entry's, screen coordinates
+    bool shown;
+    bool moved;      // no longer at `requested`, which is then in physical pixels
+};
+
+// Where a window last settled on one display layout, as GetWindowPlacement
+// gives it: physical pixels, workspace coordinates.
+struct SettledPlace {
+    uint32_t layout;  // kNoLayout: none
+    RECT     normal;
+    UINT     showCmd;
+    UINT     flags;
+};
+
+// A window with a placement: the placement's rectangle, and where the
+// window settled since on each of the last few layouts.
+struct RememberedPlaces {
+    RECT normal;           // the placement's normal rectangle, workspace coordinates
+    bool hasNormal;        // the placement has its normal position set
+    bool inSizeMove;       // the person is moving or sizing it
+    bool choicePending;    // it is being minimised, maximised or restored
+    bool keptByPerson;     // the person moved it while the displays changed
+    bool puttingBack;      // the library is moving it
+    LONG restoresSeen;     // the restores of the displays it has taken part in
+    SettledPlace places[kRememberedLayouts];  // the most recent first
+};
+
+struct WindowRecord {
+    bool announced;  // it carries the mark
+    bool created;    // `creation` is in use
+    bool placed;     // `remembered` is in use
+    union {
+        CreationPlace    creation;
+        RememberedPlaces remembered;
+    };
+};
+
+// `window`'s record, or null.
+WindowRecord* FindWindowRecord(HWND window);
+// `window`'s record, or a new one with nothing kept; null when the table is
+// full. A full table may hold windows that went without the hooks seeing
+// them go (a creation that failed after the hook, a thread that ended):
+// their places are freed before the table is given up as full.
+WindowRecord* WindowRecordFor(HWND window);
+// Gives the record's place back once it keeps nothing.
+void ReleaseIfEmpty(WindowRecord& record);
+
+// The mark's atom, found or added once per process; null when neither can be
+// done (windows are then never marked).
+LPCSTR AnnouncedMark();
+// Marks `window` as announced: its record says so, and it carries the mark.
+// False when it could not get a record.
+bool MarkAnnounced(HWND window);
+
+// HCBT_DESTROYWND: the window's record goes, and with it the mark.
+void ForgetWindow(HWND window);
