@@ -17,6 +17,10 @@ command -v import >/dev/null 2>&1 || need+=(imagemagick)
 command -v makensis >/dev/null 2>&1 || need+=(nsis)
 [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
 command -v xwininfo >/dev/null 2>&1 || need+=(x11-utils)
+# Two real monitors for the tests that need them: Xorg's dummy video driver.
+[ -x /usr/lib/xorg/Xorg ] || need+=(xserver-xorg-core)
+dpkg -s xserver-xorg-video-dummy >/dev/null 2>&1 || need+=(xserver-xorg-video-dummy)
+command -v xrandr >/dev/null 2>&1 || need+=(x11-xserver-utils)
 dpkg -s fonts-wine >/dev/null 2>&1 || need+=(fonts-wine)
 dpkg -s libxrender1:i386 >/dev/null 2>&1 || need+=(libxrender1:i386 libxi6:i386 libxrandr2:i386 libxcursor1:i386 libxinerama1:i386 libxcomposite1:i386 libxfixes3:i386)
 

@@ -4,8 +4,14 @@
 # (QUIBRA_WINEPREFIX64, where 32- and 64-bit programs run side by side as on
 # 64-bit Windows), each with a virtual X display of its own (DISPLAY and
 # QUIBRA_DISPLAY64), one Wine virtual desktop that all its programs share,
-# and one persistent wineserver. Stops exactly what it started and passes
-# the command's exit code back.
+# and one persistent wineserver. For the tests that need two real monitors,
+# which a virtual desktop cannot give, Xorg with the dummy video driver
+# (tests/monitors/xorg.conf) serves a display of its own
+# (QUIBRA_MONITORS_DISPLAY) to two more prefixes without the virtual
+# desktop, QUIBRA_MONITORS_PREFIX and QUIBRA_MONITORS_PREFIX64 (each
+# prefix's name with "-monitors"); where Xorg cannot start (it needs root)
+# QUIBRA_MONITORS_DISPLAY is empty. Stops exactly what it started and
+# passes the command's exit code back.
 #   scripts/wine-session.sh [--screen WxH] [--use-display] command [args...]
 # --use-display runs both prefixes on the caller's X display when there is one.
 set -uo pipefail
@@ -26,6 +32,10 @@ export QUIBRA_WINEPREFIX64="${QUIBRA_WINEPREFIX64:-${WINEPREFIX}64}"
 export WINEARCH=win32
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
+
+export QUIBRA_MONITORS_PREFIX="${WINEPREFIX}-monitors"
+export QUIBRA_MONITORS_PREFIX64="${QUIBRA_WINEPREFIX64}-monitors"
+export QUIBRA_MONITORS_DISPLAY=""
 
 xvfb_pids=()
 servers_started=()
@@ -53,6 +63,27 @@ start_display() {
     rm -f "$number_file"
 }
 
+# The two monitors' display, in QUIBRA_MONITORS_DISPLAY, as for Xvfb. The
+# work areas are narrower than the monitors (a taskbar's strip at the foot
+# of the first, one at the top of the second), as Wine reads them from the
+# root window when its server starts.
+start_monitors_display() {
+    local xorg=/usr/lib/xorg/Xorg number_file
+    [ -x "$xorg" ] && [ "$(id -u)" -eq 0 ] || return 0
+    mkdir -p "$(dirname "$QUIBRA_MONITORS_PREFIX")"
+    number_file=$(mktemp)
+    "$xorg" -displayfd 3 -config "$top/tests/monitors/xorg.conf" -logfile "$QUIBRA_MONITORS_PREFIX.xorg.log" \
+        -nolisten tcp -noreset -novtswitch -sharevts 3>"$number_file" >/dev/null 2>&1 &
+    xvfb_pids+=($!)
+    for _ in $(seq 100); do [ -s "$number_file" ] && break; sleep 0.1; done
+    if [ -s "$number_file" ]; then
+        QUIBRA_MONITORS_DISPLAY=":$(head -n 1 "$number_file")"
+        DISPLAY=$QUIBRA_MONITORS_DISPLAY xprop -root -f _GTK_WORKAREAS_D0 32c \
+            -set _GTK_WORKAREAS_D0 '0,0,1280,984, 1280,30,1024,738'
+    fi
+    rm -f "$number_file"
+}
+
 # A program that faults ends at once, as where no debugger is installed:
 # Wine's default, winedbg --auto, would hold it until someone closed it. An
 # empty command starts none; every prefix that still names winedbg, new or
@@ -69,18 +100,21 @@ no_crash_debugger() {
 }
 
 # Creates the prefix once, then starts its wineserver and Wine's own
-# background processes, outside the command's pipes.
+# background processes, outside the command's pipes. A fourth argument
+# "monitors" leaves out the virtual desktop.
 start_prefix() {
-    local prefix=$1 arch=$2 display=$3
+    local prefix=$1 arch=$2 display=$3 desktop=${4:-virtual}
     if [ ! -f "$prefix/system.reg" ]; then
         mkdir -p "$prefix"
         WINEPREFIX="$prefix" WINEARCH=$arch DISPLAY=$display wineboot -i >/dev/null 2>&1
         # Every program of the prefix runs in one virtual desktop, where
         # foreground changes and synthesized input behave as on Windows.
-        WINEPREFIX="$prefix" WINEARCH=$arch DISPLAY=$display \
-            wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-        WINEPREFIX="$prefix" WINEARCH=$arch DISPLAY=$display \
-            wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$screen" /f >/dev/null 2>&1
+        if [ "$desktop" = virtual ]; then
+            WINEPREFIX="$prefix" WINEARCH=$arch DISPLAY=$display \
+                wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+            WINEPREFIX="$prefix" WINEARCH=$arch DISPLAY=$display \
+                wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$screen" /f >/dev/null 2>&1
+        fi
         WINEPREFIX="$prefix" wineserver -w
     fi
     # Wine's own fonts (Marlett draws the caption buttons) where its programs
@@ -106,10 +140,15 @@ else
     export QUIBRA_OWN_DISPLAY=1
 fi
 
+start_monitors_display
+export QUIBRA_MONITORS_DISPLAY
+
 start_prefix "$WINEPREFIX" win32 "$DISPLAY"
+[ -n "$QUIBRA_MONITORS_DISPLAY" ] && start_prefix "$QUIBRA_MONITORS_PREFIX" win32 "$QUIBRA_MONITORS_DISPLAY" monitors
 # A machine without Wine's 64-bit half runs the 32-bit session alone.
 if [ -x /usr/lib/wine/wine64 ] || command -v wine64 >/dev/null 2>&1; then
     start_prefix "$QUIBRA_WINEPREFIX64" win64 "$QUIBRA_DISPLAY64"
+    [ -n "$QUIBRA_MONITORS_DISPLAY" ] && start_prefix "$QUIBRA_MONITORS_PREFIX64" win64 "$QUIBRA_MONITORS_DISPLAY" monitors
 fi
 
 "$@"

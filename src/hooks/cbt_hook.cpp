@@ -1,13 +1,12 @@
-// The CBT hook: called for every window created, destroyed, minimised,
-// maximised or restored on the desktop, child controls included, and for
-// every system command. A created window is looked at further only when its
-// style makes it a visible top-level window, any other only while this
-// process keeps records of windows.
+// The CBT hook: called for every window created and destroyed on the
+// desktop, child controls included, and for every system command. A created
+// window is looked at further only when its style makes it a visible
+// top-level window, a destroyed one only while this process keeps records
+// of windows.
 #include "hook_procedures.h"
 #include "hook_table.h"
 
 #include "creation_placement.h"
-#include "remembered_places.h"
 #include "system_menu.h"
 #include "window_records.h"
 
@@ -21,9 +20,6 @@ LRESULT CALLBACK CbtHookProc(int code, WPARAM wParam, LPARAM lParam)
             break;
         case HCBT_DESTROYWND:
             ForgetWindow(reinterpret_cast<HWND>(wParam));
-            break;
-        case HCBT_MINMAX:
-            OnMinMax(reinterpret_cast<HWND>(wParam));
             break;
         case HCBT_SYSCOMMAND:
             OnSystemCommand(wParam);

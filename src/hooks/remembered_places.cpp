@@ -214,9 +214,7 @@ void OnWindowPosChanged(HWND window, const WINDOWPOS& position)
     RememberedPlaces* places = PlacesOf(window);
     if (places == nullptr || places->inSizeMove || places->puttingBack)
         return;
-    const bool chosen = places->choicePending;
-    places->choicePending = false;
-    Settle(window, *places, chosen);
+    Settle(window, *places, false);
 }
 
 void OnSizeMove(HWND window, bool starts)
@@ -237,13 +235,6 @@ void OnLibraryNotice(HWND window, WPARAM kind, LPARAM value)
         PutBack(window);
     else if (kind == kPlacedNotice && value >= 0 && value < kPlacementSlots)
         RememberPlacement(window, static_cast<int>(value));
-}
-
-void OnMinMax(HWND window)
-{
-    RememberedPlaces* places = PlacesOf(window);
-    if (places != nullptr && !places->puttingBack)
-        places->choicePending = true;
 }
 
 UINT NoticeMessage()

@@ -6,8 +6,8 @@
 // and wherever the person then moves, sizes, minimises, maximises or
 // restores it. What happens to windows while the displays change (the system
 // moves the windows of a monitor that went away, programs move themselves)
-// is never taken for the person's choice; a move, size or change of state
-// that the person makes meanwhile is.
+// is never taken for the person's choice; a move or size that the person
+// makes meanwhile (the system's move and size loop) is.
 //
 // The host tells the library when the displays begin to change and when the
 // monitors have settled (DisplaysChanging, DisplaysSettled). Every top-level
@@ -20,7 +20,7 @@
 // settled stays there while its title bar can be reached; any other goes to
 // its placement if the placement's title bar can be reached on this layout
 // (reachable_title.h), and is else left where the system put it. A window
-// the person moved during the change stays where they put it. Windows
+// the person moved or sized during the change stays where they put it. Windows
 // without a placement are never touched, nor any window while the option
 // "Put windows back when displays change" is off. The foreground window
 // stays the foreground window.
@@ -40,8 +40,6 @@ void OnWindowPosChanged(HWND window, const WINDOWPOS& position);
 void OnSizeMove(HWND window, bool starts);
 // The registered message NoticeMessage() with its wParam and lParam.
 void OnLibraryNotice(HWND window, WPARAM kind, LPARAM value);
-// HCBT_MINMAX: the window is being minimised, maximised or restored.
-void OnMinMax(HWND window);
 
 // The number of the library's notice message; 0 before start-up.
 UINT NoticeMessage();

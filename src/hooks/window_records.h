@@ -52,7 +52,6 @@ struct RememberedPlaces {
     RECT normal;           // the placement's normal rectangle, workspace coordinates
     bool hasNormal;        // the placement has its normal position set
     bool inSizeMove;       // the person is moving or sizing it
-    bool choicePending;    // it is being minimised, maximised or restored
     bool keptByPerson;     // the person moved it while the displays changed
     bool puttingBack;      // the library is moving it
     LONG restoresSeen;     // the restores of the displays it has taken part in

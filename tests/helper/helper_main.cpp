@@ -677,6 +677,20 @@ void OnCreateUnicodeWindow(const helper::Request& q, helper::Reply& r)
     ReplyCreated(window, r);
 }
 
+// Displays that change: a window moved as a person drags it, and the
+// notices by which the library has every window put back.
+LONG putBackNotices = 0;
+UINT noticeMessage = 0;
+
+void OnMoveAsPerson(const helper::Request& q, helper::Reply& r)
+{
+    const RECT& to = q.placement.rcNormalPosition;
+    SendMessageA(Window(q), WM_ENTERSIZEMOVE, 0, 0);
+    r.result = SetWindowPos(Window(q), nullptr, to.left, to.top, to.right - to.left, to.bottom - to.top,
+                            SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageA(Window(q), WM_EXITSIZEMOVE, 0, 0);
+}
+
 void Carry(const helper::Request& q, helper::Reply& r)
 {
     switch (q.command) {
@@ -786,6 +800,12 @@ void Carry(const helper::Request& q, helper::Reply& r)
     case helper::CreateUnicodeWindow:
         OnCreateUnicodeWindow(q, r);
         break;
+    case helper::MoveAsPerson:
+        OnMoveAsPerson(q, r);
+        break;
+    case helper::PutBackNotices:
+        r.result = putBackNotices;
+        break;
     }
 }
 
@@ -797,6 +817,10 @@ LRESULT CALLBACK ControlWindow(HWND window, UINT message, WPARAM wParam, LPARAM 
         Carry(request, reply);
         channel->reply = reply;
         return 1;
+    }
+    if (message == noticeMessage && wParam == 1) {
+        ++putBackNotices;
+        return 0;
     }
     if (message == kChurnMessage) {
         RunChurn();
@@ -844,6 +868,7 @@ int main(int argc, char** argv)
         return 3;
     channel = static_cast<helper::Channel*>(MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0));
     HINSTANCE instance = GetModuleHandleA(nullptr);
+    noticeMessage = RegisterWindowMessageA(kNoticeMessageName);
     if (channel == nullptr || !AttachSharedBlock(instance) || !RegisterClasses(instance))
         return 4;
     // A hidden top-level control window: message-only windows do not take

@@ -429,3 +429,17 @@ int HelperProcess::CallKeyboardHook(WPARAM key, LPARAM flags)
     helper::Reply reply;
     return Call(request, reply) ? reply.result : -1;
 }
+
+bool HelperProcess::MoveAsPerson(HWND window, const RECT& to)
+{
+    helper::Request request = MakeRequest(helper::MoveAsPerson, window);
+    request.placement.rcNormalPosition = to;
+    helper::Reply reply;
+    return Call(request, reply) && reply.result != 0;
+}
+
+int HelperProcess::PutBackNotices()
+{
+    helper::Reply reply;
+    return Call(MakeRequest(helper::PutBackNotices), reply) ? reply.result : -1;
+}

@@ -114,6 +114,13 @@ public:
     // The same with the keyboard hook procedure, HC_ACTION and a keystroke.
     int CallKeyboardHook(WPARAM key, LPARAM flags);
 
+    // Drags the window to `to` (a window rectangle in screen coordinates) as
+    // the person does with the system's move loop.
+    bool MoveAsPerson(HWND window, const RECT& to);
+    // How many notices that windows go back the helper's control window has
+    // received; -1 when the helper did not answer.
+    int PutBackNotices();
+
 private:
     bool unaware_ = false;
     HANDLE mapping_ = nullptr;

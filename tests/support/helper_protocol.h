@@ -77,6 +77,12 @@ enum Command : int32_t {
     CreateUnicodeWindow, // as CreateTopLevel, with the title in text as UTF-8: a Unicode
                          // window (its class and procedure are Unicode), as programs whose
                          // titles are in any script have
+    // Displays that change:
+    MoveAsPerson,     // window; placement.rcNormalPosition: the window rectangle (screen
+                      // coordinates) it is dragged to, as the system's move loop does it:
+                      // WM_ENTERSIZEMOVE, the move, WM_EXITSIZEMOVE -> result
+    PutBackNotices,   // -> result: how many notices that windows go back ("Quibra Library
+                      // Notice", wParam 1) the helper's control window has received
 };
 
 // The figures UnawareFigures reports, by index into Reply::values.
