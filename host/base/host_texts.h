@@ -21,6 +21,8 @@ constexpr char kTrayOption[] = "tray";
 constexpr char kInstanceMutex[]      = "Local\\Quibra Host Instance";
 constexpr char kShowWindowMessage[]  = "Quibra Host Show Window";
 constexpr char kTaskbarCreatedMessage[] = "TaskbarCreated";
+// The hidden window that hears of changes of the displays (window/display_watch.h).
+constexpr char kDisplayWatchClass[]  = "Quibra Display Watch";
 
 // Messages.
 constexpr char kLibraryMissingText[] =

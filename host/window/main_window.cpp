@@ -4,6 +4,7 @@
 #include <shellapi.h>
 #include <stdio.h>
 
+#include "display_watch.h"
 #include "tray_icon.h"
 #include "tray_menu.h"
 #include "../base/bind_export.h"
@@ -202,6 +203,7 @@ void CloseLibrary(bool bringWindowsBack)
     const DesktopState state = ReadDesktop();
     if (bringWindowsBack && state.active != 0 && state.working == 0)
         RunCommand(*FindCommand(IDC_ACTIVATE));
+    StopDisplayWatch();
     StopCompanion();
     host.library->CloseQuibraDLL();
 }
@@ -305,6 +307,7 @@ BOOL OnInitHost(HWND dialog)
         ? host.library->TakeOverQuibraDLL : host.library->InitQuibraDLL;
     start(dialog, host.profile->lastUsed, host.profile->chosen);
     host.libraryOpen = true;
+    StartDisplayWatch(reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE)), *host.library);
     StartCompanion();
     RememberProfile(host.profile->chosen);
 

@@ -5,7 +5,7 @@
 #include "remembered_places.h"
 #include "window_records.h"
 #include "../placements/placement_list.h"
-#include "../placements/window_placement.h"
+#include "../placements/workspace_coordinates.h"
 #include "../shared/per_monitor_positions.h"
 #include "../shared/shared_block.h"
 

@@ -5,7 +5,6 @@
 #include "window_records.h"
 #include "../placements/placement_list.h"
 #include "../placements/reachable_title.h"
-#include "../placements/window_placement.h"
 #include "../placements/workspace_coordinates.h"
 #include "../shared/per_monitor_positions.h"
 #include "../shared/shared_block.h"

@@ -13,10 +13,6 @@
 
 namespace {
 
-// The notices, by wParam.
-constexpr WPARAM kPutBackNotice = 1;  // the displays have settled
-constexpr WPARAM kPlacedNotice  = 2;  // lParam: the slot whose placement was applied
-
 DisplayWatch& Watch()
 {
     return sharedBlock->displayWatch;

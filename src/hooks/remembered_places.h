@@ -41,7 +41,10 @@ void OnSizeMove(HWND window, bool starts);
 // The registered message NoticeMessage() with its wParam and lParam.
 void OnLibraryNotice(HWND window, WPARAM kind, LPARAM value);
 
-// The number of the library's notice message; 0 before start-up.
+// The number of the library's notice message; 0 before start-up. Its
+// wParam says what it tells the window's process:
+constexpr WPARAM kPutBackNotice = 1;  // the displays have settled
+constexpr WPARAM kPlacedNotice  = 2;  // lParam: the slot whose placement another program applied
 UINT NoticeMessage();
 
 // InitQuibraDLL: the displays count as settled on the layout in force.

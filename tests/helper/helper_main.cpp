@@ -10,6 +10,7 @@
 #include "placements/window_placement.h"
 #include "commands/command_frame.h"
 #include "hooks/hook_procedures.h"
+#include "hooks/remembered_places.h"
 #include "shared/fixed_texts.h"
 #include "shared/module_function.h"
 #include "shared/shared_block.h"
@@ -818,7 +819,7 @@ LRESULT CALLBACK ControlWindow(HWND window, UINT message, WPARAM wParam, LPARAM 
         channel->reply = reply;
         return 1;
     }
-    if (message == noticeMessage && wParam == 1) {
+    if (message == noticeMessage && wParam == kPutBackNotice) {
         ++putBackNotices;
         return 0;
     }

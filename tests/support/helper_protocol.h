@@ -81,8 +81,8 @@ enum Command : int32_t {
     MoveAsPerson,     // window; placement.rcNormalPosition: the window rectangle (screen
                       // coordinates) it is dragged to, as the system's move loop does it:
                       // WM_ENTERSIZEMOVE, the move, WM_EXITSIZEMOVE -> result
-    PutBackNotices,   // -> result: how many notices that windows go back ("Quibra Library
-                      // Notice", wParam 1) the helper's control window has received
+    PutBackNotices,   // -> result: how many notices that windows go back (kPutBackNotice)
+                      // the helper's control window has received
 };
 
 // The figures UnawareFigures reports, by index into Reply::values.
