@@ -235,15 +235,17 @@ TEST_F(DisplayChangeTest, AWindowThePersonMovedBeforeTheChangeComesBackWhereThey
 TEST_F(DisplayChangeTest, AWindowThePersonMovesDuringTheChangeStaysWhereTheyPutIt)
 {
     HWND window = OpenPlaced("Second A", kSecondA);
-    UndockAndSettle([&] { ReplaySystemMove(window, OntoFirst(kSecondA)); });
-
     const LONG before = Restores();
     const int notices = helper->PutBackNotices();
-    ASSERT_TRUE(AttachSecondMonitor());
-    // Within the settle time, the person drags it to the second monitor.
-    ASSERT_TRUE(helper->MoveAsPerson(window, {1900, 230, 2300, 530}));
+    ASSERT_TRUE(DetachSecondMonitor());
+    ReplaySystemMove(window, OntoFirst(kSecondA));
+    // Within the settle time the person drags it on the monitor that is
+    // left, and the second one comes back.
+    ASSERT_TRUE(helper->MoveAsPerson(window, {300, 300, 700, 600}));
     const RECT put = PlacementOf(window).rcNormalPosition;
+    ASSERT_TRUE(AttachSecondMonitor());
     ASSERT_TRUE(RestoredSince(before, notices));
+    EXPECT_EQ(Restores(), before + 1) << "the change settled before it was over";
     EXPECT_TRUE(StaysAt(window, put));
 }
 
