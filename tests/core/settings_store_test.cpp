@@ -142,6 +142,7 @@ TEST_F(SettingsStoreTest, SavingWritesEveryValueWithItsTypeAndSize)
     const Expected values[] = {
         {ProfileKey(kSave, kGeneralKey), kFilterValue, REG_DWORD, 4},
         {ProfileKey(kSave, kGeneralKey), kMinimizeValue, REG_DWORD, 4},
+        {ProfileKey(kSave, kGeneralKey), kPutWindowsBackValue, REG_DWORD, 4},
         {PlacementKey(kSave, 0), kNameValue, REG_SZ, 8},
         {PlacementKey(kSave, 0), kPositionValue, REG_BINARY, 44},
         {PlacementKey(kSave, 0), kFlagsValue, REG_BINARY, 4},

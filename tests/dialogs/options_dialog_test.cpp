@@ -1,5 +1,7 @@
 // The Options dialog: what it shows of the shared options, what OK and the
-// three ways of cancelling leave in the shared block and the registry.
+// three ways of cancelling leave in the shared block and the registry. The
+// third option, whether windows go back when the displays change, sits
+// below the first two, whose layout stays.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,7 +46,7 @@ protected:
 TEST_F(OptionsDialogTest, TemplateMatchesItsTable)
 {
     DialogTemplate expected = LibraryDialog(
-        DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, 186, 71, "Quibra");
+        DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU, 186, 83, "Quibra");
     expected.controls = {
         {-1, "Static", "Default behavior:", 5, 5, 120, 7, kChild | SS_LEFT | WS_GROUP},
         {IDC_OPTIONS_HIDE_ALL, "Button", "&Hide all windows", 10, 20, 115, 10,
@@ -52,6 +54,8 @@ TEST_F(OptionsDialogTest, TemplateMatchesItsTable)
         {IDC_OPTIONS_MINIMIZE_ALL, "Button", "&Minimize all windows", 10, 30, 115, 10,
          kChild | BS_AUTORADIOBUTTON},
         {IDC_OPTIONS_SKIP_EXPLORER, "Button", "&Don't affect Explorer windows", 5, 50, 120, 10,
+         kChild | BS_AUTOCHECKBOX | WS_TABSTOP},
+        {IDC_OPTIONS_PUT_BACK, "Button", "&Put windows back when displays change", 5, 64, 176, 10,
          kChild | BS_AUTOCHECKBOX | WS_TABSTOP},
         {IDOK, "Button", "OK", 130, 6, 50, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
         {IDCANCEL, "Button", "Cancel", 130, 23, 50, 14, kChild | BS_PUSHBUTTON | WS_TABSTOP},
@@ -63,26 +67,32 @@ TEST_F(OptionsDialogTest, TemplateMatchesItsTable)
 TEST_F(OptionsDialogTest, ShowsTheSharedOptionsAndOkSavesThem)
 {
     struct Case {
-        LONG minimize, filter;
-        bool minimizeShown, filterShown;
+        LONG minimize, filter, putBack;
+        bool minimizeShown, filterShown, putBackShown;
     };
-    const Case cases[] = {{0, 0, false, false}, {1, 1, true, true}, {7, 0, true, false}, {0, 5, false, true}};
+    const Case cases[] = {{0, 0, 0, false, false, false}, {1, 1, 1, true, true, true},
+                          {7, 0, 3, true, false, true}, {0, 5, 0, false, true, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE("Minimize " + std::to_string(c.minimize) + ", Filter " + std::to_string(c.filter));
+        SCOPED_TRACE("Minimize " + std::to_string(c.minimize) + ", Filter " + std::to_string(c.filter)
+                     + ", put back " + std::to_string(c.putBack));
         sharedBlock->Minimize = c.minimize;
         sharedBlock->Filter = c.filter;
+        sharedBlock->displayWatch.putWindowsBack = c.putBack;
         DeleteProfile(Profile());
         OpenOptions([&](HWND dialog) {
             EXPECT_EQ(Checked(dialog, IDC_OPTIONS_MINIMIZE_ALL), c.minimizeShown);
             EXPECT_EQ(Checked(dialog, IDC_OPTIONS_HIDE_ALL), !c.minimizeShown);
             EXPECT_EQ(Checked(dialog, IDC_OPTIONS_SKIP_EXPLORER), c.filterShown);
+            EXPECT_EQ(Checked(dialog, IDC_OPTIONS_PUT_BACK), c.putBackShown);
             Click(dialog, IDOK);
             EXPECT_TRUE(WaitUntilClosed(dialog));
         });
         EXPECT_EQ(sharedBlock->Minimize, c.minimizeShown ? 1 : 0);
         EXPECT_EQ(sharedBlock->Filter, c.filterShown ? 1 : 0);
+        EXPECT_EQ(sharedBlock->displayWatch.putWindowsBack, c.putBackShown ? 1 : 0);
         EXPECT_EQ(Saved(kMinimizeValue), c.minimizeShown ? 1 : 0);
         EXPECT_EQ(Saved(kFilterValue), c.filterShown ? 1 : 0);
+        EXPECT_EQ(Saved(kPutWindowsBackValue), c.putBackShown ? 1 : 0);
         EXPECT_EQ(Library().GetWorkin(), 0);
     }
 }
@@ -96,8 +106,11 @@ TEST_F(OptionsDialogTest, OkStoresTheUsersChoicesAndSavesThem)
         ExpectTextsFit(dialog);
         ExpectNoOverlaps(dialog);
         // Alt with the underlined letters, as the keyboard user chooses.
+        EXPECT_TRUE(Checked(dialog, IDC_OPTIONS_PUT_BACK)) << "on in a new profile";
         PressKey('M', VK_MENU);
         PressKey('D', VK_MENU);
+        PressKey('P', VK_MENU);
+        ASSERT_TRUE(WaitUntil([&] { return !Checked(dialog, IDC_OPTIONS_PUT_BACK); }));
         ASSERT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_OPTIONS_SKIP_EXPLORER); }));
         EXPECT_TRUE(Checked(dialog, IDC_OPTIONS_MINIMIZE_ALL));
         EXPECT_FALSE(Checked(dialog, IDC_OPTIONS_HIDE_ALL));
@@ -105,6 +118,7 @@ TEST_F(OptionsDialogTest, OkStoresTheUsersChoicesAndSavesThem)
         // Nothing is stored before OK.
         EXPECT_EQ(sharedBlock->Minimize, 0);
         EXPECT_EQ(sharedBlock->Filter, 0);
+        EXPECT_EQ(sharedBlock->displayWatch.putWindowsBack, 1);
         PressKey(VK_RETURN);
         EXPECT_TRUE(WaitUntilClosed(dialog));
     });
@@ -112,6 +126,8 @@ TEST_F(OptionsDialogTest, OkStoresTheUsersChoicesAndSavesThem)
     EXPECT_EQ(Library().GetFilter(), 1);
     EXPECT_EQ(Saved(kMinimizeValue), 1);
     EXPECT_EQ(Saved(kFilterValue), 1);
+    EXPECT_EQ(sharedBlock->displayWatch.putWindowsBack, 0);
+    EXPECT_EQ(Saved(kPutWindowsBackValue), 0);
 }
 
 TEST_F(OptionsDialogTest, CancelEscAndTheCloseBoxChangeAndSaveNothing)

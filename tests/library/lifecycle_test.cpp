@@ -139,6 +139,35 @@ TEST_F(LifecycleTest, VersionResourceNamesTheLibrary)
     }
 }
 
+// "Put windows back when displays change" is on unless the profile says
+// otherwise: a profile from before the option, or none at all, has it on.
+TEST_F(LifecycleTest, PuttingWindowsBackIsOnUnlessTheProfileTurnedItOff)
+{
+    struct Case { const char* what; LONG stored; LONG expected; };  // stored -1: no value
+    const Case cases[] = {{"no value", -1, 1}, {"off", 0, 0}, {"on", 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeleteProfile(kProfile);
+        WriteDword(ProfileKey(kProfile, kGeneralKey), kFilterValue, 0);
+        if (c.stored >= 0)
+            WriteDword(ProfileKey(kProfile, kGeneralKey), kPutWindowsBackValue, static_cast<DWORD>(c.stored));
+        sharedBlock->displayWatch.putWindowsBack = 1 - c.expected;
+        Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);
+        EXPECT_EQ(sharedBlock->displayWatch.putWindowsBack, c.expected);
+        Library().CloseQuibraDLL();
+        std::vector<BYTE> data;
+        DWORD type = 0;
+        ASSERT_TRUE(ReadRegistryValue(ProfileKey(kProfile, kGeneralKey), kPutWindowsBackValue, data, type));
+        EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
+        ASSERT_EQ(data.size(), 4u);
+        EXPECT_EQ(*reinterpret_cast<LONG*>(data.data()), c.expected);
+    }
+    DeleteProfile(kOther);
+    Library().InitQuibraDLL(HostWindow(), "", kOther);
+    EXPECT_EQ(sharedBlock->displayWatch.putWindowsBack, 1) << "a new profile";
+    Library().CloseQuibraDLL();
+}
+
 TEST_F(LifecycleTest, StartUpResetsTheBlockAndLoadsTheProfile)
 {
     // Leftovers of an earlier run, which start-up must clear.
