@@ -109,12 +109,12 @@ TEST_F(OptionsDialogTest, OkStoresTheUsersChoicesAndSavesThem)
         EXPECT_TRUE(Checked(dialog, IDC_OPTIONS_PUT_BACK)) << "on in a new profile";
         PressKey('M', VK_MENU);
         PressKey('D', VK_MENU);
-        PressKey('P', VK_MENU);
-        ASSERT_TRUE(WaitUntil([&] { return !Checked(dialog, IDC_OPTIONS_PUT_BACK); }));
         ASSERT_TRUE(WaitUntil([&] { return Checked(dialog, IDC_OPTIONS_SKIP_EXPLORER); }));
         EXPECT_TRUE(Checked(dialog, IDC_OPTIONS_MINIMIZE_ALL));
         EXPECT_FALSE(Checked(dialog, IDC_OPTIONS_HIDE_ALL));
         SaveDialogScreenshot(dialog, "options");
+        PressKey('P', VK_MENU);
+        ASSERT_TRUE(WaitUntil([&] { return !Checked(dialog, IDC_OPTIONS_PUT_BACK); }));
         // Nothing is stored before OK.
         EXPECT_EQ(sharedBlock->Minimize, 0);
         EXPECT_EQ(sharedBlock->Filter, 0);
