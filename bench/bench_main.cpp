@@ -51,6 +51,13 @@ int main(int argc, char** argv)
         fprintf(stderr, "bench: cannot map the shared block\n");
         return 2;
     }
+    if (IsDisplaysRun(argc, argv)) {
+        fprintf(stderr, "bench: windows put back when a monitor comes back\n");
+        BenchDisplayChanges();
+        PrintTable();
+        DetachSharedBlock();
+        return 0;
+    }
     ZeroMemory(sharedBlock, kSharedBlockSize);
     ClearEntries();
     for (const Family& family : kFamilies) {

@@ -10,6 +10,10 @@ void BenchSettings();       // saving and loading a full placement list
 void BenchFootprint();      // the DLL's size, imports, load time and memory
 void BenchFirstSight();     // placement applied before a new window is first seen
 void BenchCreation();       // creating windows under the library's CBT hook
+// Windows put back after a monitor has come back: run on its own
+// (`--displays`) on the session's display of two monitors, in its prefix.
+void BenchDisplayChanges();
+bool IsDisplaysRun(int argc, char** argv);
 
 // This program started by BenchFootprint as a probe: loads one DLL into a
 // fresh process, or maps the shared block there, and reports through the

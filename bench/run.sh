@@ -4,7 +4,9 @@
 # bench/RESULTS.md between the markers of its "Latest run" section.
 # quibra_bench.exe runs in the session's 32-bit prefix; quibra_bench64.exe,
 # when the tree has it, runs after it in the 64-bit prefix, and its rows
-# join the same table.
+# join the same table. Last, quibra_bench.exe --displays puts windows back
+# after a monitor comes back, on the session's display of two monitors in
+# its 32-bit prefix for them (where there is none, a note says so).
 #   bench/run.sh [BUILD-TREE]
 set -euo pipefail
 
@@ -18,8 +20,9 @@ end='<!-- latest run: end -->'
 export WINEPREFIX="$build/wineprefix"
 output=$(mktemp)
 output64=$(mktemp)
+outputDisplays=$(mktemp)
 latest=$(mktemp)
-trap 'rm -f "$output" "$output64" "$latest"' EXIT
+trap 'rm -f "$output" "$output64" "$outputDisplays" "$latest"' EXIT
 bench64="$build/bin/quibra_bench64.exe"
 [ -f "$bench64" ] || echo "bench: no $bench64 in the tree; the table has no 64-bit rows" >&2
 
@@ -27,10 +30,16 @@ bench64="$build/bin/quibra_bench64.exe"
 # processes inherit its descriptors and would hold a pipe open.
 "$top/scripts/wine-session.sh" sh -c '
     wine "$1" >"$2" 2>&1 || exit
-    [ ! -f "$3" ] || "$5" "$3" >"$4" 2>&1' bench \
-    "$build/bin/quibra_bench.exe" "$output" "$bench64" "$output64" "$top/cmake/wine64-run.sh" &
+    [ ! -f "$3" ] || "$5" "$3" >"$4" 2>&1 || exit
+    "$6" 32 "$1" --displays >"$7" 2>&1
+    status=$?
+    [ "$status" -ne 77 ] || { printf "| Benchmark |\n| --- |\n- %s\n" \
+        "Putting windows back: this session has no display with two monitors" >"$7"; status=0; }
+    exit "$status"' bench \
+    "$build/bin/quibra_bench.exe" "$output" "$bench64" "$output64" "$top/cmake/wine64-run.sh" \
+    "$top/cmake/wine-monitors-run.sh" "$outputDisplays" &
 session=$!
-tail -q -n +1 -f --pid="$session" "$output" "$output64"
+tail -q -n +1 -f --pid="$session" "$output" "$output64" "$outputDisplays"
 status=0
 wait "$session" || status=$?
 if [ "$status" -ne 0 ]; then
@@ -44,15 +53,16 @@ lines_of() {
     sed -n '/^| Benchmark /,$p' "$1" | tr -d '\r' | grep -e "^$2" || true
 }
 
-# One table: the 32-bit program's header and rows, the 64-bit program's rows
-# without its header, then the notes of both.
+# One table: the 32-bit program's header and rows, the 64-bit program's and
+# the displays' rows without their headers, then the notes of all three.
 {
     echo "Run of $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores," \
          "$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), $(wine --version)."
     echo
     lines_of "$output" '|'
     lines_of "$output64" '|' | tail -n +3
-    notes=$(lines_of "$output" '- '; lines_of "$output64" '- ')
+    lines_of "$outputDisplays" '|' | tail -n +3
+    notes=$(lines_of "$output" '- '; lines_of "$output64" '- '; lines_of "$outputDisplays" '- ')
     [ -z "$notes" ] || printf '\n%s\n' "$notes"
 } >"$latest"
 
