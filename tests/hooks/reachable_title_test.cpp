@@ -21,17 +21,6 @@ struct Case {
     RECT expected;
 };
 
-std::string Text(const RECT& r)
-{
-    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + ","
-         + std::to_string(r.bottom);
-}
-
-RECT Sized(LONG left, LONG top, LONG width = 300, LONG height = 200)
-{
-    return {left, top, left + width, top + height};
-}
-
 // The cases on this desktop's work area, for windows of the helper's
 // overlapped style, whose caption starts `side` inside the window's edge.
 std::vector<Case> Cases()
@@ -47,12 +36,12 @@ std::vector<Case> Cases()
     const LONG justWider = w - side - (kReachableTitleWidth + 1);
     const LONG justNarrower = w - side - (kReachableTitleWidth - 1);
     return {
-        {"title bar above the screen", Sized(100, -150), Sized(100, 0)},
-        {"beyond the right edge", Sized(w - 20, 100), Sized(w - 300, 100)},
-        {"a title strip just wider than the least", Sized(justWider, 100), Sized(justWider, 100)},
-        {"a title strip just narrower than the least", Sized(justNarrower, 100), Sized(w - 300, 100)},
-        {"on the screen", Sized(200, 150), Sized(200, 150)},
-        {"larger than the screen, below it", Sized(-40, h + 50, w + 80, h + 100), Sized(0, 0, w, h)},
+        {"title bar above the screen", SizedAt(100, -150), SizedAt(100, 0)},
+        {"beyond the right edge", SizedAt(w - 20, 100), SizedAt(w - 300, 100)},
+        {"a title strip just wider than the least", SizedAt(justWider, 100), SizedAt(justWider, 100)},
+        {"a title strip just narrower than the least", SizedAt(justNarrower, 100), SizedAt(w - 300, 100)},
+        {"on the screen", SizedAt(200, 150), SizedAt(200, 150)},
+        {"larger than the screen, below it", SizedAt(-40, h + 50, w + 80, h + 100), SizedAt(0, 0, w, h)},
     };
 }
 
@@ -68,13 +57,6 @@ protected:
     {
         EXPECT_TRUE(SameRect(Entry(slot).position.rcNormalPosition, c.placement)) << "the entry changed";
     }
-    testing::AssertionResult EndsAt(HWND window, const RECT& expected)
-    {
-        if (PlacedAt(*process, window, expected))
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "at " << Text(NormalRect(*process, window)) << " where "
-                                           << Text(expected) << " was expected";
-    }
 };
 
 TEST_F(ReachableTitleTest, AtCreation)
@@ -86,8 +68,8 @@ TEST_F(ReachableTitleTest, AtCreation)
         HelperProcess::Sight sight = {};
         ASSERT_TRUE(WaitUntil([&] { return process->FirstSight(window, sight) && sight.painted; }));
         EXPECT_TRUE(SameRect(sight.shownAt, WorkspaceToScreen(c.expected, 0)))
-            << "first shown at " << Text(sight.shownAt);
-        EXPECT_TRUE(EndsAt(window, c.expected));
+            << "first shown at " << RectText(sight.shownAt);
+        EXPECT_TRUE(EndsAt(*process, window, c.expected));
         ExpectStoredAsItWas(slot, c);
         process->Destroy(window);
     }
@@ -102,7 +84,7 @@ TEST_F(ReachableTitleTest, AtTheFirstShowOfAWindowCreatedHidden)
         const int slot = OnlyEntry(c);
         HWND window = process->CreateWindowTitled(c.what, 100, 100, 300, 200, WS_OVERLAPPEDWINDOW);
         process->Show(window, SW_SHOWNORMAL);
-        EXPECT_TRUE(EndsAt(window, c.expected));
+        EXPECT_TRUE(EndsAt(*process, window, c.expected));
         ExpectStoredAsItWas(slot, c);
         process->Destroy(window);
     }
@@ -118,7 +100,7 @@ TEST_F(ReachableTitleTest, ByAHotKey)
         const int slot = OnlyEntry(c);
         Entry(slot).shortcutKey = 5;
         SendAltChord('5');
-        EXPECT_TRUE(EndsAt(focus, c.expected));
+        EXPECT_TRUE(EndsAt(*process, focus, c.expected));
         ExpectStoredAsItWas(slot, c);
     }
     process->Destroy(focus);

@@ -44,19 +44,11 @@ protected:
     void Withdrawn(HWND window) { process->CallShellHook(HSHELL_WINDOWDESTROYED, window); }
     void Announced(HWND window) { process->CallShellHook(HSHELL_WINDOWCREATED, window); }
 
-    WINDOWPLACEMENT PlacementOf(HWND window)
-    {
-        WINDOWPLACEMENT p = {};
-        process->Placement(window, p);
-        return p;
-    }
+    WINDOWPLACEMENT PlacementOf(HWND window) { return ::PlacementOf(*process, window); }
     // Moved by the person, as the window's own thread sees it done.
     void MoveTo(HWND window, const RECT& rect, UINT showCmd = SW_SHOWNORMAL)
     {
-        WINDOWPLACEMENT p = PlacementOf(window);
-        p.showCmd = showCmd;
-        p.rcNormalPosition = rect;
-        ASSERT_TRUE(process->SetPlacement(window, p));
+        ASSERT_TRUE(SetNormal(*process, window, rect, showCmd));
     }
     testing::AssertionResult IsAt(HWND window, const RECT& rect, UINT showCmd = SW_SHOWNORMAL)
     {

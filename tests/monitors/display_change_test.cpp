@@ -45,12 +45,6 @@ constexpr DWORD kBackWithinMs = kDisplaySettleMs + 1000;
 // Long enough for the X server to have reported a window's move to Wine.
 constexpr DWORD kXServerReportsMs = 300;
 
-std::string Text(const RECT& r)
-{
-    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + ","
-         + std::to_string(r.bottom);
-}
-
 // A window of the second monitor as Windows moves it onto the first when the
 // second goes away: at the same place on the monitor that is left.
 RECT OntoFirst(const RECT& onSecond)
@@ -100,12 +94,7 @@ protected:
         return window;
     }
 
-    WINDOWPLACEMENT PlacementOf(HWND window)
-    {
-        WINDOWPLACEMENT p = {};
-        helper->Placement(window, p);
-        return p;
-    }
+    WINDOWPLACEMENT PlacementOf(HWND window) { return ::PlacementOf(*helper, window); }
     bool IsAt(HWND window, const RECT& normal, UINT showCmd = SW_SHOWNORMAL)
     {
         const WINDOWPLACEMENT p = PlacementOf(window);
@@ -114,13 +103,13 @@ protected:
     std::string DescribeAt(HWND window)
     {
         const WINDOWPLACEMENT p = PlacementOf(window);
-        return " at " + Text(p.rcNormalPosition) + ", show state " + std::to_string(p.showCmd);
+        return " at " + RectText(p.rcNormalPosition) + ", show state " + std::to_string(p.showCmd);
     }
     testing::AssertionResult StaysAt(HWND window, const RECT& normal, UINT showCmd = SW_SHOWNORMAL)
     {
         if (IsAt(window, normal, showCmd))
             return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "expected at " << Text(normal) << ", show state " << showCmd << ";"
+        return testing::AssertionFailure() << "expected at " << RectText(normal) << ", show state " << showCmd << ";"
                                            << DescribeAt(window);
     }
     // Every window at its place, soon after the last change of the displays.
@@ -139,7 +128,7 @@ protected:
                                                                        : testing::AssertionFailure();
         result << "after " << took << " ms:";
         for (const auto& [window, rect] : windows)
-            result << DescribeAt(window) << " (expected " << Text(rect) << ")";
+            result << DescribeAt(window) << " (expected " << RectText(rect) << ")";
         return result;
     }
 
@@ -150,33 +139,36 @@ protected:
     // once the move has been reported.
     void ReplaySystemMove(HWND window, const RECT& to, bool maximised = false)
     {
-        WINDOWPLACEMENT p = PlacementOf(window);
-        p.rcNormalPosition = to;
-        p.showCmd = SW_SHOWNOACTIVATE;
-        ASSERT_TRUE(helper->SetPlacement(window, p));
+        ASSERT_TRUE(SetNormal(*helper, window, to, SW_SHOWNOACTIVATE));
         if (maximised) {
             Sleep(kXServerReportsMs);
             ASSERT_TRUE(helper->Show(window, SW_SHOWMAXIMIZED));
         }
     }
 
-    static LONG Restores() { return sharedBlock->displayWatch.restores; }
-    // The host has called for a restore since `before`, and the helper has
-    // had its notice.
-    bool RestoredSince(LONG before, int noticesBefore)
+    // The restores the host has called for, and the notices of them that
+    // the helper has had.
+    struct Restores {
+        LONG called;
+        int heard;
+    };
+    Restores RestoresSoFar() { return {sharedBlock->displayWatch.restores, helper->PutBackNotices()}; }
+    // One more restore since `before`, heard by the helper.
+    bool RestoredSince(const Restores& before)
     {
-        return WaitUntil([&] { return Restores() > before && helper->PutBackNotices() > noticesBefore; },
-                         kBackWithinMs + 2000);
+        return WaitUntil([&] {
+            const Restores now = RestoresSoFar();
+            return now.called > before.called && now.heard > before.heard;
+        }, kBackWithinMs + 2000);
     }
     // Detaches the second monitor, replays Windows' moves with `moveAway`,
     // and waits until the windows have been put back on the one left.
     void UndockAndSettle(const std::function<void()>& moveAway)
     {
-        const LONG before = Restores();
-        const int notices = helper->PutBackNotices();
+        const Restores before = RestoresSoFar();
         ASSERT_TRUE(DetachSecondMonitor());
         moveAway();
-        ASSERT_TRUE(RestoredSince(before, notices));
+        ASSERT_TRUE(RestoredSince(before));
     }
 
     // An event sent to the host's watching window as Windows sends it to
@@ -235,8 +227,7 @@ TEST_F(DisplayChangeTest, AWindowThePersonMovedBeforeTheChangeComesBackWhereThey
 TEST_F(DisplayChangeTest, AWindowThePersonMovesDuringTheChangeStaysWhereTheyPutIt)
 {
     HWND window = OpenPlaced("Second A", kSecondA);
-    const LONG before = Restores();
-    const int notices = helper->PutBackNotices();
+    const Restores before = RestoresSoFar();
     ASSERT_TRUE(DetachSecondMonitor());
     ReplaySystemMove(window, OntoFirst(kSecondA));
     // Within the settle time the person drags it on the monitor that is
@@ -244,8 +235,8 @@ TEST_F(DisplayChangeTest, AWindowThePersonMovesDuringTheChangeStaysWhereTheyPutI
     ASSERT_TRUE(helper->MoveAsPerson(window, {300, 300, 700, 600}));
     const RECT put = PlacementOf(window).rcNormalPosition;
     ASSERT_TRUE(AttachSecondMonitor());
-    ASSERT_TRUE(RestoredSince(before, notices));
-    EXPECT_EQ(Restores(), before + 1) << "the change settled before it was over";
+    ASSERT_TRUE(RestoredSince(before));
+    EXPECT_EQ(RestoresSoFar().called, before.called + 1) << "the change settled before it was over";
     EXPECT_TRUE(StaysAt(window, put));
 }
 
@@ -268,8 +259,7 @@ TEST_F(DisplayChangeTest, AWindowWithoutAPlacementIsLeftWhereTheSystemPutIt)
 TEST_F(DisplayChangeTest, AChangeThatFlapsGivesOneRestoreAtItsEnd)
 {
     HWND window = OpenPlaced("Second A", kSecondA);
-    const LONG before = Restores();
-    const int notices = helper->PutBackNotices();
+    const Restores before = RestoresSoFar();
     // A monitor waking from sleep: gone, back, gone and back again.
     ASSERT_TRUE(DetachSecondMonitor());
     ReplaySystemMove(window, OntoFirst(kSecondA));
@@ -280,8 +270,8 @@ TEST_F(DisplayChangeTest, AChangeThatFlapsGivesOneRestoreAtItsEnd)
     EXPECT_TRUE(BackInTime(settledFrom, {{window, kSecondA}}));
     // Nothing more comes once the displays have settled.
     Sleep(kDisplaySettleMs);
-    EXPECT_EQ(Restores(), before + 1);
-    EXPECT_EQ(helper->PutBackNotices(), notices + 1);
+    EXPECT_EQ(RestoresSoFar().called, before.called + 1);
+    EXPECT_EQ(RestoresSoFar().heard, before.heard + 1);
 }
 
 TEST_F(DisplayChangeTest, AResolutionChangeOfTheFirstMonitorAndBackPutsWindowsBack)
@@ -292,15 +282,14 @@ TEST_F(DisplayChangeTest, AResolutionChangeOfTheFirstMonitorAndBackPutsWindowsBa
     ASSERT_TRUE(helper->MoveAsPerson(first, moved));
     HWND second = OpenPlaced("Second A", kSecondA);
 
-    const LONG before = Restores();
-    const int notices = helper->PutBackNotices();
+    const Restores before = RestoresSoFar();
     ASSERT_TRUE(ResizeFirstMonitor(1024, 768));
     // Windows keeps a window on the smaller monitor within it, and the second
     // monitor's windows go with their monitor, which now starts 256 pixels
     // further left.
     ReplaySystemMove(first, {624, 468, 1024, 768});
     ReplaySystemMove(second, Shifted(kSecondA, 1024 - kSecondMonitor.left));
-    ASSERT_TRUE(RestoredSince(before, notices));
+    ASSERT_TRUE(RestoredSince(before));
 
     ASSERT_TRUE(ResizeFirstMonitor(kFirstMonitor.right, kFirstMonitor.bottom));
     const DWORD restored = GetTickCount();
@@ -336,10 +325,9 @@ TEST_F(DisplayChangeTest, WithTheChoiceOffWindowsStayWhereTheSystemPutThem)
     HWND window = OpenPlaced("Second A", kSecondA);
     sharedBlock->displayWatch.putWindowsBack = 0;
     UndockAndSettle([&] { ReplaySystemMove(window, OntoFirst(kSecondA)); });
-    const LONG before = Restores();
-    const int notices = helper->PutBackNotices();
+    const Restores before = RestoresSoFar();
     ASSERT_TRUE(AttachSecondMonitor());
-    ASSERT_TRUE(RestoredSince(before, notices));
+    ASSERT_TRUE(RestoredSince(before));
     EXPECT_TRUE(StaysAt(window, OntoFirst(kSecondA)));
 }
 
@@ -358,18 +346,16 @@ TEST_F(DisplayChangeTest, WorkAreaSessionAndResumeEventsGiveARestoreEach)
     };
     for (const Event& event : events) {
         SCOPED_TRACE(event.what);
-        const LONG before = Restores();
-        const int notices = helper->PutBackNotices();
+        const Restores before = RestoresSoFar();
         Announce(event.message, event.wParam);
-        EXPECT_TRUE(RestoredSince(before, notices)) << "restores " << Restores() - before << ", notices "
-                                                    << helper->PutBackNotices() - notices;
+        EXPECT_TRUE(RestoredSince(before));
     }
-    const LONG before = Restores();
+    const Restores before = RestoresSoFar();
     Announce(WM_SETTINGCHANGE, SPI_SETDESKWALLPAPER);
     Announce(WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK);
     Announce(WM_POWERBROADCAST, PBT_APMSUSPEND);
     Sleep(kBackWithinMs);
-    EXPECT_EQ(Restores(), before);
+    EXPECT_EQ(RestoresSoFar().called, before.called);
 }
 
 }  // namespace

@@ -20,17 +20,6 @@ struct Case {
     RECT expected;   // the window's normal rectangle, workspace coordinates
 };
 
-RECT Sized(LONG left, LONG top, LONG width = 300, LONG height = 200)
-{
-    return {left, top, left + width, top + height};
-}
-
-std::string Text(const RECT& r)
-{
-    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + ","
-         + std::to_string(r.bottom);
-}
-
 // Workspace coordinates start at the corner of the window's monitor's work
 // area: on the second monitor kSecondTop above the screen's.
 std::vector<Case> Cases()
@@ -39,16 +28,16 @@ std::vector<Case> Cases()
     const LONG firstWorkBottom = kFirstMonitor.bottom - kFirstFoot;
     const LONG secondWorkHeight = kSecondMonitor.bottom - kSecondTop;
     return {
-        {"on the second monitor", Sized(secondLeft + 120, 100), Sized(secondLeft + 120, 100)},
-        {"title bar above the second monitor", Sized(secondLeft + 120, -180), Sized(secondLeft + 120, 0)},
-        {"title bar in the second monitor's strip above its work area", Sized(secondLeft + 220, -25),
-         Sized(secondLeft + 220, 0)},
-        {"title bar in the first monitor's strip below its work area", Sized(300, firstWorkBottom - 9),
-         Sized(300, firstWorkBottom - 200)},
-        {"in the corner that no monitor covers, nearer the second", Sized(secondLeft + 220, 800),
-         Sized(secondLeft + 220, secondWorkHeight - 200)},
-        {"beyond the second monitor's right edge", Sized(kSecondMonitor.right - 20, 300),
-         Sized(kSecondMonitor.right - 300, 300)},
+        {"on the second monitor", SizedAt(secondLeft + 120, 100), SizedAt(secondLeft + 120, 100)},
+        {"title bar above the second monitor", SizedAt(secondLeft + 120, -180), SizedAt(secondLeft + 120, 0)},
+        {"title bar in the second monitor's strip above its work area", SizedAt(secondLeft + 220, -25),
+         SizedAt(secondLeft + 220, 0)},
+        {"title bar in the first monitor's strip below its work area", SizedAt(300, firstWorkBottom - 9),
+         SizedAt(300, firstWorkBottom - 200)},
+        {"in the corner that no monitor covers, nearer the second", SizedAt(secondLeft + 220, 800),
+         SizedAt(secondLeft + 220, secondWorkHeight - 200)},
+        {"beyond the second monitor's right edge", SizedAt(kSecondMonitor.right - 20, 300),
+         SizedAt(kSecondMonitor.right - 300, 300)},
     };
 }
 
@@ -64,14 +53,6 @@ protected:
         RunningLibraryWithHelper::TearDown();
         EXPECT_TRUE(RestoreMonitors());
     }
-
-    testing::AssertionResult EndsAt(HWND window, const RECT& expected)
-    {
-        if (PlacedAt(*process, window, expected))
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "at " << Text(NormalRect(*process, window)) << " where "
-                                           << Text(expected) << " was expected";
-    }
 };
 
 TEST_F(ManyMonitorsTest, EachWindowOpensWithItsTitleBarInAWorkArea)
@@ -81,7 +62,7 @@ TEST_F(ManyMonitorsTest, EachWindowOpensWithItsTitleBarInAWorkArea)
         ClearEntries();
         const int slot = AddEntry(c.what.c_str(), c.placement);
         HWND window = process->CreateWindowTitled(c.what);
-        EXPECT_TRUE(EndsAt(window, c.expected));
+        EXPECT_TRUE(EndsAt(*process, window, c.expected));
         EXPECT_TRUE(SameRect(Entry(slot).position.rcNormalPosition, c.placement)) << "the entry changed";
         process->Destroy(window);
     }
@@ -89,17 +70,17 @@ TEST_F(ManyMonitorsTest, EachWindowOpensWithItsTitleBarInAWorkArea)
 
 TEST_F(ManyMonitorsTest, AWindowWhoseMonitorWasDetachedOpensOnTheNearestAndOnItsOwnOnceItIsBack)
 {
-    const RECT onSecond = Sized(kSecondMonitor.left + 120, 100);
+    const RECT onSecond = SizedAt(kSecondMonitor.left + 120, 100);
     const int slot = AddEntry("Second monitor", onSecond);
     ASSERT_TRUE(DetachSecondMonitor());
     HWND window = process->CreateWindowTitled("Second monitor - while it is away");
     // Its size kept, against the first monitor's right edge.
-    EXPECT_TRUE(EndsAt(window, Sized(kFirstMonitor.right - 300, 100)));
+    EXPECT_TRUE(EndsAt(*process, window, SizedAt(kFirstMonitor.right - 300, 100)));
     EXPECT_TRUE(SameRect(Entry(slot).position.rcNormalPosition, onSecond)) << "the entry changed";
 
     ASSERT_TRUE(AttachSecondMonitor());
     HWND later = process->CreateWindowTitled("Second monitor - once it is back");
-    EXPECT_TRUE(EndsAt(later, onSecond));
+    EXPECT_TRUE(EndsAt(*process, later, onSecond));
     RECT monitor = {}, work = {};
     ASSERT_TRUE(MonitorAt({onSecond.left + 10, onSecond.top + kSecondTop + 10}, monitor, work));
     EXPECT_TRUE(SameRect(monitor, kSecondMonitor));

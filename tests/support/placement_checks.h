@@ -3,7 +3,9 @@
 // window has painted: the hooks of its creation and showing run before).
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
+#include <string>
 
 #include "support/helper_process.h"
 
@@ -11,8 +13,19 @@
 constexpr RECT kHelperPlace = {100, 100, 400, 300};
 
 bool SameRect(const RECT& a, const RECT& b);
+// "left,top,right,bottom", for the messages of failed checks.
+std::string RectText(const RECT& rect);
+// A rectangle of the helper's window size (unless told) at `left`, `top`.
+RECT SizedAt(LONG left, LONG top, LONG width = 300, LONG height = 200);
+
+WINDOWPLACEMENT PlacementOf(HelperProcess& helper, HWND window);
 RECT NormalRect(HelperProcess& helper, HWND window);
+// Sets the window's normal rectangle and show state in its own process, its
+// other positions kept.
+bool SetNormal(HelperProcess& helper, HWND window, const RECT& normal, UINT showCmd);
 // The window's restored rectangle becomes `expected` within a few seconds.
 bool PlacedAt(HelperProcess& helper, HWND window, const RECT& expected);
+// The same, saying where it is instead when it does not get there.
+testing::AssertionResult EndsAt(HelperProcess& helper, HWND window, const RECT& expected);
 // Nothing is expected to happen: once the window has painted, the test looks.
 bool StaysAt(HelperProcess& helper, HWND window, const RECT& expected);
