@@ -238,7 +238,7 @@ UINT NoticeMessage()
     return sharedBlock->displayWatch.noticeMessage;
 }
 
-void StartDisplayWatch()
+void TakeDisplaysAsSettled()
 {
     DisplayWatch& watch = Watch();
     watch.noticeMessage = RegisterWindowMessageA(kNoticeMessageName);

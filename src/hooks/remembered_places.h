@@ -48,4 +48,4 @@ constexpr WPARAM kPlacedNotice  = 2;  // lParam: the slot whose placement anothe
 UINT NoticeMessage();
 
 // InitQuibraDLL: the displays count as settled on the layout in force.
-void StartDisplayWatch();
+void TakeDisplaysAsSettled();

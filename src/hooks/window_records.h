@@ -27,7 +27,7 @@
 #include <stdint.h>
 
 constexpr int kWindowRecords     = 64;
-constexpr int kRememberedLayouts = 4;
+constexpr int kRememberedLayouts = 3;  // at a desk, on its own, and one more
 
 // How its creation placed a window that is not announced yet.
 struct CreationPlace {

@@ -51,7 +51,7 @@ void StartLibrary(HWND hostWindow, const char* loadProfile, const char* saveProf
     // The windows on the screen now were shown before: none is placed when
     // it is shown again.
     MarkShownWindows();
-    StartDisplayWatch();
+    TakeDisplaysAsSettled();
     InstallHooks();
 }
 
