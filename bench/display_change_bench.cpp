@@ -158,7 +158,7 @@ void BenchDisplayChanges()
     const int windowCount = kPrograms * kWindowsEach;
     const std::string subject = "Putting " + std::to_string(windowCount) + " placed windows of "
         + std::to_string(kPrograms) + " programs back when a monitor comes back";
-    if (!RestoreMonitors()) {
+    if (!OnTheSessionsMonitors() || !RestoreMonitors()) {
         AddNote(subject + ": the session's display has not two monitors");
         return;
     }

@@ -56,6 +56,8 @@ class DisplayChangeTest : public HostTest {
 protected:
     void SetUp() override
     {
+        if (!OnTheSessionsMonitors())
+            GTEST_SKIP() << "not on the test session's two monitors";
         ASSERT_TRUE(RestoreMonitors()) << "the session's display has not two monitors";
         HostTest::SetUp();
         int n = 0;
@@ -80,6 +82,8 @@ protected:
     }
     void TearDown() override
     {
+        if (!OnTheSessionsMonitors())
+            return;
         helper.reset();
         host.reset();
         HostTest::TearDown();

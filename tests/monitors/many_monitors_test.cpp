@@ -45,11 +45,15 @@ class ManyMonitorsTest : public RunningLibraryWithHelper {
 protected:
     void SetUp() override
     {
+        if (!OnTheSessionsMonitors())
+            GTEST_SKIP() << "not on the test session's two monitors";
         ASSERT_TRUE(RestoreMonitors()) << "the session's display has not two monitors";
         RunningLibraryWithHelper::SetUp();
     }
     void TearDown() override
     {
+        if (!OnTheSessionsMonitors())
+            return;
         RunningLibraryWithHelper::TearDown();
         EXPECT_TRUE(RestoreMonitors());
     }

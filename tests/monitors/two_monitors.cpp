@@ -35,6 +35,12 @@ bool MonitorIs(POINT point, const RECT& expected)
 
 }  // namespace
 
+bool OnTheSessionsMonitors()
+{
+    char display[64] = "";
+    return GetEnvironmentVariableA("QUIBRA_MONITORS_DISPLAY", display, sizeof(display)) > 0;
+}
+
 bool DetachSecondMonitor()
 {
     return SetMonitor(kSecondDevice, {kSecondMonitor.left, 0, kSecondMonitor.left, 0}) && MonitorCount() == 1;

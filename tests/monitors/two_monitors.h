@@ -17,6 +17,11 @@ constexpr RECT kSecondMonitor = {1280, 0, 2304, 768};
 constexpr LONG kFirstFoot  = 40;
 constexpr LONG kSecondTop  = 30;
 
+// Whether this program runs on the test session's display of two monitors
+// (cmake/wine-monitors-run.sh says so): nowhere else may the tests change
+// the displays.
+bool OnTheSessionsMonitors();
+
 bool DetachSecondMonitor();
 bool AttachSecondMonitor();
 bool ResizeFirstMonitor(LONG width, LONG height);
