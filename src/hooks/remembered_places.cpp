@@ -31,7 +31,7 @@ bool ChangeUnderWay(const RememberedPlaces& places, uint32_t layout)
 {
     const DisplayWatch& watch = Watch();
     return watch.changing != 0 || static_cast<uint32_t>(watch.settledLayout) != layout
-        || places.restoresSeen != watch.restores;
+        || places.restoresSeen != static_cast<uint16_t>(watch.restores);
 }
 
 bool ReadPlacement(HWND window, WINDOWPLACEMENT& placement)
@@ -53,7 +53,8 @@ void Remember(RememberedPlaces& places, uint32_t layout, const WINDOWPLACEMENT& 
         }
     }
     // Each place moves down one, as far as the one that goes.
-    SettledPlace carried = {layout, now.rcNormalPosition, now.showCmd, now.flags};
+    SettledPlace carried = {layout, ToShortRect(now.rcNormalPosition), static_cast<uint8_t>(now.showCmd),
+                            static_cast<uint8_t>(now.flags)};
     for (int i = 0; i <= at; ++i) {
         const SettledPlace next = places.places[i];
         places.places[i] = carried;
@@ -89,10 +90,10 @@ void RememberPlacement(HWND window, int slot)
         record->created = false;
         record->placed = true;
         places = {};
-        places.restoresSeen = Watch().restores;
+        places.restoresSeen = static_cast<uint16_t>(Watch().restores);
     }
     const PlacementEntry& e = Entry(slot);
-    places.normal = e.position.rcNormalPosition;
+    places.normal = ToShortRect(e.position.rcNormalPosition);
     places.hasNormal = (e.flags & NormalPositionSet) != 0;
     Settle(window, places, true);
 }
@@ -103,49 +104,58 @@ bool TitleReachable(HWND window, const RECT& workspace)
     return EqualRect(&reachable, &workspace) != FALSE;
 }
 
+// Where a window goes, in the placement's own terms.
+struct Destination {
+    RECT normal;
+    UINT showCmd;
+    UINT flags;
+};
+
 // Where the window goes on `layout`; false when it stays where it is.
 bool PlaceToGo(HWND window, const RememberedPlaces& places, uint32_t layout, const WINDOWPLACEMENT& now,
-               SettledPlace& place)
+               Destination& to)
 {
     for (const SettledPlace& settled : places.places) {
         if (settled.layout == layout) {
-            place = settled;
+            to = {FromShortRect(settled.normal), settled.showCmd, settled.flags};
             return true;
         }
     }
     const SettledPlace& last = places.places[0];
+    const RECT lastNormal = FromShortRect(last.normal);
     const bool leftAlone = last.layout != kNoLayout && last.showCmd == now.showCmd
-        && EqualRect(&last.normal, &now.rcNormalPosition);
+        && EqualRect(&lastNormal, &now.rcNormalPosition);
     if (leftAlone && TitleReachable(window, now.rcNormalPosition))
         return false;
-    if (!places.hasNormal || !TitleReachable(window, places.normal))
+    const RECT placement = FromShortRect(places.normal);
+    if (!places.hasNormal || !TitleReachable(window, placement))
         return false;
-    place = {layout, places.normal, now.showCmd, now.flags};
+    to = {placement, now.showCmd, now.flags};
     return true;
 }
 
-// Moves the window to `place` without activating it. A maximised window is
+// Moves the window to `to` without activating it. A maximised window is
 // first restored at its normal rectangle, so that it is maximised again on
 // that rectangle's monitor; a hidden one only gets its normal rectangle.
-void GoTo(HWND window, RememberedPlaces& places, const WINDOWPLACEMENT& now, const SettledPlace& place)
+void GoTo(HWND window, RememberedPlaces& places, const WINDOWPLACEMENT& now, const Destination& to)
 {
-    if (now.showCmd == place.showCmd && EqualRect(&now.rcNormalPosition, &place.normal))
+    if (now.showCmd == to.showCmd && EqualRect(&now.rcNormalPosition, &to.normal))
         return;
     WINDOWPLACEMENT wanted = now;
-    wanted.rcNormalPosition = place.normal;
-    wanted.flags = place.flags & WPF_RESTORETOMAXIMIZED;
+    wanted.rcNormalPosition = to.normal;
+    wanted.flags = to.flags & WPF_RESTORETOMAXIMIZED;
     const HWND foreground = GetForegroundWindow();
     places.puttingBack = true;
     if (!IsWindowVisible(window)) {
         wanted.showCmd = SW_HIDE;
         SetWindowPlacement(window, &wanted);
-    } else if (place.showCmd == SW_SHOWMINIMIZED) {
+    } else if (to.showCmd == SW_SHOWMINIMIZED) {
         wanted.showCmd = SW_SHOWMINNOACTIVE;
         SetWindowPlacement(window, &wanted);
     } else {
         wanted.showCmd = SW_SHOWNOACTIVATE;
         SetWindowPlacement(window, &wanted);
-        if (place.showCmd == SW_SHOWMAXIMIZED) {
+        if (to.showCmd == SW_SHOWMAXIMIZED) {
             wanted.showCmd = SW_SHOWMAXIMIZED;
             SetWindowPlacement(window, &wanted);
         }
@@ -160,7 +170,7 @@ void GoTo(HWND window, RememberedPlaces& places, const WINDOWPLACEMENT& now, con
 void PutBack(HWND window)
 {
     RememberedPlaces* places = PlacesOf(window);
-    const LONG restores = Watch().restores;
+    const uint16_t restores = static_cast<uint16_t>(Watch().restores);
     if (places == nullptr || places->restoresSeen == restores)
         return;
     places->restoresSeen = restores;
@@ -174,9 +184,9 @@ void PutBack(HWND window)
     WINDOWPLACEMENT now;
     if (!ReadPlacement(window, now))
         return;
-    SettledPlace place;
-    if (!kept && Watch().putWindowsBack != 0 && PlaceToGo(window, *places, layout, now, place)) {
-        GoTo(window, *places, now, place);
+    Destination to;
+    if (!kept && Watch().putWindowsBack != 0 && PlaceToGo(window, *places, layout, now, to)) {
+        GoTo(window, *places, now, to);
         if (!ReadPlacement(window, now))
             return;
     }

@@ -1,20 +1,28 @@
 #include "window_records.h"
 
 #include "../shared/fixed_texts.h"
+#include "../shared/shared_block.h"
 
 namespace {
 
-HWND volatile windows[kWindowRecords];  // by place; null: free
+// The windows by place, as handle words (shared_block.h); 0: free.
+volatile LONG windows[kWindowRecords];
 WindowRecord records[kWindowRecords];
 volatile LONG inUse = 0;
 ATOM markAtom = 0;  // 0 until first needed
+
+LONG WordOf(HWND window)
+{
+    return static_cast<LONG>(HandleWord(window));
+}
 
 int FindPlace(HWND window)
 {
     if (inUse == 0)
         return -1;
+    const LONG word = WordOf(window);
     for (int place = 0; place < kWindowRecords; ++place) {
-        if (windows[place] == window)
+        if (windows[place] == word)
             return place;
     }
     return -1;
@@ -22,15 +30,15 @@ int FindPlace(HWND window)
 
 void ReleasePlace(int place)
 {
-    if (InterlockedExchangePointer(reinterpret_cast<PVOID volatile*>(&windows[place]), nullptr) != nullptr)
+    if (InterlockedExchange(&windows[place], 0) != 0)
         InterlockedDecrement(&inUse);
 }
 
 int TryClaim(HWND window)
 {
+    const LONG word = WordOf(window);
     for (int place = 0; place < kWindowRecords; ++place) {
-        if (InterlockedCompareExchangePointer(reinterpret_cast<PVOID volatile*>(&windows[place]), window,
-                                              nullptr) == nullptr) {
+        if (InterlockedCompareExchange(&windows[place], word, 0) == 0) {
             InterlockedIncrement(&inUse);
             return place;
         }
@@ -44,11 +52,16 @@ int ClaimPlace(HWND window)
     if (place >= 0)
         return place;
     for (int stale = 0; stale < kWindowRecords; ++stale) {
-        HWND held = windows[stale];
-        if (held != nullptr && !IsWindow(held))
+        const LONG held = windows[stale];
+        if (held != 0 && !IsWindow(WindowFromWord(static_cast<uint32_t>(held))))
             ReleasePlace(stale);
     }
     return TryClaim(window);
+}
+
+int16_t Short(LONG value)
+{
+    return static_cast<int16_t>(value < -32768 ? -32768 : value > 32767 ? 32767 : value);
 }
 
 WindowRecord* RecordAt(int place)
@@ -57,6 +70,16 @@ WindowRecord* RecordAt(int place)
 }
 
 }  // namespace
+
+ShortRect ToShortRect(const RECT& rect)
+{
+    return {Short(rect.left), Short(rect.top), Short(rect.right), Short(rect.bottom)};
+}
+
+RECT FromShortRect(const ShortRect& rect)
+{
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
 
 WindowRecord* FindWindowRecord(HWND window)
 {

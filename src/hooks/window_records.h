@@ -4,8 +4,10 @@
 // it has a placement, where it last settled on each display layout
 // (remembered_places.h). Nothing else keeps anything about a window.
 //
-// The records live in a fixed table of kWindowRecords per process; nothing
-// is allocated. A window's record is claimed when there is first something
+// The records live in a fixed table of kWindowRecords per process, kept
+// small (the places in 16-bit coordinates, which every window position fits
+// in) so that the table stays within two pages; nothing is allocated. A
+// window's record is claimed when there is first something
 // to keep and released when the window is destroyed, or found gone when its
 // place is needed, so it never outlives its window. When the table is full
 // a window gets no record: it is not marked (so it is placed at every
@@ -26,8 +28,15 @@
 #include <windows.h>
 #include <stdint.h>
 
-constexpr int kWindowRecords     = 64;
+constexpr int kWindowRecords     = 120;
 constexpr int kRememberedLayouts = 3;  // at a desk, on its own, and one more
+
+// A rectangle in the 16-bit range that window positions keep to.
+struct ShortRect {
+    int16_t left, top, right, bottom;
+};
+ShortRect ToShortRect(const RECT& rect);
+RECT FromShortRect(const ShortRect& rect);
 
 // How its creation placed a window that is not announced yet.
 struct CreationPlace {
@@ -38,24 +47,27 @@ struct CreationPlace {
 };
 
 // Where a window last settled on one display layout, as GetWindowPlacement
-// gives it: physical pixels, workspace coordinates.
+// gives it: physical pixels, workspace coordinates. Packed: three of them
+// are most of a record.
+#pragma pack(push, 2)
 struct SettledPlace {
-    uint32_t layout;  // kNoLayout: none
-    RECT     normal;
-    UINT     showCmd;
-    UINT     flags;
+    uint32_t  layout;   // kNoLayout: none
+    ShortRect normal;
+    uint8_t   showCmd;
+    uint8_t   flags;    // WPF_RESTORETOMAXIMIZED
 };
+#pragma pack(pop)
 
-// A window with a placement: the placement's rectangle, and where the
-// window settled since on each of the last few layouts.
+// A window with a placement: where it settled since on each of the last few
+// layouts, and the placement's rectangle.
 struct RememberedPlaces {
-    RECT normal;           // the placement's normal rectangle, workspace coordinates
-    bool hasNormal;        // the placement has its normal position set
-    bool inSizeMove;       // the person is moving or sizing it
-    bool keptByPerson;     // the person moved it while the displays changed
-    bool puttingBack;      // the library is moving it
-    LONG restoresSeen;     // the restores of the displays it has taken part in
     SettledPlace places[kRememberedLayouts];  // the most recent first
+    ShortRect normal;       // the placement's normal rectangle, workspace coordinates
+    uint16_t  restoresSeen; // the restores of the displays it has taken part in, counted on
+    bool hasNormal;         // the placement has its normal position set
+    bool inSizeMove;        // the person is moving or sizing it
+    bool keptByPerson;      // the person moved it while the displays changed
+    bool puttingBack;       // the library is moving it
 };
 
 struct WindowRecord {
@@ -67,6 +79,7 @@ struct WindowRecord {
         RememberedPlaces remembered;
     };
 };
+static_assert(sizeof(WindowRecord) <= 60, "two pages hold the table");
 
 // `window`'s record, or null.
 WindowRecord* FindWindowRecord(HWND window);
