@@ -16,10 +16,13 @@
 namespace {
 
 // The block begun anew: all zero but, with `keepHideAll`, the hide-all
-// record (Active, and the hidden windows with their count); the two
-// profiles named, and the settings loaded from the first into an empty list.
+// record (Active, and the hidden windows with their count), and the count
+// of restores of the displays, which the window records of programs that
+// kept the library loaded are in step with; the two profiles named, and
+// the settings loaded from the first into an empty list.
 void StartBlock(const char* loadProfile, const char* saveProfile, bool keepHideAll)
 {
+    const LONG restores = sharedBlock->displayWatch.restores;
     BYTE* const block = reinterpret_cast<BYTE*>(sharedBlock);
     if (keepHideAll) {
         ZeroMemory(block, offsetof(SharedBlock, Active));
@@ -30,6 +33,7 @@ void StartBlock(const char* loadProfile, const char* saveProfile, bool keepHideA
         ZeroMemory(block, kSharedBlockSize);
     }
     ClearEntries();
+    sharedBlock->displayWatch.restores = restores;
     // A profile saved before the option existed has it on.
     sharedBlock->displayWatch.putWindowsBack = 1;
     lstrcpynA(sharedBlock->loadProfile, loadProfile != nullptr ? loadProfile : "", kTextCount);

@@ -163,8 +163,12 @@ TEST_F(LifecycleTest, PuttingWindowsBackIsOnUnlessTheProfileTurnedItOff)
         EXPECT_EQ(*reinterpret_cast<LONG*>(data.data()), c.expected);
     }
     DeleteProfile(kOther);
+    // The windows of programs that kept the library loaded count the
+    // restores they have taken part in: a new start goes on counting.
+    sharedBlock->displayWatch.restores = 7;
     Library().InitQuibraDLL(HostWindow(), "", kOther);
     EXPECT_EQ(sharedBlock->displayWatch.putWindowsBack, 1) << "a new profile";
+    EXPECT_EQ(sharedBlock->displayWatch.restores, 7);
     Library().CloseQuibraDLL();
 }
 
