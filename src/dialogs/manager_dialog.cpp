@@ -11,6 +11,8 @@
 #include "../commands/command_frame.h"
 #include "../commands/quibra_exports.h"
 #include "../placements/placement_list.h"
+#include "../placements/placement_tests.h"
+#include "../placements/window_matching.h"
 #include "../placements/window_placement.h"
 #include "../resources/resource.h"
 #include "../shared/shared_block.h"
@@ -96,16 +98,16 @@ bool Confirm(HWND dialog, const char* text, const char* caption)
 }
 
 struct RowFill {
-    HWND        list;
-    const char* ownerTitle;
-    int         selected;
+    HWND list;
+    int  matched;   // the slot of the entry to select
+    int  selected;  // its row, once added
 };
 
 bool AddRowVisit(int slot, void* context)
 {
     RowFill& fill = *static_cast<RowFill*>(context);
     const int row = InsertRow(fill.list, -1, slot);
-    if (fill.selected == LB_ERR && ContainsName(fill.ownerTitle, Entry(slot).name, kTextBuffer)) {
+    if (slot == fill.matched) {
         SendMessageA(fill.list, LB_SETCURSEL, row, 0);
         fill.selected = row;
     }
@@ -117,10 +119,11 @@ INT_PTR OnInitManager(HWND dialog)
     CenterDialog(dialog, GetDesktopWindow());
     char ownerTitle[kTextBuffer];
     ownerTitle[0] = '\0';
-    if (HWND owner = Owner(dialog))
+    HWND owner = Owner(dialog);
+    if (owner != nullptr)
         GetWindowTextA(owner, ownerTitle, kTextCount);
-    // The first entry, in list order, whose name is in the owner's title.
-    RowFill fill = {List(dialog), ownerTitle, LB_ERR};
+    // The first entry, in list order, that the owner matches.
+    RowFill fill = {List(dialog), FindEntryForWindow(owner, ownerTitle), LB_ERR};
     FindEntry(AddRowVisit, &fill);
     if (fill.selected == LB_ERR && sharedBlock->head != kNoSlot)
         SendMessageA(fill.list, LB_SETCURSEL, 0, 0);
@@ -214,6 +217,7 @@ INT_PTR OnAdd(HWND dialog)
         entry.position.ptMaxPosition = {-1, -1};
         entry.flags &= ~(NormalPositionSet | MinPositionSet | MaxPositionSet);
         entry.shortcutKey = 0;
+        ClearEntryTests(slot);
     } else {
         const int captured = CapturePlacement(reinterpret_cast<HWND>(choice), slot);
         if (captured == 0) {

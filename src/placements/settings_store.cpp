@@ -71,36 +71,22 @@ bool WriteValue(HKEY key, const char* name, DWORD type, const void* data, DWORD 
     return RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size) == ERROR_SUCCESS;
 }
 
-// The calls for the tests' values: the program is kept in Unicode, as paths
-// are. Looked up once for each load or save, where the library imports no
-// more than it must; a missing one leaves its value unread or unwritten.
-struct TestValueCalls {
-    LONG(WINAPI* queryWide)(HKEY, LPCWSTR, LPDWORD, LPDWORD, LPBYTE, LPDWORD);
-    LONG(WINAPI* setWide)(HKEY, LPCWSTR, DWORD, DWORD, const BYTE*, DWORD);
-    LONG(WINAPI* removeWide)(HKEY, LPCWSTR);
-    LONG(WINAPI* remove)(HKEY, LPCSTR);
-};
-
-TestValueCalls LookUpTestValueCalls()
-{
-    constexpr char kRegistry[] = "advapi32.dll";
-    TestValueCalls calls;
-    calls.queryWide = LoadedFunction<decltype(calls.queryWide)>(kRegistry, "RegQueryValueExW");
-    calls.setWide = LoadedFunction<decltype(calls.setWide)>(kRegistry, "RegSetValueExW");
-    calls.removeWide = LoadedFunction<decltype(calls.removeWide)>(kRegistry, "RegDeleteValueW");
-    calls.remove = LoadedFunction<decltype(calls.remove)>(kRegistry, "RegDeleteValueA");
-    return calls;
-}
+// The program is kept in Unicode, as paths are, through calls looked up
+// where they are needed: the library imports no more than it must.
+using WideQuery = LONG(WINAPI*)(HKEY, LPCWSTR, LPDWORD, LPDWORD, LPBYTE, LPDWORD);
+using WideSet   = LONG(WINAPI*)(HKEY, LPCWSTR, DWORD, DWORD, const BYTE*, DWORD);
+constexpr char kRegistryModule[] = "advapi32.dll";
 
 // The entry's tests, where its subkey has them (no older profile does).
-void LoadTests(HKEY key, int slot, const TestValueCalls& calls)
+void LoadTests(HKEY key, int slot)
 {
     PlacementTests tests;
     tests.program[0] = L'\0';
     tests.windowClass[0] = '\0';
     DWORD size = sizeof(tests.program);
-    if (calls.queryWide == nullptr
-        || calls.queryWide(key, kProgramValue, nullptr, nullptr, reinterpret_cast<BYTE*>(tests.program), &size)
+    const auto query = LoadedFunction<WideQuery>(kRegistryModule, "RegQueryValueExW");
+    if (query == nullptr
+        || query(key, kProgramWideValue, nullptr, nullptr, reinterpret_cast<BYTE*>(tests.program), &size)
                != ERROR_SUCCESS)
         tests.program[0] = L'\0';
     tests.program[kProgramBuffer - 1] = L'\0';
@@ -111,23 +97,22 @@ void LoadTests(HKEY key, int slot, const TestValueCalls& calls)
 
 // Writes the entry's tests, and removes the values of those it lacks, which
 // an entry saved in this subkey before may have left.
-bool SaveTests(HKEY key, int slot, const TestValueCalls& calls)
+bool SaveTests(HKEY key, int slot)
 {
     PlacementTests tests;
     ReadEntryTests(slot, tests);
-    bool saved = true;
-    if (tests.program[0] != L'\0')
-        saved = calls.setWide != nullptr
-            && calls.setWide(key, kProgramValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(tests.program),
-                             (lstrlenW(tests.program) + 1) * sizeof(wchar_t)) == ERROR_SUCCESS;
-    else if (calls.removeWide != nullptr)
-        calls.removeWide(key, kProgramValue);
-    if (tests.windowClass[0] != '\0')
-        saved = saved
-            && WriteValue(key, kWindowClassValue, REG_SZ, tests.windowClass, lstrlenA(tests.windowClass) + 1);
-    else if (calls.remove != nullptr)
-        calls.remove(key, kWindowClassValue);
-    return saved;
+    const auto set = LoadedFunction<WideSet>(kRegistryModule, "RegSetValueExW");
+    if (tests.program[0] == L'\0')
+        RegDeleteValueA(key, kProgramValue);
+    else if (set == nullptr
+             || set(key, kProgramWideValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(tests.program),
+                    (lstrlenW(tests.program) + 1) * sizeof(wchar_t)) != ERROR_SUCCESS)
+        return false;
+    if (tests.windowClass[0] == '\0') {
+        RegDeleteValueA(key, kWindowClassValue);
+        return true;
+    }
+    return WriteValue(key, kWindowClassValue, REG_SZ, tests.windowClass, lstrlenA(tests.windowClass) + 1);
 }
 
 void LoadOptions(HKEY general)
@@ -151,7 +136,6 @@ void LoadEntry(HKEY key, PlacementEntry& e)
 
 void LoadEntries(HKEY placements)
 {
-    const TestValueCalls calls = LookUpTestValueCalls();
     ClearEntries();
     // The numbering ends at the first missing subkey, and the list at its
     // last slot.
@@ -162,7 +146,7 @@ void LoadEntries(HKEY placements)
         if (key == nullptr)
             break;
         LoadEntry(key, Entry(sharedBlock->slotCount));
-        LoadTests(key, sharedBlock->slotCount, calls);
+        LoadTests(key, sharedBlock->slotCount);
         AppendEntry();
         RegCloseKey(key);
     }
@@ -190,10 +174,9 @@ bool SaveEntry(HKEY key, const PlacementEntry& e)
 }
 
 struct SaveWalk {
-    HKEY           placements;
-    int            written;  // entries written completely
-    bool           failed;
-    TestValueCalls calls;
+    HKEY placements;
+    int  written;  // entries written completely
+    bool failed;
 };
 
 bool SaveNextEntry(int slot, void* context)
@@ -206,7 +189,7 @@ bool SaveNextEntry(int slot, void* context)
         walk.failed = true;
         return true;
     }
-    walk.failed = !SaveEntry(key, Entry(slot)) || !SaveTests(key, slot, walk.calls);
+    walk.failed = !SaveEntry(key, Entry(slot)) || !SaveTests(key, slot);
     RegCloseKey(key);
     if (!walk.failed)
         ++walk.written;
@@ -308,7 +291,7 @@ void SaveSettings()
     HKEY placements = CreateKey(HKEY_CURRENT_USER, path);
     if (placements == nullptr)
         return;
-    SaveWalk walk = {placements, 0, false, LookUpTestValueCalls()};
+    SaveWalk walk = {placements, 0, false};
     FindEntry(SaveNextEntry, &walk);
     DeleteLeftovers(placements, walk.written);
     RegCloseKey(placements);

@@ -10,11 +10,10 @@ namespace {
 constexpr wchar_t kFrameHostFile[] = L"ApplicationFrameHost.exe";
 constexpr char    kAppWindowClass[] = "Windows.UI.Core.CoreWindow";
 
-// Looked up where they are needed, none of them on a hook's common path:
-// Windows before Vista lacks the process path, and the library imports no
-// more than it must.
+// Looked up where they are needed, none of them on a hook's common path: the
+// library imports no more than it must. Windows before Vista lacks the
+// process path: a program test holds for no window there.
 using UpperCaseFunction   = int(WINAPI*)(LCID, DWORD, LPCWSTR, int, LPWSTR, int);
-using ModulePathFunction  = DWORD(WINAPI*)(HMODULE, LPWSTR, DWORD);
 using ProcessPathFunction = BOOL(WINAPI*)(HANDLE, DWORD, LPWSTR, PDWORD);
 
 // This process's program, read once. Threads that race to read it write
@@ -25,21 +24,13 @@ volatile LONG ownProgramRead = 0;
 
 bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
-// In the invariant upper case that Windows compares file names in; in the
-// ASCII letters alone where the system cannot map them.
+// In the invariant upper case that Windows compares file names in.
 void UpperCase(wchar_t (&text)[kProgramBuffer])
 {
     wchar_t upper[kProgramBuffer];
     const auto map = LoadedFunction<UpperCaseFunction>("kernel32.dll", "LCMapStringW");
-    if (map != nullptr && map(LOCALE_INVARIANT, LCMAP_UPPERCASE, text, -1, upper, kProgramBuffer) > 0) {
-        CopyMemory(text, upper, sizeof(upper));
-        text[kProgramBuffer - 1] = L'\0';
-        return;
-    }
-    for (wchar_t* at = text; *at != L'\0'; ++at) {
-        if (*at >= L'a' && *at <= L'z')
-            *at = static_cast<wchar_t>(*at - L'a' + L'A');
-    }
+    if (map != nullptr && map(LOCALE_INVARIANT, LCMAP_UPPERCASE, text, -1, upper, kProgramBuffer) > 0)
+        CopyWideText(text, upper, kProgramBuffer);
 }
 
 uint16_t DigestOf(const wchar_t* upperName)
@@ -61,23 +52,17 @@ DWORD ProcessOf(HWND window)
 bool ReadProcessPath(DWORD processId, wchar_t (&path)[kProgramBuffer])
 {
     DWORD length = 0;
-    if (processId == GetCurrentProcessId()) {
-        if (const auto modulePath = LoadedFunction<ModulePathFunction>("kernel32.dll", "GetModuleFileNameW"))
-            length = modulePath(nullptr, path, kProgramBuffer);
-    } else if (const auto processPath =
-                   LoadedFunction<ProcessPathFunction>("kernel32.dll", "QueryFullProcessImageNameW")) {
-        if (HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId)) {
-            length = kProgramBuffer;
-            if (!processPath(process, 0, path, &length))
-                length = 0;
-            CloseHandle(process);
-        }
+    const auto processPath = LoadedFunction<ProcessPathFunction>("kernel32.dll", "QueryFullProcessImageNameW");
+    HANDLE process = processPath != nullptr ? OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId)
+                                            : nullptr;
+    if (process != nullptr) {
+        length = kProgramBuffer;
+        if (!processPath(process, 0, path, &length))
+            length = 0;
+        CloseHandle(process);
     }
-    // A path cut to the buffer names no file.
-    if (length >= static_cast<DWORD>(kProgramBuffer))
-        length = 0;
-    path[length] = L'\0';
-    return length > 0;
+    path[length < static_cast<DWORD>(kProgramBuffer) ? length : 0] = L'\0';
+    return path[0] != L'\0';
 }
 
 bool IsFrameHost(const ProgramForm& program)

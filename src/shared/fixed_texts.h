@@ -24,9 +24,11 @@ constexpr char kNameValue[]          = "Name";
 constexpr char kPositionValue[]      = "Position";
 constexpr char kFlagsValue[]         = "Flags";
 constexpr char kShortcutKeyValue[]   = "Shortcut Key";
-// Beside the four above only in entries that have these tests.
-constexpr wchar_t kProgramValue[]    = L"Program";
-constexpr char kWindowClassValue[]   = "Window Class";
+// Beside the four above only in entries that have these tests. The
+// program is written in Unicode, under the same name.
+constexpr char kProgramValue[]         = "Program";
+constexpr wchar_t kProgramWideValue[]  = L"Program";
+constexpr char kWindowClassValue[]     = "Window Class";
 constexpr char kHideMenuText[]        = "&Hide";
 
 // The window property that marks a window the library has seen shown: the
