@@ -19,21 +19,6 @@ LONG FrameAdjusted(LONG value, int frameMetric)
     return value == -1 ? -GetSystemMetrics(frameMetric) : value;
 }
 
-// Where workspace coordinates start, relative to the monitor's own origin.
-POINT WorkspaceOrigin(DWORD exStyle, const MONITORINFO& monitor)
-{
-    if (exStyle & WS_EX_TOOLWINDOW)
-        return {0, 0};
-    return {monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top};
-}
-
-RECT Shifted(const RECT& rect, POINT by, int sign)
-{
-    const LONG x = sign * by.x;
-    const LONG y = sign * by.y;
-    return {rect.left + x, rect.top + y, rect.right + x, rect.bottom + y};
-}
-
 bool SamePoint(POINT a, POINT b)
 {
     return a.x == b.x && a.y == b.y;
@@ -59,14 +44,6 @@ void CaptureTests(HWND window, int slot)
     tests.windowClass[0] = '\0';
     GetClassNameA(window, tests.windowClass, kClassBuffer - 1);
     WriteEntryTests(slot, tests);
-}
-
-MONITORINFO MonitorOf(const RECT& rect)
-{
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoA(MonitorFromRect(&rect, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    return monitor;
 }
 
 }  // namespace
@@ -132,24 +109,4 @@ int ApplyPlacement(HWND window, int slot)
     if (IsWindowVisible(window) && SamePlacement(now, p))
         return 1;
     return SetWindowPlacement(window, &p);
-}
-
-RECT WorkspaceToScreen(const RECT& workspace, DWORD exStyle, const MONITORINFO& monitor)
-{
-    return Shifted(workspace, WorkspaceOrigin(exStyle, monitor), 1);
-}
-
-RECT ScreenToWorkspace(const RECT& screen, DWORD exStyle, const MONITORINFO& monitor)
-{
-    return Shifted(screen, WorkspaceOrigin(exStyle, monitor), -1);
-}
-
-RECT WorkspaceToScreen(const RECT& workspace, DWORD exStyle)
-{
-    return WorkspaceToScreen(workspace, exStyle, MonitorOf(workspace));
-}
-
-RECT ScreenToWorkspace(const RECT& screen, DWORD exStyle)
-{
-    return ScreenToWorkspace(screen, exStyle, MonitorOf(screen));
 }
