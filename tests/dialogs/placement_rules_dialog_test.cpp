@@ -136,6 +136,27 @@ TEST_F(PlacementRulesDialogTest, TheAddDialogsCaptureFillsInTheWindowsProgramAnd
         Shoot(edit, "add-placement-program");
         Click(edit, IDOK);
         ASSERT_TRUE(WaitUntilClosed(edit));
+
+        // A new blank entry, in the slot a cancelled capture filled before, starts without tests.
+        Click(manager, IDC_ADD_PLACEMENT);
+        add = WaitForAddDialog();
+        ASSERT_NE(add, nullptr);
+        Click(add, IDOK);
+        edit = WaitForEditDialog(kAddPlacementCaption);
+        ASSERT_NE(edit, nullptr);
+        Click(edit, IDCANCEL);
+        ASSERT_TRUE(WaitUntilClosed(edit));
+        Click(manager, IDC_ADD_PLACEMENT);
+        add = WaitForAddDialog();
+        ASSERT_NE(add, nullptr);
+        CheckRadioButton(add, IDC_ADD_NEW, IDC_ADD_CAPTURE, IDC_ADD_NEW);
+        Click(add, IDOK);
+        edit = WaitForEditDialog(kAddPlacementCaption);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(ControlText(edit, IDC_EDIT_PROGRAM), "");
+        EXPECT_EQ(ControlText(edit, IDC_EDIT_CLASS), "");
+        Click(edit, IDCANCEL);
+        ASSERT_TRUE(WaitUntilClosed(edit));
     });
     ASSERT_EQ(ListedSlots().size(), 1u);
     const int slot = ListedSlots()[0];
