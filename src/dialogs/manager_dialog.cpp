@@ -13,6 +13,7 @@
 #include "../placements/placement_list.h"
 #include "../placements/placement_tests.h"
 #include "../placements/window_matching.h"
+#include "../placements/window_program.h"
 #include "../placements/window_placement.h"
 #include "../resources/resource.h"
 #include "../shared/shared_block.h"
@@ -45,12 +46,26 @@ void EnableButton(HWND dialog, int id, bool enable)
     EnableWindow(GetDlgItem(dialog, id), enable);
 }
 
+// The row of an entry without a name, which places every window its tests
+// hold for: what it tests, in brackets (a program by its file name, where
+// the code page holds that).
+void RowOfTests(int slot, char (&row)[kTextBuffer])
+{
+    PlacementTests tests;
+    ReadEntryTests(slot, tests);
+    char program[kTextBuffer];
+    const bool named = ToAnsiText(FileNameOf(tests.program), program) && program[0] != '\0';
+    wsprintfA(row, "[%.500s]", named ? program : tests.windowClass);
+}
+
 // Puts the entry's name in row `row` (-1: after the last) with the entry's
 // slot as item data; returns the row.
 int InsertRow(HWND list, int row, int slot)
 {
     char name[kTextBuffer];
     lstrcpynA(name, Entry(slot).name, kTextBuffer);
+    if (name[0] == '\0' && Entry(slot).tests != 0)
+        RowOfTests(slot, name);
     const int at = static_cast<int>(SendMessageA(list, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(name)));
     SendMessageA(list, LB_SETITEMDATA, at, slot);
     return at;

@@ -3,7 +3,8 @@
 // name left empty beside a test, texts the code page cannot hold refused
 // with a message), the Add dialog's capture that fills them in from the
 // chosen window, and the manager opened over a window selecting the entry
-// that window matches by its program.
+// that window matches by its program, and showing an entry without a name
+// by what it tests.
 #include "placement_dialog_fixture.h"
 
 #include "dialogs/placement_texts.h"
@@ -174,6 +175,9 @@ TEST_F(PlacementRulesDialogTest, TheManagerSelectsTheFirstEntryItsWindowMatchesB
     OpenOwner("Inbox - Mail");
     RunManager([&](HWND manager) {
         EXPECT_EQ(SelectedRow(manager), RowOf(byProgram));
+        // An entry without a name shows what it tests.
+        EXPECT_EQ(ListItems(manager, IDC_PLACEMENT_LIST),
+                  (std::vector<std::string>{"Mail", std::string("[") + helper::kHelperFile + "]", "Inbox"}));
         Click(manager, IDCANCEL);
     });
 }
