@@ -9,7 +9,6 @@
 #include "placements/placement_tests.h"
 #include "placements/window_placement.h"
 #include "support/dialog_driver.h"
-#include "support/placement_checks.h"
 
 namespace {
 
@@ -41,30 +40,7 @@ int AddRule(const char* name, const std::wstring& program, const char* windowCla
     return slot;
 }
 
-// A restored rectangle on the screen: from the top-left corner of its
-// monitor's work area.
-RECT OnScreen(const RECT& workspace)
-{
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoA(MonitorFromRect(&workspace, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    RECT screen = workspace;
-    OffsetRect(&screen, monitor.rcWork.left, monitor.rcWork.top);
-    return screen;
-}
-
-class ProgramRulesTest : public RunningLibrary {
-protected:
-    static void SetUpTestSuite() { process = new HelperProcess; }
-    static void TearDownTestSuite() { delete process; }
-
-    static bool PlacedAt(HWND window, const RECT& expected) { return ::PlacedAt(*process, window, expected); }
-    static bool StaysAt(HWND window) { return ::StaysAt(*process, window, kHelperPlace); }
-
-    static HelperProcess* process;
-};
-
-HelperProcess* ProgramRulesTest::process = nullptr;
+using ProgramRulesTest = RunningLibraryWithSuiteHelper;
 
 TEST_F(ProgramRulesTest, APlacementNamingOnlyAProgramPlacesEveryWindowOfIt)
 {
