@@ -64,22 +64,23 @@ using PlacementRulesDialogTest = PlacementDialogTest;
 TEST_F(PlacementRulesDialogTest, TheEditDialogShowsTheTestsAndStoresWhatIsTyped)
 {
     const int slot = AddEntry("Inbox - Mail", 0, NormalPositionSet);
+    Entry(slot).position.rcNormalPosition = {120, 80, 1320, 900};
     SetTests(slot, Wide(kUnicodePath), "MailFrame");
     RunEditor(slot, [&](HWND, HWND edit) {
         EXPECT_EQ(WideText(edit, IDC_EDIT_PROGRAM), Wide(kUnicodePath));
         EXPECT_TRUE(FontHolds(GetDlgItem(edit, IDC_EDIT_PROGRAM), Wide(kCyrillicLetters)));
         EXPECT_EQ(ControlText(edit, IDC_EDIT_CLASS), "MailFrame");
         Shoot(edit, "edit-placement-program");
-        // Every window of the browser, whatever page it shows: no name, no
-        // class, the program as pasted from Explorer, in quotes.
+        // Every window of the browser, whatever page it shows: no name.
         Type(edit, IDC_EDIT_NAME, "");
-        Type(edit, IDC_EDIT_PROGRAM, " \"C:\\Program Files\\Mozilla Firefox\\firefox.exe\" ");
+        Type(edit, IDC_EDIT_PROGRAM, "firefox.exe");
         Type(edit, IDC_EDIT_CLASS, "");
+        Shoot(edit, "edit-placement-browser");
         Click(edit, IDOK);
         ASSERT_TRUE(WaitUntilClosed(edit));
     });
     EXPECT_STREQ(Entry(slot).name, "");
-    EXPECT_STREQ(TestsOf(slot).program, L"C:\\Program Files\\Mozilla Firefox\\firefox.exe");
+    EXPECT_STREQ(TestsOf(slot).program, L"firefox.exe");
     EXPECT_STREQ(TestsOf(slot).windowClass, "");
     EXPECT_EQ(Entry(slot).tests, ProgramTestSet);
 }
@@ -109,9 +110,10 @@ TEST_F(PlacementRulesDialogTest, AnEmptyNameNeedsATestAndTextsTheCodePageCannotH
         EXPECT_EQ(AnswerBox(kManagerCaption, IDOK), expected);
         EXPECT_EQ(FocusedId(edit), IDC_EDIT_CLASS);
 
-        // A program in any script is kept as it is.
+        // A program in any script is kept as it is, but for the spaces and
+        // quotes around a path pasted from Explorer.
         Type(edit, IDC_EDIT_CLASS, "");
-        TypeWide(edit, IDC_EDIT_PROGRAM, kUnicodePath);
+        TypeWide(edit, IDC_EDIT_PROGRAM, std::string(" \"") + kUnicodePath + "\" ");
         Click(edit, IDOK);
         ASSERT_TRUE(WaitUntilClosed(edit));
     });
