@@ -12,6 +12,7 @@
 
 #include "base/host_texts.h"
 #include "binding/library_binding.h"
+#include "exchange/command_line_report.h"
 #include "exchange/file_command.h"
 #include "startup/profile_choice.h"
 #include "startup/single_instance.h"
@@ -26,12 +27,12 @@ void TellByMessageBox(const char* message)
 }
 
 // The profile the arguments and the last used one choose.
-ProfileChoice ChosenProfile()
+ProfileChoice ChosenProfile(TellUser tell)
 {
     char lastUsed[kTextBuffer];
     ReadLastUsedProfile(lastUsed);
     ProfileChoice profile;
-    ChooseProfile(__argc - 1, __argv + 1, lastUsed, profile, TellByMessageBox);
+    ChooseProfile(__argc - 1, __argv + 1, lastUsed, profile, tell);
     return profile;
 }
 
@@ -86,8 +87,10 @@ int RunMessageLoop(HWND window)
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
     const FileCommand fileCommand = FileCommandOfArguments();
-    if (fileCommand.kind != FileCommandKind::None)
-        return RunFileCommand(fileCommand, ChosenProfile());
+    if (fileCommand.kind != FileCommandKind::None) {
+        OpenCommandLineReport(fileCommand.quiet);
+        return RunFileCommand(fileCommand, ChosenProfile(ReportWarning));
+    }
 
     // A second start shows the running Quibra's window, unless it asks for
     // the notification area, where that one already is, or takes over.
@@ -100,7 +103,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
         return 0;
     }
 
-    const ProfileChoice profile = ChosenProfile();
+    const ProfileChoice profile = ChosenProfile(TellByMessageBox);
 
     QuibraLibrary library;
     if (!LoadQuibraLibrary(library)) {

@@ -15,6 +15,9 @@ constexpr char kDefaultProfile[] = "Default";
 constexpr char kProfileOption[] = "profile";
 // The switch that starts Quibra with only its notification-area icon: "/tray".
 constexpr char kTrayOption[] = "tray";
+// The switch with which an export or import run with no console shows no
+// message box: "/quiet".
+constexpr char kQuietOption[] = "quiet";
 
 // One instance per session: the running one owns this object and answers the
 // message by showing its window.
@@ -33,11 +36,12 @@ constexpr char kProfileTooLongText[] =
     "and at most %d fit.\n\nQuibra goes on with the profile \"%s\".";
 constexpr char kUnknownArgumentText[] =
     "Quibra does not know the command-line argument \"%.*s\" and leaves it alone.\n\n"
-    "Usage: Quibra.exe [/profile NAME] [/tray | /export FILE | /import FILE]\n\n"
+    "Usage: Quibra.exe [/profile NAME] [/tray | /export FILE | /import FILE] [/quiet]\n\n"
     "/profile NAME uses the settings of the profile NAME.\n"
     "/tray starts Quibra with only its icon in the notification area.\n"
     "/export FILE writes the placements and options to FILE.\n"
-    "/import FILE puts the placements and options of FILE in place of yours.";
+    "/import FILE puts the placements and options of FILE in place of yours.\n"
+    "/quiet shows no message when /export or /import runs without a console.";
 
 // The main window and the notification area.
 constexpr char kOpenItemText[] = "&Open Quibra";
