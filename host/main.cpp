@@ -49,12 +49,29 @@ FileCommand FileCommandOfArguments()
     return command;
 }
 
+// A running Quibra that hangs is ended when the user says so; with No this
+// one ends and leaves it as it is. True when it has ended and this one
+// holds the lock.
+bool EndTheHungOne(HANDLE hung, HANDLE& instanceLock)
+{
+    if (MessageBoxA(nullptr, kHandOverHungText, kProgramTitle, MB_YESNO | MB_ICONWARNING | MB_SETFOREGROUND)
+        != IDYES) {
+        CloseHandle(hung);
+        return false;
+    }
+    if (EndHungInstance(hung, instanceLock))
+        return true;
+    TellByMessageBox(kHandOverFailedText);
+    return false;
+}
+
 // Has the running Quibra leave, once this one has the library loaded: the
 // shared block, with the windows hide-all holds hidden, lives on in this
 // process. True when this one is to go on; `takesOver` when it takes over.
 bool HaveTheRunningOneLeave(HANDLE& instanceLock, bool& takesOver)
 {
-    switch (TakeOverRunningInstance(instanceLock)) {
+    HANDLE hung = nullptr;
+    switch (TakeOverRunningInstance(instanceLock, hung)) {
     case HandOver::Taken:
         takesOver = true;
         return true;
@@ -63,6 +80,9 @@ bool HaveTheRunningOneLeave(HANDLE& instanceLock, bool& takesOver)
     case HandOver::Busy:
         TellByMessageBox(kHandOverBusyText);
         return false;
+    case HandOver::Hung:
+        takesOver = EndTheHungOne(hung, instanceLock);
+        return takesOver;
     case HandOver::NoAnswer:
         break;
     }

@@ -160,6 +160,11 @@ constexpr char kRestartFailedText[] =
 constexpr char kHandOverBusyText[] =
     "Quibra could not restart as administrator while one of its dialogs is open. Close the dialog "
     "and choose Restart as administrator again.";
+constexpr char kHandOverHungText[] =
+    "The running Quibra does not answer: Quibra cannot restart as administrator while it runs.\n\n"
+    "End the running Quibra and go on as administrator? The windows it hid stay hidden until you "
+    "show them again.\n\n"
+    "With No, the running Quibra stays as it is.";
 constexpr char kHandOverFailedText[] =
     "Quibra could not restart as administrator: the running Quibra did not answer. Exit it, then "
     "start Quibra as administrator.";
