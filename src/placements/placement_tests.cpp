@@ -75,17 +75,20 @@ void ReadEntryTests(int slot, PlacementTests& tests)
 
 bool WriteEntryTests(int slot, const PlacementTests& tests)
 {
-    ClearEntryTests(slot);
     const uint8_t wanted = (tests.program[0] != L'\0' ? ProgramTestSet : 0)
         | (tests.windowClass[0] != '\0' ? ClassTestSet : 0);
-    if (wanted == 0)
-        return true;
-    PlacementTests* stored = TestsOf(slot);
-    if (stored == nullptr)
-        return false;
+    PlacementTests* stored = wanted != 0 ? TestsOf(slot) : nullptr;
+    if (stored == nullptr) {
+        ClearEntryTests(slot);
+        return wanted == 0;
+    }
+    // An entry in the list matches nothing meanwhile: without its tests it
+    // would match more windows than it should.
+    PlacementEntry& e = Entry(slot);
+    e.tests = TestsBeingWritten;
+    Publish();
     CopyWideText(stored->program, tests.program, kProgramBuffer);
     lstrcpynA(stored->windowClass, tests.windowClass, kClassBuffer);
-    PlacementEntry& e = Entry(slot);
     e.programDigest = ProgramDigest(stored->program);
     Publish();
     e.tests = wanted;

@@ -8,9 +8,10 @@
 // entry's program test names never maps it. The host's process maps it at
 // start-up and keeps it, so that it lives while the host runs.
 //
-// Writers clear an entry's marks before its texts change and set them only
-// once the texts are whole, so a walker in another process never reads a
-// half-written test.
+// Writers mark an entry TestsBeingWritten before its texts change and set
+// its marks only once the texts are whole, so a walker in another process
+// never reads a half-written test, nor takes the entry for one without
+// tests meanwhile.
 #pragma once
 
 #include "settings_records.h"

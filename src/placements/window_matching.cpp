@@ -44,6 +44,8 @@ bool EntryMatches(int slot, void* context)
 {
     WindowSight& sight = *static_cast<WindowSight*>(context);
     const uint8_t tests = Entry(slot).tests;
+    if (tests & TestsBeingWritten)
+        return false;
     if ((tests & ProgramTestSet) && !ProgramTestHoldsFor(slot, sight))
         return false;
     if ((tests & ClassTestSet) && !ClassTestHoldsFor(slot, sight))

@@ -26,6 +26,8 @@ constexpr uint32_t MaxPositionSet    = 4;
 // Their texts live in a mapping of their own (placements/placement_tests.h).
 constexpr uint8_t ProgramTestSet = 1;
 constexpr uint8_t ClassTestSet   = 2;
+// While an entry's tests are rewritten it matches no window.
+constexpr uint8_t TestsBeingWritten = 0x80;
 
 struct PlacementEntry {
     char            name[kTextBuffer];

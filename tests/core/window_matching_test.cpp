@@ -134,6 +134,10 @@ TEST_F(WindowMatchingTest, AnEntryLosesItsTestsWhenTheyAreWrittenEmpty)
 {
     const int slot = AddRule({"Mail", OwnFileName(), kClass});
     EXPECT_EQ(Entry(slot).tests, ProgramTestSet | ClassTestSet);
+    // While its tests are rewritten, an entry with no name matches nothing.
+    lstrcpynA(Entry(slot).name, "", kTextBuffer);
+    Entry(slot).tests = TestsBeingWritten;
+    EXPECT_EQ(Match(), kNoSlot);
     ASSERT_TRUE(WriteEntryTests(slot, PlacementTests{}));
     EXPECT_EQ(Entry(slot).tests, 0);
     lstrcpynA(Entry(slot).name, "Editor", kTextBuffer);
