@@ -11,3 +11,13 @@ Function ModuleFunction(HMODULE module, const char* name)
     // Through void*: one function pointer type does not convert to another.
     return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
+
+// A DLL of the system folder, loaded by its file name: never a DLL of that
+// name found beside the program, which may have been planted there, since
+// the library runs inside every program. Null where the system lacks it, or
+// does not know LOAD_LIBRARY_SEARCH_SYSTEM32 (Windows 7 without update
+// KB2533623, and older); free it with FreeLibrary.
+inline HMODULE LoadSystemLibrary(const char* file)
+{
+    return LoadLibraryExA(file, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
