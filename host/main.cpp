@@ -10,13 +10,13 @@
 #include <shellapi.h>
 #include <stdlib.h>
 
-#include "file_command.h"
-#include "host_texts.h"
-#include "library_binding.h"
-#include "main_window.h"
-#include "profile_choice.h"
-#include "single_instance.h"
-#include "start_choice.h"
+#include "base/host_texts.h"
+#include "binding/library_binding.h"
+#include "exchange/file_command.h"
+#include "startup/profile_choice.h"
+#include "startup/single_instance.h"
+#include "startup/start_choice.h"
+#include "window/main_window.h"
 
 namespace {
 

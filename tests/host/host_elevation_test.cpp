@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "host/elevation.h"
-#include "host/host_resource.h"
-#include "host/host_texts.h"
-#include "host/tray_icon.h"
+#include "host/elevation/elevation.h"
+#include "host/resources/host_resource.h"
+#include "host/base/host_texts.h"
+#include "host/window/tray_icon.h"
 #include "placements/placement_list.h"
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "host/host_texts.h"
-#include "host/profile_choice.h"
+#include "host/base/host_texts.h"
+#include "host/startup/profile_choice.h"
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"
 #include "support/registry_fixture.h"

@@ -7,9 +7,9 @@
 #include <memory>
 #include <sstream>
 
-#include "host/host_resource.h"
-#include "host/host_texts.h"
-#include "host/settings_exchange.h"
+#include "host/resources/host_resource.h"
+#include "host/base/host_texts.h"
+#include "host/exchange/settings_exchange.h"
 #include "placements/placement_list.h"
 #include "shared/fixed_texts.h"
 #include "support/dialog_driver.h"

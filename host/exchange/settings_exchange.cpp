@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "bind_export.h"
-#include "host_text.h"
-#include "host_texts.h"
+#include "../base/bind_export.h"
+#include "../base/host_text.h"
+#include "../base/host_texts.h"
 #include "shared/shared_block.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "host_texts.h"
 #include "start_choice.h"
+#include "../base/host_texts.h"
 
 namespace {
 

@@ -47,7 +47,7 @@ constexpr const char* kDesktopTexts[2][2] = {
     {"Your windows are shown.", "Your windows are shown."},
     {"Quibra has hidden your windows.", "Quibra has minimized your windows."},
 };
-// The line on 64-bit programs, by Coverage (host/companion_process.h); a
+// The line on 64-bit programs, by Coverage (host/companion/companion_process.h); a
 // 32-bit Windows shows none.
 constexpr const char* kCoverageTexts[] = {
     "",
@@ -133,7 +133,7 @@ constexpr char kOtherProfileText[] =
 constexpr char kTakeOverOption[]  = "takeover";
 constexpr char kHandOverMessage[] = "Quibra Host Hand Over";
 constexpr char kRestartElevatedText[] = "Restart as &administrator";
-// Whether Quibra runs as administrator, by Elevation (host/elevation.h).
+// Whether Quibra runs as administrator, by Elevation (host/elevation/elevation.h).
 constexpr const char* kElevationTexts[] = {
     "",
     "Quibra runs without administrator rights: Windows keeps it out of programs run as "

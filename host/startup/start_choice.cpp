@@ -1,6 +1,6 @@
 #include "start_choice.h"
 
-#include "host_texts.h"
+#include "../base/host_texts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "single_instance.h"
 
-#include "host_texts.h"
+#include "../base/host_texts.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // the icon the window starts minimised, where the taskbar keeps it in reach.
 // And whether it takes over from a running Quibra ("/takeover"). With
 // "/export FILE" or "/import FILE" it opens no window at all
-// (host/file_command.h).
+// (host/exchange/file_command.h).
 #pragma once
 
 // A letter of a switch in lower case; the switches' names are ASCII, and
@@ -16,7 +16,7 @@ constexpr unsigned SwitchLetter(unsigned c)
 
 // The text after "/NAME" or "-NAME" (any case) that `argument` begins with;
 // null when it does not. For arguments as the C runtime gives them and as
-// the system gives them wide (host/file_command.h).
+// the system gives them wide (host/exchange/file_command.h).
 template <typename Char>
 const Char* AfterSwitch(const Char* argument, const char* name)
 {

@@ -1,12 +1,12 @@
 // The command line's export and import.
 #include "file_command.h"
 
-#include "host_text.h"
-#include "host_texts.h"
-#include "library_binding.h"
 #include "settings_exchange.h"
-#include "single_instance.h"
-#include "start_choice.h"
+#include "../base/host_text.h"
+#include "../base/host_texts.h"
+#include "../binding/library_binding.h"
+#include "../startup/single_instance.h"
+#include "../startup/start_choice.h"
 
 namespace {
 

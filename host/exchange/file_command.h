@@ -10,7 +10,7 @@
 #include <windows.h>
 #include <string>
 
-#include "profile_choice.h"
+#include "../startup/profile_choice.h"
 
 enum class FileCommandKind { None, Export, Import };
 
