@@ -68,7 +68,8 @@ bool WouldBeApplicationWindow(HWND window)
     if ((exStyle & WS_EX_APPWINDOW) == 0
         && (GetWindow(window, GW_OWNER) != nullptr || (exStyle & WS_EX_TOOLWINDOW) != 0))
         return false;
-    const bool framed = (style & WS_CAPTION) == WS_CAPTION || (style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME)) != 0;
+    const bool framed = (style & WS_CAPTION) == WS_CAPTION
+                     || (style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME)) != 0;
     return framed && HasRealSize(window);
 }
 

@@ -275,9 +275,10 @@ TEST_F(HideAllTest, ADwmapiBesideTheProgramIsNeverLoaded)
 {
     const std::string folder = std::string("planted") + (sizeof(void*) == 8 ? "64" : "") + "\\";
     ASSERT_NE(GetFileAttributesA((ProgramDirectory() + folder + "dwmapi.dll").c_str()), INVALID_FILE_ATTRIBUTES);
-    for (const char* file : {helper::kHelperFile, kLibraryFile})
-        ASSERT_TRUE(CopyFileA((ProgramDirectory() + file).c_str(), (ProgramDirectory() + folder + file).c_str(), FALSE))
-            << file;
+    for (const char* file : {helper::kHelperFile, kLibraryFile}) {
+        const std::string from = ProgramDirectory() + file;
+        ASSERT_TRUE(CopyFileA(from.c_str(), (ProgramDirectory() + folder + file).c_str(), FALSE)) << file;
+    }
     HelperProcess beside((folder + helper::kHelperFile).c_str());
     ASSERT_TRUE(beside.Ready());
     HWND window = beside.CreateWindowTitled("Beside a planted dwmapi.dll");
