@@ -30,7 +30,7 @@ bool IsCloaked(HWND window)
 // overlay drawn over the desktop, not a window anybody works in.
 bool IsOverlay(HWND window)
 {
-    const LONG exStyle = GetWindowLongW(window, GWL_EXSTYLE);
+    const LONG exStyle = GetWindowLongA(window, GWL_EXSTYLE);
     return (exStyle & WS_EX_TOOLWINDOW) != 0 && (exStyle & (WS_EX_NOACTIVATE | WS_EX_TRANSPARENT)) != 0;
 }
 
@@ -63,8 +63,8 @@ bool HasRealSize(HWND window)
 
 bool WouldBeApplicationWindow(HWND window)
 {
-    const LONG style = GetWindowLongW(window, GWL_STYLE);
-    const LONG exStyle = GetWindowLongW(window, GWL_EXSTYLE);
+    const LONG style = GetWindowLongA(window, GWL_STYLE);
+    const LONG exStyle = GetWindowLongA(window, GWL_EXSTYLE);
     if ((exStyle & WS_EX_APPWINDOW) == 0
         && (GetWindow(window, GW_OWNER) != nullptr || (exStyle & WS_EX_TOOLWINDOW) != 0))
         return false;
@@ -92,19 +92,6 @@ CloakQuery::~CloakQuery()
     if (dwmLibrary != nullptr)
         FreeLibrary(dwmLibrary);
     dwmLibrary = nullptr;
-}
-
-int ReadTitle(HWND window, wchar_t (&title)[kTextBuffer])
-{
-    title[0] = L'\0';
-    const int length = InternalGetWindowText(window, title, kTextCount);
-    return length > 0 ? length : 0;
-}
-
-bool TitleIs(const wchar_t* title, const char* text)
-{
-    char ansi[kTextBuffer];
-    return ToAnsiText(title, ansi) && lstrcmpA(ansi, text) == 0;
 }
 
 bool IsPersonsWindow(HWND window, wchar_t (&title)[kTextBuffer])

@@ -13,9 +13,8 @@
 // A running app's frame is minimised where other windows are hidden: a
 // hidden one leaves a dead taskbar button and a black thumbnail.
 //
-// Titles are read without a message to the window, so that a window that
-// has stopped answering (one of the caller's own process, where
-// GetWindowText sends WM_GETTEXT) holds up no command.
+// Titles are read without a message to the window (ReadTitle, text.h), so
+// that a window that has stopped answering holds up no command.
 #pragma once
 
 #include <windows.h>
@@ -35,13 +34,6 @@ public:
     CloakQuery(const CloakQuery&) = delete;
     CloakQuery& operator=(const CloakQuery&) = delete;
 };
-
-// `window`'s title as the window has it, in any script, at most 510
-// characters; its length, 0 when it has none or cannot be read.
-int ReadTitle(HWND window, wchar_t (&title)[kTextBuffer]);
-// Whether a title read so is exactly `text`, one of the library's ANSI
-// texts; a title that the code page cannot hold is none of them.
-bool TitleIs(const wchar_t* title, const char* text);
 
 // A visible top-level window that a person sees and works in, `title` its
 // title: not the host's main window, titled, not the one titled "Program
