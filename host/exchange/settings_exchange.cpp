@@ -16,9 +16,10 @@ constexpr int   kReasonBuffer = 512;
 constexpr LONGLONG kLargestFile = 16 * 1024 * 1024;
 constexpr wchar_t kPartSuffix[] = L".part";
 
-ExchangeOutcome Failed(const std::string& message)
+ExchangeOutcome Failed(ExchangeFault fault, const std::string& message)
 {
     ExchangeOutcome outcome;
+    outcome.fault = fault;
     outcome.message = message;
     return outcome;
 }
@@ -34,7 +35,7 @@ ExchangeOutcome Done(int placements, const std::string& message)
 
 ExchangeOutcome Busy(const char* nothing)
 {
-    return Failed(Formatted(kExchangeBusyText, nothing));
+    return Failed(ExchangeFault::Busy, Formatted(kExchangeBusyText, nothing));
 }
 
 // The system's words for its last error.
@@ -112,8 +113,8 @@ bool ReadWhole(const std::wstring& file, std::string& text, std::string& reason)
 
 bool BindExchange(HMODULE library, ExchangeExports& exports)
 {
-    if (BindExport(library, "ReadPlacements", exports.ReadPlacements)
-        && BindExport(library, "WritePlacements", exports.WritePlacements)
+    if (BindExport(library, "ReadPlacementsAndTests", exports.ReadPlacements)
+        && BindExport(library, "WritePlacementsAndTests", exports.WritePlacements)
         && BindExport(library, "LoadProfileSettings", exports.LoadProfileSettings))
         return true;
     exports = {};
@@ -129,15 +130,19 @@ ExchangeOutcome ExportPlacements(const ExchangeExports& exports, const std::wstr
 {
     PlacementSettings settings;
     settings.placements.resize(kPlacementSlots);
+    settings.tests.resize(kPlacementSlots);
     settings.hasOptions = true;
     INT count = 0;
     if (!WhenFree([&] {
-            return exports.ReadPlacements(settings.placements.data(), kPlacementSlots, &settings.options, &count, 0);
+            return exports.ReadPlacements(settings.placements.data(), settings.tests.data(), kPlacementSlots,
+                                          &settings.options, &count, 0);
         }))
         return Busy(kNothingExported);
     settings.placements.resize(count);
+    settings.tests.resize(count);
     if (!WriteWhole(file, WritePlacementFile(settings)))
-        return Failed(Formatted(kCannotWriteText, Narrowed(CP_ACP, file).c_str(), LastErrorText().c_str()));
+        return Failed(ExchangeFault::FileAccess,
+                      Formatted(kCannotWriteText, Narrowed(CP_ACP, file).c_str(), LastErrorText().c_str()));
     return Done(count,
                 Formatted(kExportedText, CountedPlacements(count).c_str(), Narrowed(CP_ACP, file).c_str()));
 }
@@ -146,10 +151,12 @@ ExchangeOutcome ReadPlacementsFile(const std::wstring& file, PlacementSettings& 
 {
     std::string text, reason;
     if (!ReadWhole(file, text, reason))
-        return Failed(Formatted(kCannotReadText, Narrowed(CP_ACP, file).c_str(), reason.c_str()));
+        return Failed(ExchangeFault::FileAccess,
+                      Formatted(kCannotReadText, Narrowed(CP_ACP, file).c_str(), reason.c_str()));
     FileProblem problem;
     if (!ReadPlacementFile(text, settings, problem))
-        return Failed(Formatted(kBadFileText, Narrowed(CP_ACP, file).c_str(), problem.line,
+        return Failed(ExchangeFault::BadFile,
+                      Formatted(kBadFileText, Narrowed(CP_ACP, file).c_str(), problem.line,
                                 Narrowed(CP_ACP, Widened(CP_UTF8, problem.reason)).c_str()));
     return Done(static_cast<int>(settings.placements.size()), "");
 }
@@ -159,27 +166,34 @@ ExchangeOutcome ImportPlacements(const ExchangeExports& exports, const Placement
 {
     const int added = static_cast<int>(settings.placements.size());
     std::vector<PlacementRecord> list;
+    std::vector<PlacementTests> tests;
     int kept = 0;
     if (mode == ImportMode::Add) {
         // The list as it is and the file's placements after it, written as
         // one command: Working stays held from the read to the write.
         list.resize(kPlacementSlots);
+        tests.resize(kPlacementSlots);
         INT count = 0;
-        if (!WhenFree([&] { return exports.ReadPlacements(list.data(), kPlacementSlots, nullptr, &count, 1); }))
+        if (!WhenFree([&] {
+                return exports.ReadPlacements(list.data(), tests.data(), kPlacementSlots, nullptr, &count, 1);
+            }))
             return Busy(kNothingChanged);
         kept = count;
         list.resize(kept);
+        tests.resize(kept);
     }
     list.insert(list.end(), settings.placements.begin(), settings.placements.end());
+    for (size_t i = 0; i < settings.placements.size(); ++i)
+        tests.push_back(TestsOf(settings, i));
     const OptionsRecord* options = mode == ImportMode::Replace && settings.hasOptions ? &settings.options : nullptr;
     const INT result = WhenFree([&] {
-        return exports.WritePlacements(list.data(), static_cast<INT>(list.size()), options);
+        return exports.WritePlacements(list.data(), tests.data(), static_cast<INT>(list.size()), options);
     });
     if (result == 0)
         return Busy(kNothingChanged);
     if (result < 0)
-        return Failed(Formatted(kTooManyText, CountedPlacements(added).c_str(), CountedPlacements(kept).c_str(),
-                              kPlacementSlots));
+        return Failed(ExchangeFault::Other, Formatted(kTooManyText, CountedPlacements(added).c_str(),
+                                                      CountedPlacements(kept).c_str(), kPlacementSlots));
     return Done(added,
                 Formatted(kImportedText, CountedPlacements(added).c_str(), options ? kAndTheOptionsText : ""));
 }

@@ -11,9 +11,10 @@
 
 #include "placement_file.h"
 
+// The placements travel with their tests besides their names.
 struct ExchangeExports {
-    INT (WINAPI* ReadPlacements)(PlacementRecord*, INT, OptionsRecord*, INT*, INT);
-    INT (WINAPI* WritePlacements)(const PlacementRecord*, INT, const OptionsRecord*);
+    INT (WINAPI* ReadPlacements)(PlacementRecord*, PlacementTests*, INT, OptionsRecord*, INT*, INT);
+    INT (WINAPI* WritePlacements)(const PlacementRecord*, const PlacementTests*, INT, const OptionsRecord*);
     INT (WINAPI* LoadProfileSettings)(const char*);
 };
 
@@ -25,10 +26,20 @@ constexpr DWORD kWorkingWaitMs = 2000;
 
 enum class ImportMode { Replace, Add };
 
+// Why an exchange was not done.
+enum class ExchangeFault {
+    None,        // it was done
+    BadFile,     // no good placements file: the message names the line
+    Busy,        // another command of Quibra holds Working
+    FileAccess,  // the file cannot be read or written
+    Other,       // more placements than the list holds
+};
+
 struct ExchangeOutcome {
-    bool        done = false;
-    int         placements = 0;  // exported, or in the file
-    std::string message;         // what came of it, in words for the user
+    bool          done = false;
+    ExchangeFault fault = ExchangeFault::None;
+    int           placements = 0;  // exported, or in the file
+    std::string   message;         // what came of it, in words for the user
 };
 
 ExchangeOutcome ExportPlacements(const ExchangeExports& exports, const std::wstring& file);

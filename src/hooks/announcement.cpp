@@ -1,10 +1,10 @@
 #include "announcement.h"
 
-#include "automatic_placement.h"
 #include "hook_context.h"
 #include "remembered_places.h"
 #include "window_records.h"
 #include "../placements/placement_list.h"
+#include "../placements/window_matching.h"
 #include "../placements/workspace_coordinates.h"
 #include "../shared/per_monitor_positions.h"
 #include "../shared/shared_block.h"
@@ -63,7 +63,7 @@ void OnWindowAnnounced(HWND window)
 
 void PlaceAnnouncedWindow(HWND window, const char* title)
 {
-    const int slot = FindEntryForTitle(title);
+    const int slot = FindEntryForWindow(window, title);
     if (WindowRecord* record = FindWindowRecord(window); record != nullptr && record->created) {
         // A window placed at creation whose title now matches no entry, or
         // one without a normal position: back where its program asked.

@@ -10,6 +10,7 @@
 #include "../hooks/hook_table.h"
 #include "../hooks/remembered_places.h"
 #include "../placements/placement_list.h"
+#include "../placements/placement_tests.h"
 #include "../placements/settings_store.h"
 #include "../shared/shared_block.h"
 
@@ -36,6 +37,9 @@ void StartBlock(const char* loadProfile, const char* saveProfile, bool keepHideA
     sharedBlock->displayWatch.restores = restores;
     // A profile saved before the option existed has it on.
     sharedBlock->displayWatch.putWindowsBack = 1;
+    // The tests' texts live as long as a process maps them: the host's keeps
+    // them for its whole run, whichever process writes them.
+    MapPlacementTests();
     lstrcpynA(sharedBlock->loadProfile, loadProfile != nullptr ? loadProfile : "", kTextCount);
     lstrcpynA(sharedBlock->saveProfile, saveProfile != nullptr ? saveProfile : "", kTextCount);
     LoadSettings();

@@ -3,6 +3,8 @@
 #pragma once
 
 constexpr char kMappingName[]         = "Quibra DLL File Mapping";
+// The texts of the placements' tests besides their names, one record a slot.
+constexpr char kTestsMappingName[]    = "Quibra DLL Placement Tests";
 
 // The library's file, one build per bitness side by side: a process loads the
 // build of its own bitness, and both share the one mapping above.
@@ -23,11 +25,20 @@ constexpr char kNameValue[]          = "Name";
 constexpr char kPositionValue[]      = "Position";
 constexpr char kFlagsValue[]         = "Flags";
 constexpr char kShortcutKeyValue[]   = "Shortcut Key";
+// Beside the four above only in entries that have these tests. The
+// program is written in Unicode, under the same name.
+constexpr char kProgramValue[]         = "Program";
+constexpr wchar_t kProgramWideValue[]  = L"Program";
+constexpr char kWindowClassValue[]     = "Window Class";
 constexpr char kHideMenuText[]        = "&Hide";
 
 // The window property that marks a window the library has seen shown: the
 // name of a global atom, the same in every process and build.
 constexpr char kAnnouncedProperty[]  = "Quibra Announced Window";
+
+// The window property that marks a window hidden with the Hide item, for the
+// Unhide list: the name of a global atom, as above.
+constexpr char kHiddenByHandProperty[] = "Quibra Hidden Window";
 
 // The registered message by which the library tells a window's own process
 // something about the window (src/hooks/remembered_places.h).

@@ -63,11 +63,23 @@ bool ToAnsiText(const wchar_t* wide, char (&ansi)[kTextBuffer])
     return true;
 }
 
+int ReadTitle(HWND window, wchar_t (&title)[kTextBuffer])
+{
+    title[0] = L'\0';
+    const int length = InternalGetWindowText(window, title, kTextCount);
+    return length > 0 ? length : 0;
+}
+
+bool TitleIs(const wchar_t* title, const char* text)
+{
+    char ansi[kTextBuffer];
+    return ToAnsiText(title, ansi) && lstrcmpA(ansi, text) == 0;
+}
+
 bool ReadAnsiTitle(HWND window, char (&title)[kTextBuffer])
 {
     wchar_t wide[kTextBuffer];
-    wide[0] = L'\0';
-    GetWindowTextW(window, wide, kTextCount);
+    ReadTitle(window, wide);
     return ToAnsiText(wide, title);
 }
 
@@ -83,3 +95,28 @@ void CopyField(FieldText& copy, const char* field)
 {
     lstrcpynA(copy, field, sizeof(copy));
 }
+
+void CopyWideText(wchar_t* to, const wchar_t* from, int size)
+{
+    int length = 0;
+    for (; length < size - 1 && from[length] != L'\0'; ++length)
+        to[length] = from[length];
+    to[length] = L'\0';
+}
+
+namespace {
+
+template <typename Character>
+bool SameCharacterRun(const Character* a, const Character* b)
+{
+    for (; *a == *b; ++a, ++b) {
+        if (*a == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SameText(const char* a, const char* b) { return SameCharacterRun(a, b); }
+bool SameText(const wchar_t* a, const wchar_t* b) { return SameCharacterRun(a, b); }

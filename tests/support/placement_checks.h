@@ -13,6 +13,9 @@
 constexpr RECT kHelperPlace = {100, 100, 400, 300};
 
 bool SameRect(const RECT& a, const RECT& b);
+// A restored rectangle on the screen, as the platform reads it: from the
+// top-left corner of its monitor's work area.
+RECT OnScreen(const RECT& workspace);
 // "left,top,right,bottom", for the messages of failed checks.
 std::string RectText(const RECT& rect);
 // A rectangle of the helper's window size (unless told) at `left`, `top`.
