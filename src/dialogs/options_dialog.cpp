@@ -11,22 +11,23 @@ namespace {
 
 INT_PTR OnInitOptions(HWND dialog)
 {
+    const SharedBlock& b = *sharedBlock;
     CenterDialog(dialog, GetDesktopWindow());
     CheckRadioButton(dialog, IDC_OPTIONS_HIDE_ALL, IDC_OPTIONS_MINIMIZE_ALL,
-                     sharedBlock->Minimize != 0 ? IDC_OPTIONS_MINIMIZE_ALL : IDC_OPTIONS_HIDE_ALL);
-    // Any non-zero Filter, as the registry may hold it, is a checked box.
-    CheckDlgButton(dialog, IDC_OPTIONS_SKIP_EXPLORER,
-                   sharedBlock->Filter != 0 ? BST_CHECKED : BST_UNCHECKED);
+                     b.Minimize != 0 ? IDC_OPTIONS_MINIMIZE_ALL : IDC_OPTIONS_HIDE_ALL);
+    // Any non-zero value, as the registry may hold it, is a checked box.
+    CheckDlgButton(dialog, IDC_OPTIONS_SKIP_EXPLORER, b.Filter != 0 ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(dialog, IDC_OPTIONS_PUT_BACK,
-                   sharedBlock->displayWatch.putWindowsBack != 0 ? BST_CHECKED : BST_UNCHECKED);
+                   b.displayWatch.putWindowsBack != 0 ? BST_CHECKED : BST_UNCHECKED);
     return TRUE;
 }
 
 INT_PTR OnOptionsOk(HWND dialog)
 {
-    sharedBlock->Minimize = IsDlgButtonChecked(dialog, IDC_OPTIONS_MINIMIZE_ALL);
-    sharedBlock->Filter = IsDlgButtonChecked(dialog, IDC_OPTIONS_SKIP_EXPLORER);
-    sharedBlock->displayWatch.putWindowsBack = IsDlgButtonChecked(dialog, IDC_OPTIONS_PUT_BACK);
+    SharedBlock& b = *sharedBlock;
+    b.Minimize = IsDlgButtonChecked(dialog, IDC_OPTIONS_MINIMIZE_ALL);
+    b.Filter = IsDlgButtonChecked(dialog, IDC_OPTIONS_SKIP_EXPLORER);
+    b.displayWatch.putWindowsBack = IsDlgButtonChecked(dialog, IDC_OPTIONS_PUT_BACK);
     EndDialog(dialog, 1);
     return TRUE;
 }

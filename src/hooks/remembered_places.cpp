@@ -13,6 +13,24 @@
 
 namespace {
 
+using SendNotifyFunction = BOOL(WINAPI*)(HWND, UINT, WPARAM, LPARAM);
+using RegisterMessageFunction = UINT(WINAPI*)(LPCSTR);
+using BringForwardFunction = BOOL(WINAPI*)(HWND);
+
+// The functions that only putting windows back calls are looked up where
+// they are used: the 64-bit build's page of imports has no room left.
+FARPROC User32Address(const char* name)
+{
+    return GetProcAddress(GetModuleHandleA("user32.dll"), name);
+}
+
+template <typename Function>
+Function User32Function(const char* name)
+{
+    // Through void*: one function pointer type does not convert to another.
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(User32Address(name)));
+}
+
 DisplayWatch& Watch()
 {
     return sharedBlock->displayWatch;
@@ -27,11 +45,15 @@ RememberedPlaces* PlacesOf(HWND window)
 // Whatever happens to a window now belongs to a change of the displays: the
 // host has seen one begin, the monitors are no longer those they settled
 // on, or they have settled and the window has not been put back yet.
-bool ChangeUnderWay(const RememberedPlaces& places, uint32_t layout)
+bool ChangeUnderWay(const DisplayWatch& watch, const RememberedPlaces& places, uint32_t layout)
 {
-    const DisplayWatch& watch = Watch();
     return watch.changing != 0 || static_cast<uint32_t>(watch.settledLayout) != layout
         || places.restoresSeen != static_cast<uint16_t>(watch.restores);
+}
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
 bool ReadPlacement(HWND window, WINDOWPLACEMENT& placement)
@@ -66,9 +88,10 @@ void Remember(RememberedPlaces& places, uint32_t layout, const WINDOWPLACEMENT& 
 // force, unless the displays are changing and it is not the person's doing.
 void Settle(HWND window, RememberedPlaces& places, bool byPerson)
 {
+    const DisplayWatch& watch = Watch();
     const PerMonitorPositions scope;
     const uint32_t layout = DisplayLayoutNow();
-    if (ChangeUnderWay(places, layout)) {
+    if (ChangeUnderWay(watch, places, layout)) {
         if (!byPerson)
             return;
         places.keptByPerson = true;
@@ -84,15 +107,16 @@ void RememberPlacement(HWND window, int slot)
     WindowRecord* record = WindowRecordFor(window);
     if (record == nullptr)
         return;
+    const SharedBlock& b = *sharedBlock;
     RememberedPlaces& places = record->remembered;
     if (!record->placed) {
         // Whatever creation placement kept is over: the placement rules now.
         record->created = false;
         record->placed = true;
         places = {};
-        places.restoresSeen = static_cast<uint16_t>(Watch().restores);
+        places.restoresSeen = static_cast<uint16_t>(b.displayWatch.restores);
     }
-    const PlacementEntry& e = Entry(slot);
+    const PlacementEntry& e = b.slots[slot];
     places.normal = ToShortRect(e.position.rcNormalPosition);
     places.hasNormal = (e.flags & NormalPositionSet) != 0;
     Settle(window, places, true);
@@ -101,7 +125,7 @@ void RememberPlacement(HWND window, int slot)
 bool TitleReachable(HWND window, const RECT& workspace)
 {
     const RECT reachable = WithReachableTitle(window, workspace);
-    return EqualRect(&reachable, &workspace) != FALSE;
+    return SameRect(reachable, workspace);
 }
 
 // Where a window goes, in the placement's own terms.
@@ -122,9 +146,10 @@ bool PlaceToGo(HWND window, const RememberedPlaces& places, uint32_t layout, con
         }
     }
     const SettledPlace& last = places.places[0];
-    const RECT lastNormal = FromShortRect(last.normal);
+    const ShortRect nowNormal = ToShortRect(now.rcNormalPosition);
     const bool leftAlone = last.layout != kNoLayout && last.showCmd == now.showCmd
-        && EqualRect(&lastNormal, &now.rcNormalPosition);
+        && last.normal.left == nowNormal.left && last.normal.top == nowNormal.top
+        && last.normal.right == nowNormal.right && last.normal.bottom == nowNormal.bottom;
     if (leftAlone && TitleReachable(window, now.rcNormalPosition))
         return false;
     const RECT placement = FromShortRect(places.normal);
@@ -139,38 +164,34 @@ bool PlaceToGo(HWND window, const RememberedPlaces& places, uint32_t layout, con
 // that rectangle's monitor; a hidden one only gets its normal rectangle.
 void GoTo(HWND window, RememberedPlaces& places, const WINDOWPLACEMENT& now, const Destination& to)
 {
-    if (now.showCmd == to.showCmd && EqualRect(&now.rcNormalPosition, &to.normal))
+    if (now.showCmd == to.showCmd && SameRect(now.rcNormalPosition, to.normal))
         return;
     WINDOWPLACEMENT wanted = now;
     wanted.rcNormalPosition = to.normal;
     wanted.flags = to.flags & WPF_RESTORETOMAXIMIZED;
     const HWND foreground = GetForegroundWindow();
+    wanted.showCmd = !IsWindowVisible(window) ? SW_HIDE
+                   : to.showCmd == SW_SHOWMINIMIZED ? SW_SHOWMINNOACTIVE : SW_SHOWNOACTIVATE;
     places.puttingBack = true;
-    if (!IsWindowVisible(window)) {
-        wanted.showCmd = SW_HIDE;
+    SetWindowPlacement(window, &wanted);
+    if (wanted.showCmd == SW_SHOWNOACTIVATE && to.showCmd == SW_SHOWMAXIMIZED) {
+        wanted.showCmd = SW_SHOWMAXIMIZED;
         SetWindowPlacement(window, &wanted);
-    } else if (to.showCmd == SW_SHOWMINIMIZED) {
-        wanted.showCmd = SW_SHOWMINNOACTIVE;
-        SetWindowPlacement(window, &wanted);
-    } else {
-        wanted.showCmd = SW_SHOWNOACTIVATE;
-        SetWindowPlacement(window, &wanted);
-        if (to.showCmd == SW_SHOWMAXIMIZED) {
-            wanted.showCmd = SW_SHOWMAXIMIZED;
-            SetWindowPlacement(window, &wanted);
-        }
     }
     places.puttingBack = false;
     // Maximising activates; the person's foreground window stays in front.
-    if (foreground != nullptr && GetForegroundWindow() != foreground && IsWindow(foreground))
-        SetForegroundWindow(foreground);
+    if (foreground != nullptr && GetForegroundWindow() != foreground && IsWindow(foreground)) {
+        if (const auto bringForward = User32Function<BringForwardFunction>("SetForegroundWindow"))
+            bringForward(foreground);
+    }
 }
 
 // The displays have settled: once for each restore, the window goes back.
 void PutBack(HWND window)
 {
     RememberedPlaces* places = PlacesOf(window);
-    const uint16_t restores = static_cast<uint16_t>(Watch().restores);
+    const DisplayWatch& watch = Watch();
+    const uint16_t restores = static_cast<uint16_t>(watch.restores);
     if (places == nullptr || places->restoresSeen == restores)
         return;
     places->restoresSeen = restores;
@@ -179,23 +200,35 @@ void PutBack(HWND window)
     const PerMonitorPositions scope;
     const uint32_t layout = DisplayLayoutNow();
     // Another change has begun since: its own restore will come.
-    if (ChangeUnderWay(*places, layout))
+    if (ChangeUnderWay(watch, *places, layout))
         return;
     WINDOWPLACEMENT now;
-    if (!ReadPlacement(window, now))
-        return;
     Destination to;
-    if (!kept && Watch().putWindowsBack != 0 && PlaceToGo(window, *places, layout, now, to)) {
+    if (!kept && watch.putWindowsBack != 0 && ReadPlacement(window, now)
+        && PlaceToGo(window, *places, layout, now, to))
         GoTo(window, *places, now, to);
-        if (!ReadPlacement(window, now))
-            return;
-    }
-    Remember(*places, layout, now);
+    // Where it is now is where it settled on this layout.
+    Settle(window, *places, false);
 }
 
-BOOL CALLBACK SendPutBackNotice(HWND window, LPARAM)
+// The monitors have settled on the layout in force now.
+void SettleOnLayoutNow(DisplayWatch& watch)
 {
-    SendNotifyMessageA(window, NoticeMessage(), kPutBackNotice, 0);
+    const PerMonitorPositions scope;
+    InterlockedExchange(&watch.settledLayout, static_cast<LONG>(DisplayLayoutNow()));
+    InterlockedExchange(&watch.changing, 0);
+}
+
+// The notice to every top-level window, sent without waiting for any.
+struct Broadcast {
+    SendNotifyFunction send;
+    UINT notice;
+};
+
+BOOL CALLBACK SendPutBackNotice(HWND window, LPARAM data)
+{
+    const Broadcast& broadcast = *reinterpret_cast<const Broadcast*>(data);
+    broadcast.send(window, broadcast.notice, kPutBackNotice, 0);
     return TRUE;
 }
 
@@ -206,10 +239,13 @@ int ApplyAndRemember(HWND window, int slot)
     const int applied = ApplyPlacement(window, slot);
     if (applied == 0)
         return applied;
-    if (IsWindowOfThisProcess(window))
+    const UINT notice = NoticeMessage();
+    if (IsWindowOfThisProcess(window)) {
         RememberPlacement(window, slot);
-    else if (NoticeMessage() != 0)
-        SendNotifyMessageA(window, NoticeMessage(), kPlacedNotice, slot);
+    } else if (notice != 0) {
+        if (const auto send = User32Function<SendNotifyFunction>("SendNotifyMessageA"))
+            send(window, notice, kPlacedNotice, slot);
+    }
     return applied;
 }
 
@@ -251,10 +287,9 @@ UINT NoticeMessage()
 void TakeDisplaysAsSettled()
 {
     DisplayWatch& watch = Watch();
-    watch.noticeMessage = RegisterWindowMessageA(kNoticeMessageName);
-    const PerMonitorPositions scope;
-    InterlockedExchange(&watch.settledLayout, static_cast<LONG>(DisplayLayoutNow()));
-    InterlockedExchange(&watch.changing, 0);
+    const auto registerMessage = User32Function<RegisterMessageFunction>("RegisterWindowMessageA");
+    watch.noticeMessage = registerMessage != nullptr ? registerMessage(kNoticeMessageName) : 0;
+    SettleOnLayoutNow(watch);
 }
 
 void WINAPI DisplaysChanging()
@@ -264,15 +299,12 @@ void WINAPI DisplaysChanging()
 
 void WINAPI DisplaysSettled()
 {
-    DisplayWatch& watch = Watch();
-    {
-        const PerMonitorPositions scope;
-        InterlockedExchange(&watch.settledLayout, static_cast<LONG>(DisplayLayoutNow()));
-    }
     // Raised first: no window's place counts as settled before its own
     // process has put it back.
+    DisplayWatch& watch = Watch();
     InterlockedIncrement(&watch.restores);
-    InterlockedExchange(&watch.changing, 0);
-    if (NoticeMessage() != 0)
-        EnumWindows(SendPutBackNotice, 0);
+    SettleOnLayoutNow(watch);
+    const Broadcast broadcast = {User32Function<SendNotifyFunction>("SendNotifyMessageA"), watch.noticeMessage};
+    if (broadcast.send != nullptr && broadcast.notice != 0)
+        EnumWindows(SendPutBackNotice, reinterpret_cast<LPARAM>(&broadcast));
 }

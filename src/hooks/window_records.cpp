@@ -106,11 +106,14 @@ void ReleaseIfEmpty(WindowRecord& record)
 // is never deleted.
 LPCSTR AnnouncedMark()
 {
-    if (markAtom == 0) {
-        ATOM atom = GlobalFindAtomA(kAnnouncedProperty);
-        markAtom = atom != 0 ? atom : GlobalAddAtomA(kAnnouncedProperty);
+    ATOM atom = markAtom;
+    if (atom == 0) {
+        atom = GlobalFindAtomA(kAnnouncedProperty);
+        if (atom == 0)
+            atom = GlobalAddAtomA(kAnnouncedProperty);
+        markAtom = atom;
     }
-    return markAtom != 0 ? MAKEINTATOM(markAtom) : nullptr;
+    return atom != 0 ? MAKEINTATOM(atom) : nullptr;
 }
 
 // A window of this process is marked only once it has a record, which takes

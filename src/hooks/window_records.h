@@ -28,7 +28,7 @@
 #include <windows.h>
 #include <stdint.h>
 
-constexpr int kWindowRecords     = 120;
+constexpr int kWindowRecords     = 112;
 constexpr int kRememberedLayouts = 3;  // at a desk, on its own, and one more
 
 // A rectangle in the 16-bit range that window positions keep to.

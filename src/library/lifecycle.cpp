@@ -23,8 +23,9 @@ namespace {
 // the settings loaded from the first into an empty list.
 void StartBlock(const char* loadProfile, const char* saveProfile, bool keepHideAll)
 {
-    const LONG restores = sharedBlock->displayWatch.restores;
-    BYTE* const block = reinterpret_cast<BYTE*>(sharedBlock);
+    SharedBlock& b = *sharedBlock;
+    const LONG restores = b.displayWatch.restores;
+    BYTE* const block = reinterpret_cast<BYTE*>(&b);
     if (keepHideAll) {
         ZeroMemory(block, offsetof(SharedBlock, Active));
         ZeroMemory(block + offsetof(SharedBlock, Working),
@@ -34,14 +35,14 @@ void StartBlock(const char* loadProfile, const char* saveProfile, bool keepHideA
         ZeroMemory(block, kSharedBlockSize);
     }
     ClearEntries();
-    sharedBlock->displayWatch.restores = restores;
+    b.displayWatch.restores = restores;
     // A profile saved before the option existed has it on.
-    sharedBlock->displayWatch.putWindowsBack = 1;
+    b.displayWatch.putWindowsBack = 1;
     // The tests' texts live as long as a process maps them: the host's keeps
     // them for its whole run, whichever process writes them.
     MapPlacementTests();
-    lstrcpynA(sharedBlock->loadProfile, loadProfile != nullptr ? loadProfile : "", kTextCount);
-    lstrcpynA(sharedBlock->saveProfile, saveProfile != nullptr ? saveProfile : "", kTextCount);
+    lstrcpynA(b.loadProfile, loadProfile != nullptr ? loadProfile : "", kTextCount);
+    lstrcpynA(b.saveProfile, saveProfile != nullptr ? saveProfile : "", kTextCount);
     LoadSettings();
 }
 

@@ -117,15 +117,16 @@ bool SaveTests(HKEY key, int slot)
 
 void LoadOptions(HKEY general)
 {
-    LONG filter = sharedBlock->Filter;
-    LONG minimize = sharedBlock->Minimize;
-    LONG putBack = sharedBlock->displayWatch.putWindowsBack;
+    SharedBlock& b = *sharedBlock;
+    LONG filter = b.Filter;
+    LONG minimize = b.Minimize;
+    LONG putBack = b.displayWatch.putWindowsBack;
     ReadValue(general, kFilterValue, &filter, sizeof(filter));
     ReadValue(general, kMinimizeValue, &minimize, sizeof(minimize));
     ReadValue(general, kPutWindowsBackValue, &putBack, sizeof(putBack));
-    sharedBlock->Filter = filter;
-    sharedBlock->Minimize = minimize;
-    sharedBlock->displayWatch.putWindowsBack = putBack;
+    b.Filter = filter;
+    b.Minimize = minimize;
+    b.displayWatch.putWindowsBack = putBack;
 }
 
 void LoadEntry(HKEY key, PlacementEntry& e)
