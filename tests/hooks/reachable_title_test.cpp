@@ -53,6 +53,9 @@ std::vector<Case> Cases()
         {"a title strip just narrower than the least", Sized(justNarrower, 100), Sized(w - 300, 100)},
         {"on the screen", Sized(200, 150), Sized(200, 150)},
         {"larger than the screen, below it", Sized(-40, h + 50, w + 80, h + 100), Sized(0, 0, w, h)},
+        // The caption's middle row decides, not the window's top edge.
+        {"the top edge on the screen, the caption's middle below it", Sized(100, h - 1), Sized(100, h - 200)},
+        {"the top edge above the screen, the caption's middle on it", Sized(100, -1), Sized(100, -1)},
     };
 }
 
