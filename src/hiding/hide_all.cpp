@@ -3,6 +3,7 @@
 #include "../commands/command_frame.h"
 #include "../commands/quibra_exports.h"
 #include "../shared/fixed_texts.h"
+#include "../shared/kept_last_error.h"
 #include "../shared/shared_block.h"
 
 namespace {
@@ -86,6 +87,7 @@ void FindShellProcess()
 
 void WINAPI Activate()
 {
+    const KeptLastError lastError;
     if (!BeginCommand())
         return;
     if (sharedBlock->Active == 0)

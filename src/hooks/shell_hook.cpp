@@ -8,6 +8,7 @@
 #include "announced_windows.h"
 #include "automatic_placement.h"
 #include "creation_placement.h"
+#include "../shared/kept_last_error.h"
 #include "../shared/shared_block.h"
 
 namespace {
@@ -29,7 +30,9 @@ void OnWindowCreated(HWND window)
 LRESULT CALLBACK ShellHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     const HHOOK next = HookToPassOn(ShellHook);
-    if (code == HSHELL_WINDOWCREATED && next != nullptr)
+    if (code == HSHELL_WINDOWCREATED && next != nullptr) {
+        const KeptLastError lastError;
         OnWindowCreated(reinterpret_cast<HWND>(wParam));
+    }
     return CallNextHookEx(next, code, wParam, lParam);
 }
