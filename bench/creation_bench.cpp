@@ -10,7 +10,7 @@
 
 #include "measure.h"
 #include "measured_dlls.h"
-#include "placements/window_placement.h"
+#include "placements/workspace_coordinates.h"
 #include "results_table.h"
 #include "support/placement_walk.h"
 

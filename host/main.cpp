@@ -10,13 +10,14 @@
 #include <shellapi.h>
 #include <stdlib.h>
 
-#include "file_command.h"
-#include "host_texts.h"
-#include "library_binding.h"
-#include "main_window.h"
-#include "profile_choice.h"
-#include "single_instance.h"
-#include "start_choice.h"
+#include "base/host_texts.h"
+#include "binding/library_binding.h"
+#include "exchange/command_line_report.h"
+#include "exchange/file_command.h"
+#include "startup/profile_choice.h"
+#include "startup/single_instance.h"
+#include "startup/start_choice.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -26,12 +27,12 @@ void TellByMessageBox(const char* message)
 }
 
 // The profile the arguments and the last used one choose.
-ProfileChoice ChosenProfile()
+ProfileChoice ChosenProfile(TellUser tell)
 {
     char lastUsed[kTextBuffer];
     ReadLastUsedProfile(lastUsed);
     ProfileChoice profile;
-    ChooseProfile(__argc - 1, __argv + 1, lastUsed, profile, TellByMessageBox);
+    ChooseProfile(__argc - 1, __argv + 1, lastUsed, profile, tell);
     return profile;
 }
 
@@ -48,12 +49,29 @@ FileCommand FileCommandOfArguments()
     return command;
 }
 
+// A running Quibra that hangs is ended when the user says so; with No this
+// one ends and leaves it as it is. True when it has ended and this one
+// holds the lock.
+bool EndTheHungOne(HANDLE hung, HANDLE& instanceLock)
+{
+    if (MessageBoxA(nullptr, kHandOverHungText, kProgramTitle, MB_YESNO | MB_ICONWARNING | MB_SETFOREGROUND)
+        != IDYES) {
+        CloseHandle(hung);
+        return false;
+    }
+    if (EndHungInstance(hung, instanceLock))
+        return true;
+    TellByMessageBox(kHandOverFailedText);
+    return false;
+}
+
 // Has the running Quibra leave, once this one has the library loaded: the
 // shared block, with the windows hide-all holds hidden, lives on in this
 // process. True when this one is to go on; `takesOver` when it takes over.
 bool HaveTheRunningOneLeave(HANDLE& instanceLock, bool& takesOver)
 {
-    switch (TakeOverRunningInstance(instanceLock)) {
+    HANDLE hung = nullptr;
+    switch (TakeOverRunningInstance(instanceLock, hung)) {
     case HandOver::Taken:
         takesOver = true;
         return true;
@@ -62,6 +80,9 @@ bool HaveTheRunningOneLeave(HANDLE& instanceLock, bool& takesOver)
     case HandOver::Busy:
         TellByMessageBox(kHandOverBusyText);
         return false;
+    case HandOver::Hung:
+        takesOver = EndTheHungOne(hung, instanceLock);
+        return takesOver;
     case HandOver::NoAnswer:
         break;
     }
@@ -86,8 +107,10 @@ int RunMessageLoop(HWND window)
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
     const FileCommand fileCommand = FileCommandOfArguments();
-    if (fileCommand.kind != FileCommandKind::None)
-        return RunFileCommand(fileCommand, ChosenProfile());
+    if (fileCommand.kind != FileCommandKind::None) {
+        OpenCommandLineReport(fileCommand.quiet);
+        return RunFileCommand(fileCommand, ChosenProfile(ReportWarning));
+    }
 
     // A second start shows the running Quibra's window, unless it asks for
     // the notification area, where that one already is, or takes over.
@@ -100,7 +123,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
         return 0;
     }
 
-    const ProfileChoice profile = ChosenProfile();
+    const ProfileChoice profile = ChosenProfile(TellByMessageBox);
 
     QuibraLibrary library;
     if (!LoadQuibraLibrary(library)) {

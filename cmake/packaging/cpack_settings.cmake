@@ -45,19 +45,19 @@ endif()
 # "Software\Tolvenix": removed with the settings when nothing else is left in it.
 string(REGEX REPLACE "\\\\\\\\[^\\\\]*$" "" CPACK_NSIS_QUIBRA_VendorKey "${CPACK_NSIS_QUIBRA_SettingsRoot}")
 
-# The host's Exit command (IDC_EXIT in host/host_resource.h), once the host
+# The host's Exit command (IDC_EXIT in host/resources/host_resource.h), once the host
 # has one: Setup and the uninstaller ask a running Quibra to exit with it.
 set(CPACK_NSIS_QUIBRA_ExitCommand "")
-if(EXISTS ${PROJECT_SOURCE_DIR}/host/host_resource.h)
-    file(STRINGS ${PROJECT_SOURCE_DIR}/host/host_resource.h exit_line REGEX "^#define +IDC_EXIT +[0-9]+")
+if(EXISTS ${PROJECT_SOURCE_DIR}/host/resources/host_resource.h)
+    file(STRINGS ${PROJECT_SOURCE_DIR}/host/resources/host_resource.h exit_line REGEX "^#define +IDC_EXIT +[0-9]+")
     string(REGEX MATCH "[0-9]+" CPACK_NSIS_QUIBRA_ExitCommand "${exit_line}")
 endif()
 
 # The start with Windows starts Quibra in the notification area, with the
-# host's switch for it (kTrayOption in host/host_texts.h).
-file(STRINGS ${PROJECT_SOURCE_DIR}/host/host_texts.h tray_line REGEX "^constexpr char kTrayOption\\[\\]")
+# host's switch for it (kTrayOption in host/base/host_texts.h).
+file(STRINGS ${PROJECT_SOURCE_DIR}/host/base/host_texts.h tray_line REGEX "^constexpr char kTrayOption\\[\\]")
 string(REGEX MATCH "\"([^\"]+)\"" tray_text "${tray_line}")
 if(NOT CMAKE_MATCH_1)
-    message(FATAL_ERROR "host/host_texts.h no longer names kTrayOption")
+    message(FATAL_ERROR "host/base/host_texts.h no longer names kTrayOption")
 endif()
 set(CPACK_NSIS_QUIBRA_TraySwitch "/${CMAKE_MATCH_1}")

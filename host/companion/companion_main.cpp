@@ -8,9 +8,9 @@
 #include <windows.h>
 #include <string.h>
 
-#include "beside_program.h"
-#include "bind_export.h"
 #include "companion_protocol.h"
+#include "../base/beside_program.h"
+#include "../base/bind_export.h"
 #include "shared/fixed_texts.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "../placements/placement_list.h"
 #include "../placements/reachable_title.h"
 #include "../placements/window_placement.h"
+#include "../placements/workspace_coordinates.h"
 #include "../shared/per_monitor_positions.h"
 #include "../shared/shared_block.h"
 

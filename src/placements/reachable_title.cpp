@@ -1,6 +1,6 @@
 #include "reachable_title.h"
 
-#include "window_placement.h"
+#include "workspace_coordinates.h"
 
 namespace {
 

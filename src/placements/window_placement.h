@@ -5,10 +5,7 @@
 // Positions are read and set as a per-monitor aware program sees them, in
 // physical pixels, whatever the awareness of the calling thread.
 //
-// Placements hold workspace coordinates: for a top-level window without
-// WS_EX_TOOLWINDOW they are screen coordinates less the offset of the work
-// area within its monitor (a taskbar at the top or left moves the origin);
-// for a tool window they are screen coordinates.
+// Placements hold workspace coordinates (workspace_coordinates.h).
 #pragma once
 
 #include <windows.h>
@@ -34,13 +31,3 @@ bool IsDefaultMaxPosition(POINT position);
 // last SetWindowPlacement, or 0 when the window's placement cannot be read;
 // 1, with no change, when a visible window has that placement already.
 int ApplyPlacement(HWND window, int slot);
-
-// The screen rectangle SetWindowPlacement gives a window of extended style
-// `exStyle` for the normal rectangle `workspace` on `monitor`, and back.
-// Called inside a PerMonitorPositions, as positions are.
-RECT WorkspaceToScreen(const RECT& workspace, DWORD exStyle, const MONITORINFO& monitor);
-RECT ScreenToWorkspace(const RECT& screen, DWORD exStyle, const MONITORINFO& monitor);
-// The same on the monitor the rectangle lies on (the primary one when it
-// lies on none).
-RECT WorkspaceToScreen(const RECT& workspace, DWORD exStyle);
-RECT ScreenToWorkspace(const RECT& screen, DWORD exStyle);

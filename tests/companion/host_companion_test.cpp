@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "host/companion/companion_protocol.h"
-#include "host/companion_process.h"
-#include "host/host_resource.h"
-#include "host/host_texts.h"
+#include "host/companion/companion_process.h"
+#include "host/resources/host_resource.h"
+#include "host/base/host_texts.h"
 #include "resources/resource.h"
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"

@@ -2,7 +2,7 @@
 // on monitors whose work area does not start at the monitor's origin.
 #include <gtest/gtest.h>
 
-#include "placements/window_placement.h"
+#include "placements/workspace_coordinates.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "placements/reachable_title.h"
-#include "placements/window_placement.h"
+#include "placements/workspace_coordinates.h"
 #include "support/keyboard.h"
 #include "support/placement_checks.h"
 

@@ -11,10 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "host/elevation.h"
-#include "host/host_resource.h"
-#include "host/host_texts.h"
-#include "host/tray_icon.h"
+#include "host/elevation/elevation.h"
+#include "host/startup/single_instance.h"
+#include "host/resources/host_resource.h"
+#include "host/base/host_texts.h"
+#include "host/window/tray_icon.h"
 #include "placements/placement_list.h"
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"
@@ -95,6 +96,40 @@ bool ExitQuibra(HWND window, DWORD processId)
         CloseHandle(process);
     return ended || KillProcess(processId);
 }
+
+// The thread of a window stopped, as the thread of a program that hangs
+// stops answering; it goes on again at the latest when this goes.
+class StoppedThread {
+public:
+    explicit StoppedThread(HWND window)
+        : thread_(OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(window, nullptr)))
+    {
+    }
+    ~StoppedThread()
+    {
+        GoOn();
+        if (thread_ != nullptr)
+            CloseHandle(thread_);
+    }
+    StoppedThread(const StoppedThread&) = delete;
+    StoppedThread& operator=(const StoppedThread&) = delete;
+
+    bool Stop()
+    {
+        stopped_ = thread_ != nullptr && SuspendThread(thread_) != static_cast<DWORD>(-1);
+        return stopped_;
+    }
+    void GoOn()
+    {
+        if (stopped_)
+            ResumeThread(thread_);
+        stopped_ = false;
+    }
+
+private:
+    HANDLE thread_;
+    bool stopped_ = false;
+};
 
 class HostElevationTest : public HostTest {
 protected:
@@ -249,11 +284,11 @@ protected:
     // The old Quibra has left, and the new one (its window shown, or only
     // its icon) holds the hidden window as the toggle's own, with the list
     // and the options of the profile; its window, or null.
-    HWND TakenOver(bool inTray, DWORD& newId)
+    HWND TakenOver(bool inTray, DWORD& newId, DWORD oldExitCode = 0)
     {
-        DWORD exitCode = 1;
+        DWORD exitCode = 0xFFFFFFFF;
         EXPECT_TRUE(old->WaitForExit(kHandOverLimitMs, &exitCode)) << "the old Quibra did not leave";
-        EXPECT_EQ(exitCode, 0u);
+        EXPECT_EQ(exitCode, oldExitCode);
         HWND newWindow = NewcomerWindow(old->Id(), inTray, newId);
         EXPECT_NE(newWindow, nullptr) << "no new Quibra took over";
         if (newWindow == nullptr)
@@ -267,6 +302,31 @@ protected:
         EXPECT_STREQ(Entry(sharedBlock->head).name, "Placed across the restart");
         EXPECT_NE(sharedBlock->keyboardHook, 0u);
         return newWindow;
+    }
+
+    // The message box of a Quibra started to take over, its text checked;
+    // null when none came.
+    static HWND NewcomersBox(HostProcess& newcomer, const char* text)
+    {
+        HWND box = newcomer.WaitForWindow("#32770", kProgramTitle, kHandOverLimitMs);
+        if (box != nullptr) {
+            EXPECT_EQ(MessageBoxText(box), text);
+        }
+        return box;
+    }
+
+    // Its box answered with `answer`, the newcomer ends with 1, and the old
+    // Quibra runs on as it was.
+    void ExpectOnlyTheNewcomerEnds(HostProcess& newcomer, HWND box, UINT answer, HWND oldWindow)
+    {
+        PostMessageA(box, WM_COMMAND, answer, 0);
+        DWORD exitCode = 0;
+        EXPECT_TRUE(newcomer.WaitForExit(20000, &exitCode));
+        EXPECT_EQ(exitCode, 1u);
+        EXPECT_FALSE(old->WaitForExit(0)) << "the old Quibra ended";
+        EXPECT_EQ(WindowFromWord(sharedBlock->hostWindow), oldWindow);
+        EXPECT_EQ(sharedBlock->Active, 1);
+        EXPECT_FALSE(IsWindowVisible(hidden));
     }
 
     std::unique_ptr<HelperProcess> helper;
@@ -322,20 +382,46 @@ TEST_F(HostHandOverTest, WhileADialogIsOpenTheOldQuibraStaysAsItWas)
 
     // As a hot key's dialog may open between the click and the new Quibra's start.
     HostProcess newcomer("/takeover");
-    HWND box = newcomer.WaitForWindow("#32770", kProgramTitle, kHandOverLimitMs);
+    HWND box = NewcomersBox(newcomer, kHandOverBusyText);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(MessageBoxText(box), kHandOverBusyText);
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
-    DWORD exitCode = 0;
-    ASSERT_TRUE(newcomer.WaitForExit(20000, &exitCode));
-    EXPECT_EQ(exitCode, 1u);
-
-    EXPECT_FALSE(old->WaitForExit(0));
-    EXPECT_EQ(WindowFromWord(sharedBlock->hostWindow), oldWindow);
-    EXPECT_EQ(sharedBlock->Active, 1);
-    EXPECT_FALSE(IsWindowVisible(hidden));
+    ExpectOnlyTheNewcomerEnds(newcomer, box, IDOK, oldWindow);
     PostMessageA(about, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitUntilClosed(about));
+}
+
+// The old Quibra hangs: its window's thread has stopped. The newcomer says
+// so and offers to end it; with No it ends and leaves the old one as it
+// was, with Yes it ends the old one and takes over all the same.
+TEST_F(HostHandOverTest, AHungOldQuibraIsEndedWhenTheUserSaysSo)
+{
+    HWND oldWindow = StartHidingAWindow("", false);
+    ASSERT_NE(oldWindow, nullptr);
+    StoppedThread stopped(oldWindow);
+    ASSERT_TRUE(stopped.Stop());
+    {
+        HostProcess declined("/takeover");
+        HWND box = NewcomersBox(declined, kHandOverHungText);
+        ASSERT_NE(box, nullptr);
+        SaveHostScreenshot(box, "hand-over-hung");
+        ExpectOnlyTheNewcomerEnds(declined, box, IDNO, oldWindow);
+    }
+    stopped.GoOn();
+    DWORD_PTR answer = 0;
+    EXPECT_NE(SendMessageTimeoutA(oldWindow, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer), 0)
+        << "the old Quibra does not answer again";
+
+    ASSERT_TRUE(stopped.Stop());
+    HostProcess newcomer("/takeover");
+    HWND box = NewcomersBox(newcomer, kHandOverHungText);
+    ASSERT_NE(box, nullptr);
+    PostMessageA(box, WM_COMMAND, IDYES, 0);
+    DWORD newId = 0;
+    HWND newWindow = TakenOver(false, newId, kEndedExitCode);
+    ASSERT_NE(newWindow, nullptr);
+    EXPECT_EQ(newId, newcomer.Id());
+    EXPECT_EQ(newcomer.Window(), newWindow);
+    Click(newWindow, IDC_ACTIVATE);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hidden) != FALSE; }));
 }
 
 // A restart that cannot start the new Quibra (here its file has gone)

@@ -2,8 +2,8 @@
 // without the library's exports, and a library that lacks one command.
 #include "host_process.h"
 
-#include "host/host_resource.h"
-#include "host/host_texts.h"
+#include "host/resources/host_resource.h"
+#include "host/base/host_texts.h"
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"
 #include "support/helper_process.h"

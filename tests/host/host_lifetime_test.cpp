@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "host/host_resource.h"
-#include "host/tray_icon.h"
+#include "host/resources/host_resource.h"
+#include "host/window/tray_icon.h"
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"
 #include "support/elevation.h"

@@ -4,9 +4,9 @@
 #include <tlhelp32.h>
 #include <vector>
 
-#include "host/host_resource.h"
-#include "host/host_texts.h"
-#include "host/tray_icon.h"
+#include "host/resources/host_resource.h"
+#include "host/base/host_texts.h"
+#include "host/window/tray_icon.h"
 #include "support/dialog_driver.h"
 #include "support/elevation.h"
 #include "support/helper_process.h"

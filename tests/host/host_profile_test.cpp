@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "host/host_texts.h"
-#include "host/profile_choice.h"
+#include "host/base/host_texts.h"
+#include "host/startup/profile_choice.h"
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"
 #include "support/registry_fixture.h"
@@ -56,6 +56,9 @@ const ChoiceCase kChoiceCases[] = {
     {{"/import", "in.txt", "/profile:Work"}, "Work", 0},
     {{"/profile", "/export", "out.txt"}, "Last", 1},
     {{"/exports", "out.txt"}, "Last", 2},
+    // So is /quiet, which is no name either.
+    {{"/export", "out.txt", "-Quiet"}, "Last", 0},
+    {{"/profile", "/quiet"}, "Last", 1},
 };
 
 TEST(ProfileChoiceTest, TheCommandLineNamesTheProfileOrLeavesTheLastUsedOne)

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/host_resource.h"
+#include "host/resources/host_resource.h"
 #include "support/helper_process.h"
 
 namespace {

@@ -7,9 +7,10 @@
 #include <memory>
 #include <sstream>
 
-#include "host/host_resource.h"
-#include "host/host_texts.h"
-#include "host/settings_exchange.h"
+#include "host/resources/host_resource.h"
+#include "host/base/host_texts.h"
+#include "host/exchange/file_command.h"
+#include "host/exchange/settings_exchange.h"
 #include "placements/placement_list.h"
 #include "shared/fixed_texts.h"
 #include "support/dialog_driver.h"
@@ -73,12 +74,70 @@ HWND FileNameEdit(HWND dialog)
     return found;
 }
 
+// What a command-line run of Quibra.exe is given to tell through.
+enum class Given {
+    Nothing,        // no standard error and no console, as a scheduled task runs it
+    ErrorPipe,      // standard error redirected to a pipe, as a script reads it
+    ParentConsole,  // the console of the program that starts it, as a command prompt's
+};
+
 // What a run of Quibra.exe on the command line came to.
 struct CommandLineRun {
+    Given       given = Given::Nothing;
     DWORD       exitCode = 0xFFFFFFFF;
     std::string told;          // the text of its message box, "" if none
+    std::string written;       // what it wrote to the pipe or the console
     bool        windowShown = false;
 };
+
+// This test program with a console of its own for a run, or with none;
+// afterwards it is attached to its parent's console again, if there is one.
+class ConsoleForRun {
+public:
+    explicit ConsoleForRun(bool wanted)
+    {
+        FreeConsole();
+        if (wanted) {
+            EXPECT_TRUE(AllocConsole());
+        }
+    }
+    ~ConsoleForRun()
+    {
+        FreeConsole();
+        AttachConsole(ATTACH_PARENT_PROCESS);
+    }
+    ConsoleForRun(const ConsoleForRun&) = delete;
+    ConsoleForRun& operator=(const ConsoleForRun&) = delete;
+
+    // The console's lines up to its cursor, trailing blanks cut.
+    static std::string Text()
+    {
+        HANDLE out = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_EXISTING, 0, nullptr);
+        CONSOLE_SCREEN_BUFFER_INFO info = {};
+        std::string text;
+        if (out == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(out, &info))
+            return text;
+        std::string row(info.dwSize.X, ' ');
+        for (SHORT y = 0; y <= info.dwCursorPosition.Y; ++y) {
+            DWORD read = 0;
+            ReadConsoleOutputCharacterA(out, &row[0], info.dwSize.X, {0, y}, &read);
+            text += row.substr(0, row.find_last_not_of(' ') + 1) + "\n";
+        }
+        CloseHandle(out);
+        return text;
+    }
+};
+
+std::string ReadAll(HANDLE pipe)
+{
+    std::string text;
+    char chunk[512];
+    DWORD read = 0;
+    while (ReadFile(pipe, chunk, sizeof(chunk), &read, nullptr) && read > 0)
+        text.append(chunk, read);
+    return text;
+}
 
 class HostTransferTest : public HostTest {
 protected:
@@ -97,36 +156,71 @@ protected:
 
     // Runs Quibra.exe with the arguments until it ends, answering the
     // message box it shows with OK.
-    static CommandLineRun Run(const std::string& arguments)
+    static CommandLineRun Run(const std::string& arguments, Given given = Given::Nothing)
     {
         CommandLineRun run;
-        HostProcess program(arguments);
-        EXPECT_TRUE(program.Started());
+        run.given = given;
+        ConsoleForRun console(given == Given::ParentConsole);
+        SECURITY_ATTRIBUTES inheritable = {sizeof(inheritable), nullptr, TRUE};
+        HANDLE readEnd = nullptr;
+        HANDLE writeEnd = nullptr;
+        if (given == Given::ErrorPipe) {
+            EXPECT_TRUE(CreatePipe(&readEnd, &writeEnd, &inheritable, 0));
+            SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+        }
+        // The standard handles are the run's, never this program's passed on.
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof(startup);
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdError = writeEnd;
+        std::string line = "\"" + ProgramDirectory() + "Quibra.exe\" " + arguments;
+        PROCESS_INFORMATION program = {};
+        EXPECT_TRUE(CreateProcessA(nullptr, &line[0], nullptr, nullptr, writeEnd != nullptr, 0, nullptr, nullptr,
+                                   &startup, &program));
+        if (writeEnd != nullptr)
+            CloseHandle(writeEnd);
         const DWORD start = GetTickCount();
-        while (!program.WaitForExit(10, &run.exitCode) && GetTickCount() - start < 30000) {
-            if (FindTopLevel(program.Id(), kHostClassName, nullptr, true) != nullptr)
+        while (WaitForSingleObject(program.hProcess, 10) == WAIT_TIMEOUT && GetTickCount() - start < 30000) {
+            if (FindTopLevel(program.dwProcessId, kHostClassName, nullptr, true) != nullptr)
                 run.windowShown = true;
-            if (HWND box = FindTopLevel(program.Id(), "#32770", nullptr, true)) {
+            if (HWND box = FindTopLevel(program.dwProcessId, "#32770", nullptr, true)) {
                 Sleep(100);  // the box fills in its text as it opens
                 run.told = MessageBoxText(box);
                 PostMessageA(box, WM_COMMAND, IDOK, 0);
                 WaitUntilClosed(box);
             }
         }
+        if (WaitForSingleObject(program.hProcess, 0) == WAIT_TIMEOUT)
+            TerminateProcess(program.hProcess, 0xFFFFFFFF);
+        GetExitCodeProcess(program.hProcess, &run.exitCode);
+        CloseHandle(program.hThread);
+        CloseHandle(program.hProcess);
+        if (readEnd != nullptr) {
+            run.written = ReadAll(readEnd);
+            CloseHandle(readEnd);
+        }
+        if (given == Given::ParentConsole)
+            run.written = ConsoleForRun::Text();
         return run;
     }
 
     static void ExpectDone(const CommandLineRun& run)
     {
-        EXPECT_EQ(run.exitCode, 0u);
+        EXPECT_EQ(run.exitCode, static_cast<DWORD>(kExitDone));
         EXPECT_EQ(run.told, "");
         EXPECT_FALSE(run.windowShown);
     }
 
-    static void ExpectRefused(const CommandLineRun& run, const std::string& says)
+    // Told in its box, or else, with no box shown, where the run was given.
+    static void ExpectRefused(const CommandLineRun& run, int exitCode, const std::string& says)
     {
-        EXPECT_EQ(run.exitCode, 1u);
-        EXPECT_NE(run.told.find(says), std::string::npos) << run.told;
+        EXPECT_EQ(run.exitCode, static_cast<DWORD>(exitCode));
+        if (run.given == Given::Nothing) {
+            EXPECT_NE(run.told.find(says), std::string::npos) << run.told;
+        } else {
+            EXPECT_EQ(run.told, "") << "a box stopped the run";
+            EXPECT_NE(run.written.find(says), std::string::npos) << run.written;
+        }
         EXPECT_FALSE(run.windowShown);
     }
 
@@ -193,26 +287,63 @@ TEST_F(HostTransferTest, TheCommandLineWorksOnTheProfileWhenNoQuibraRuns)
 struct RefusedRun {
     const char* what;
     std::string arguments;
-    const char* says;
+    int         exitCode;
+    std::string says;
 };
 
-TEST_F(HostTransferTest, TheCommandLineTellsWhatFailedAndEndsWithOne)
+// A script's run: no box waits for a click; the reason is on standard
+// error, a line to a paragraph, and the exit code says what went wrong.
+TEST_F(HostTransferTest, ARedirectedRunTellsWhatFailedOnStandardErrorAndEndsWithItsCode)
 {
     WriteStoredEntry(kProfile, 0, NormalStoredEntry("Kept", {5, 6, 7, 8}));
     WriteText(Path("bad.txt"), "Quibra placements, version 1\r\n[Placement]\r\nName = \"Bad\"\r\nFlags = lots\r\n");
     const RefusedRun runs[] = {
-        {"a bad file", "/import " + Quoted(Path("bad.txt")), "Line 4: Flags must be"},
-        {"a file that is not there", "/import " + Quoted(Path("missing.txt")), "cannot read the file"},
-        {"a folder that is not there", "/export " + Quoted(Path("nowhere\\exported.txt")), "cannot write the file"},
-        {"no file named", "/export", "The file name after /export is missing"},
-        {"two commands", "/export " + Quoted(Path("exported.txt")) + " /import x.txt", "only one of"},
+        {"a bad file", "/import " + Quoted(Path("bad.txt")), kExitBadFile,
+         "Quibra cannot import the file\r\n" + Path("bad.txt") + "\r\nLine 4: Flags must be"},
+        {"a file that is not there", "/import " + Quoted(Path("missing.txt")), kExitFileAccess, "cannot read the file"},
+        {"a folder that is not there", "/export " + Quoted(Path("nowhere\\exported.txt")), kExitFileAccess,
+         "cannot write the file"},
+        {"no file named", "/export", kExitOther, "The file name after /export is missing"},
+        {"two commands", "/export " + Quoted(Path("exported.txt")) + " /import x.txt", kExitOther, "only one of"},
     };
     for (const RefusedRun& run : runs) {
         SCOPED_TRACE(run.what);
-        ExpectRefused(Run(run.arguments), run.says);
+        ExpectRefused(Run(run.arguments, Given::ErrorPipe), run.exitCode, run.says);
         EXPECT_EQ(StoredNames(kProfile), std::vector<std::string>({"Kept"}));
         EXPECT_FALSE(FileExists(Path("exported.txt")));
     }
+}
+
+// What was done, and an argument passed over, are told there too.
+TEST_F(HostTransferTest, ARedirectedRunTellsWhatItDidAndWhatItPassedOver)
+{
+    const CommandLineRun run = Run("/export " + Quoted(Path("exported.txt")) + " /profile", Given::ErrorPipe);
+    ExpectDone(run);
+    EXPECT_NE(run.written.find("The profile name after /profile is empty.\r\nQuibra goes on with the profile"),
+              std::string::npos) << run.written;
+    EXPECT_NE(run.written.find("Quibra has exported 0 placements and its options to\r\n" + Path("exported.txt")),
+              std::string::npos) << run.written;
+    EXPECT_TRUE(FileExists(Path("exported.txt")));
+}
+
+// With neither standard error nor a console, the message box tells, unless
+// /quiet asks for none: then only the exit code does.
+TEST_F(HostTransferTest, WithNoConsoleTheMessageBoxTellsUnlessQuiet)
+{
+    WriteText(Path("bad.txt"), "Quibra placements, version 1\r\nFlags = 1\r\n");
+    ExpectRefused(Run("/import " + Quoted(Path("bad.txt"))), kExitBadFile, "Line 2: ");
+    const CommandLineRun quiet = Run("/QUIET /import " + Quoted(Path("bad.txt")));
+    EXPECT_EQ(quiet.exitCode, static_cast<DWORD>(kExitBadFile));
+    EXPECT_EQ(quiet.told, "") << "a box despite /quiet";
+    ExpectDone(Run("/export " + Quoted(Path("exported.txt")) + " -quiet"));
+}
+
+// Started from a command prompt, it writes in the prompt's console.
+TEST_F(HostTransferTest, FromAConsoleTheOutcomeIsWrittenInThatConsole)
+{
+    WriteText(Path("bad.txt"), "Quibra placements, version 1\r\nFlags = 1\r\n");
+    ExpectRefused(Run("/import " + Quoted(Path("bad.txt")), Given::ParentConsole), kExitBadFile,
+                  "Quibra cannot import the file\n" + Path("bad.txt") + "\nLine 2: ");
 }
 
 // The placement manager is open: the import waits a moment, then refuses;
@@ -227,7 +358,8 @@ TEST_F(HostTransferTest, AnImportWhileACommandRunsIsRefusedAndLosesNothing)
     HWND manager = host.WaitForWindow("#32770", "Quibra");
     ASSERT_NE(manager, nullptr);
 
-    ExpectRefused(Run("/import " + Quoted(Path("imported.txt"))), "A command of Quibra is running");
+    ExpectRefused(Run("/import " + Quoted(Path("imported.txt")), Given::ErrorPipe), kExitBusy,
+                  "A command of Quibra is running");
     EXPECT_EQ(ListedNames(), std::vector<std::string>({"Mine"}));
     EXPECT_EQ(sharedBlock->Working, 1);
     PostMessageA(manager, WM_COMMAND, IDCANCEL, 0);
@@ -244,7 +376,7 @@ TEST_F(HostTransferTest, TheCommandLineKeepsToTheProfileOfTheRunningQuibra)
     HostProcess host(std::string("/profile ") + kProfile);
     ASSERT_NE(host.Window(), nullptr);
     ExpectRefused(Run(std::string("/profile ") + kOtherProfile + " /export " + Quoted(Path("exported.txt"))),
-                  std::string("running with the profile \"") + kProfile + "\"");
+                  kExitOther, std::string("running with the profile \"") + kProfile + "\"");
     EXPECT_FALSE(FileExists(Path("exported.txt")));
     // Naming the running one is no conflict.
     ExpectDone(Run(std::string("/profile:") + kProfile + " /export " + Quoted(Path("exported.txt"))));

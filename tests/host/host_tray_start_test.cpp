@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "host/host_texts.h"
-#include "host/start_choice.h"
-#include "host/tray_icon.h"
+#include "host/base/host_texts.h"
+#include "host/startup/start_choice.h"
+#include "host/window/tray_icon.h"
 #include "shared/shared_block.h"
 #include "support/helper_process.h"
 #include "support/library.h"

@@ -5,11 +5,11 @@
 #include <map>
 #include <memory>
 
-#include "host/commands.h"
-#include "host/host_resource.h"
-#include "host/host_texts.h"
-#include "host/tray_icon.h"
-#include "host/transfer_commands.h"
+#include "host/binding/commands.h"
+#include "host/resources/host_resource.h"
+#include "host/base/host_texts.h"
+#include "host/window/tray_icon.h"
+#include "host/exchange/transfer_commands.h"
 #include "placements/placement_list.h"
 #include "shared/fixed_texts.h"
 #include "shared/shared_block.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/placement_file.h"
+#include "host/exchange/placement_file.h"
 #include "shared/shared_block.h"
 #include "support/placement_records.h"
 

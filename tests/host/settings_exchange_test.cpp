@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "commands/command_frame.h"
-#include "host/host_text.h"
-#include "host/settings_exchange.h"
+#include "host/base/host_text.h"
+#include "host/exchange/settings_exchange.h"
 #include "placements/placement_list.h"
 #include "shared/fixed_texts.h"
 #include "support/helper_process.h"

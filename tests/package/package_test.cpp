@@ -17,7 +17,7 @@
 
 #include "host/companion/companion_protocol.h"
 #include "host/host_process.h"
-#include "host/host_texts.h"
+#include "host/base/host_texts.h"
 #include "shared/fixed_texts.h"
 #include "support/dialog_driver.h"
 #include "support/registry_fixture.h"

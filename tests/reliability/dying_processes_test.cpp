@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/host_resource.h"
+#include "host/resources/host_resource.h"
 #include "host/host_process.h"
 #include "resources/resource.h"
 #include "support/dialog_driver.h"

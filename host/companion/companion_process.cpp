@@ -1,8 +1,8 @@
 #include "companion_process.h"
 
-#include "beside_program.h"
-#include "bind_export.h"
-#include "companion/companion_protocol.h"
+#include "companion_protocol.h"
+#include "../base/beside_program.h"
+#include "../base/bind_export.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "bind_export.h"
 #include "elevation.h"
+#include "../base/bind_export.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // The command line's export and import.
 #include "file_command.h"
 
-#include "host_text.h"
-#include "host_texts.h"
-#include "library_binding.h"
+#include "command_line_report.h"
 #include "settings_exchange.h"
-#include "single_instance.h"
-#include "start_choice.h"
+#include "../base/host_text.h"
+#include "../base/host_texts.h"
+#include "../binding/library_binding.h"
+#include "../startup/single_instance.h"
+#include "../startup/start_choice.h"
 
 namespace {
 
@@ -44,10 +45,35 @@ const char* CaptionOf(FileCommandKind kind)
     return kProgramTitle;
 }
 
-int Fail(FileCommandKind kind, const std::string& message)
+struct FaultExit {
+    ExchangeFault fault;
+    int           exitCode;
+};
+
+constexpr FaultExit kFaultExits[] = {
+    {ExchangeFault::None, kExitDone},
+    {ExchangeFault::BadFile, kExitBadFile},
+    {ExchangeFault::Busy, kExitBusy},
+    {ExchangeFault::FileAccess, kExitFileAccess},
+    {ExchangeFault::Other, kExitOther},
+};
+
+int Fail(FileCommandKind kind, const std::string& message, int exitCode = kExitOther)
 {
-    MessageBoxA(nullptr, message.c_str(), CaptionOf(kind), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
-    return 1;
+    Report(ReportKind::Failure, CaptionOf(kind), message);
+    return exitCode;
+}
+
+// Tells the outcome; the exit code that says it.
+int Told(FileCommandKind kind, const ExchangeOutcome& outcome)
+{
+    int exitCode = kExitOther;
+    for (const FaultExit& row : kFaultExits) {
+        if (row.fault == outcome.fault)
+            exitCode = row.exitCode;
+    }
+    Report(outcome.done ? ReportKind::Done : ReportKind::Failure, CaptionOf(kind), outcome.message);
+    return exitCode;
 }
 
 ExchangeOutcome Carry(const FileCommand& command, const ExchangeExports& exports)
@@ -75,14 +101,13 @@ int CarryWithLibrary(const FileCommand& command, const ProfileChoice& profile, I
     if (!LoadQuibraLibrary(library))
         return Fail(command.kind, kLibraryMissingText);
     ExchangeExports exports = {};
-    int result = 1;
+    int result = kExitOther;
     if (!BindExchange(library.module, exports)) {
         result = Fail(command.kind, kExchangeMissingText);
     } else {
         if (instance == Instance::Alone)
             exports.LoadProfileSettings(profile.chosen);
-        const ExchangeOutcome outcome = Carry(command, exports);
-        result = outcome.done ? 0 : Fail(command.kind, outcome.message);
+        result = Told(command.kind, Carry(command, exports));
     }
     FreeQuibraLibrary(library);
     return result;
@@ -95,6 +120,8 @@ FileCommand FindFileCommand(int count, wchar_t* const* arguments)
     FileCommand command;
     for (int i = 0; i < count; ++i) {
         const wchar_t* attached = nullptr;
+        if (IsSwitch(arguments[i], kQuietOption))
+            command.quiet = true;
         const FileSwitch* fileSwitch = FileSwitchOf(arguments[i], attached);
         if (fileSwitch == nullptr)
             continue;
@@ -118,7 +145,7 @@ int RunFileCommand(const FileCommand& command, const ProfileChoice& profile)
         return Fail(command.kind, Formatted(kFileMissingText, command.switchName));
     HANDLE lock = nullptr;
     const Instance instance = AwaitSettledInstance(lock);
-    const int result = instance == Instance::Unsettled ? Fail(command.kind, kUnsettledText)
+    const int result = instance == Instance::Unsettled ? Fail(command.kind, kUnsettledText, kExitBusy)
                                                        : CarryWithLibrary(command, profile, instance);
     if (lock != nullptr)
         CloseHandle(lock);

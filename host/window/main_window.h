@@ -12,8 +12,8 @@
 
 #include <windows.h>
 
-#include "library_binding.h"
-#include "profile_choice.h"
+#include "../binding/library_binding.h"
+#include "../startup/profile_choice.h"
 
 // The window, hidden, with the library started; null when it cannot be made.
 // `takesOver`: the Quibra before this one has left the windows that hide-all

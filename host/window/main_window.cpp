@@ -4,18 +4,18 @@
 #include <shellapi.h>
 #include <stdio.h>
 
-#include "bind_export.h"
-#include "commands.h"
-#include "companion_process.h"
-#include "elevated_notice.h"
-#include "elevation.h"
-#include "host_resource.h"
-#include "host_texts.h"
-#include "restart_elevated.h"
-#include "single_instance.h"
 #include "tray_icon.h"
 #include "tray_menu.h"
-#include "transfer_commands.h"
+#include "../base/bind_export.h"
+#include "../base/host_texts.h"
+#include "../binding/commands.h"
+#include "../companion/companion_process.h"
+#include "../elevation/elevated_notice.h"
+#include "../elevation/elevation.h"
+#include "../elevation/restart_elevated.h"
+#include "../exchange/transfer_commands.h"
+#include "../resources/host_resource.h"
+#include "../startup/single_instance.h"
 
 namespace {
 

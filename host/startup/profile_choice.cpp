@@ -3,8 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "host_texts.h"
 #include "start_choice.h"
+#include "../base/host_texts.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ void ChooseProfile(int count, char* const* arguments, const char* lastUsed,
     lstrcpynA(choice.lastUsed, lastUsed, kTextBuffer);
     lstrcpynA(choice.chosen, lastUsed, kTextBuffer);
     for (int i = 0; i < count; ++i) {
-        // The start in the notification area, and the take-over, are start_choice's.
+        // The start in the notification area, the take-over and "/quiet" are start_choice's.
         if (IsStartSwitch(arguments[i]))
             continue;
         // Export and import, with their file, are file_command's.

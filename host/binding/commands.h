@@ -5,8 +5,8 @@
 
 #include <windows.h>
 
-#include "host_resource.h"
 #include "library_binding.h"
+#include "../resources/host_resource.h"
 
 // What the host shows, read from the library's accessors.
 struct DesktopState {

@@ -8,8 +8,8 @@
 
 #include <windows.h>
 
-#include "commands.h"
-#include "host_texts.h"
+#include "../base/host_texts.h"
+#include "../binding/commands.h"
 
 struct TransferRow {
     UINT        id;     // the button's and the menu item's

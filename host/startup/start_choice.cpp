@@ -1,14 +1,8 @@
 #include "start_choice.h"
 
-#include "host_texts.h"
+#include "../base/host_texts.h"
 
 namespace {
-
-bool IsSwitch(const char* argument, const char* name)
-{
-    const char* rest = AfterSwitch(argument, name);
-    return rest != nullptr && rest[0] == '\0';
-}
 
 bool HoldsSwitch(int count, char* const* arguments, const char* name)
 {
@@ -41,9 +35,14 @@ bool TakesOver(int count, char* const* arguments)
     return HoldsSwitch(count, arguments, kTakeOverOption);
 }
 
+bool IsQuietSwitch(const char* argument)
+{
+    return IsSwitch(argument, kQuietOption);
+}
+
 bool IsStartSwitch(const char* argument)
 {
-    return IsTraySwitch(argument) || IsTakeOverSwitch(argument);
+    return IsTraySwitch(argument) || IsTakeOverSwitch(argument) || IsQuietSwitch(argument);
 }
 
 bool IsFileCommandSwitch(const char* argument, bool* attached)

@@ -25,10 +25,20 @@ constexpr DWORD kWorkingWaitMs = 2000;
 
 enum class ImportMode { Replace, Add };
 
+// Why an exchange was not done.
+enum class ExchangeFault {
+    None,        // it was done
+    BadFile,     // no good placements file: the message names the line
+    Busy,        // another command of Quibra holds Working
+    FileAccess,  // the file cannot be read or written
+    Other,       // more placements than the list holds
+};
+
 struct ExchangeOutcome {
-    bool        done = false;
-    int         placements = 0;  // exported, or in the file
-    std::string message;         // what came of it, in words for the user
+    bool          done = false;
+    ExchangeFault fault = ExchangeFault::None;
+    int           placements = 0;  // exported, or in the file
+    std::string   message;         // what came of it, in words for the user
 };
 
 ExchangeOutcome ExportPlacements(const ExchangeExports& exports, const std::wstring& file);

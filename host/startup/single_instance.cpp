@@ -1,6 +1,6 @@
 #include "single_instance.h"
 
-#include "host_texts.h"
+#include "../base/host_texts.h"
 
 namespace {
 
@@ -13,13 +13,15 @@ constexpr DWORD kLeaveWaitMs  = 20000;
 // A Quibra that is starting or ending holds the session a few seconds at most.
 constexpr DWORD kSettleWaitMs = 10000;
 
-// The window's answer to `message`; 0 when none comes in time.
-LRESULT Ask(HWND window, UINT message)
+// The window's answer to `message`; 0 when none comes in time, and then
+// `answered` false.
+LRESULT Ask(HWND window, UINT message, bool* answered = nullptr)
 {
     DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutA(window, message, 0, 0, SMTO_ABORTIFHUNG, kAnswerWaitMs, &answer))
-        return 0;
-    return static_cast<LRESULT>(answer);
+    const bool inTime = SendMessageTimeoutA(window, message, 0, 0, SMTO_ABORTIFHUNG, kAnswerWaitMs, &answer) != 0;
+    if (answered != nullptr)
+        *answered = inTime;
+    return inTime ? static_cast<LRESULT>(answer) : 0;
 }
 
 // Each of these asks one window of the host's class, and gives its answer
@@ -43,25 +45,35 @@ LRESULT AskLibraryStarted(HWND window)
     return answer == kLibraryStartedReply ? answer : 0;
 }
 
-// To leave, handing over; once its process has ended if it leaves.
-LRESULT AskToLeave(HWND window)
+// To leave, handing over; once its process has ended if it leaves. The
+// process of a window that does not answer in time, or that says it leaves
+// and does not end, is kept in `hung` (in place of one kept before), so
+// that the user may have it ended.
+LRESULT AskToLeave(HWND window, HANDLE& hung)
 {
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
-    const LRESULT answer = Ask(window, HandOverRequest());
+    HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, processId);
+    bool answered = false;
+    const LRESULT answer = Ask(window, HandOverRequest(), &answered);
     if (process != nullptr) {
         // Its end frees the lock.
-        if (answer == kLeavingReply)
-            WaitForSingleObject(process, kLeaveWaitMs);
-        CloseHandle(process);
+        const bool ended = answer == kLeavingReply && WaitForSingleObject(process, kLeaveWaitMs) == WAIT_OBJECT_0;
+        if ((!answered || answer == kLeavingReply) && !ended && processId != GetCurrentProcessId()) {
+            if (hung != nullptr)
+                CloseHandle(hung);
+            hung = process;
+        } else {
+            CloseHandle(process);
+        }
     }
     return answer == kLeavingReply || answer == kBusyReply ? answer : 0;
 }
 
 // The answer of the first window of the host's class that answers `ask` as
 // Quibra does; 0 when none does.
-LRESULT FirstAnswer(LRESULT (*ask)(HWND window))
+template <typename Ask>
+LRESULT FirstAnswer(Ask ask)
 {
     for (HWND window = FindWindowExA(nullptr, nullptr, kHostClassName, nullptr); window != nullptr;
          window = FindWindowExA(nullptr, window, kHostClassName, nullptr)) {
@@ -139,19 +151,41 @@ Instance AwaitSettledInstance(HANDLE& lock)
     }
 }
 
-HandOver TakeOverRunningInstance(HANDLE& lock)
+HandOver TakeOverRunningInstance(HANDLE& lock, HANDLE& hung)
 {
+    hung = nullptr;
     const DWORD start = GetTickCount();
-    LRESULT answer = 0;
+    HandOver outcome = HandOver::NoAnswer;
     for (;;) {
-        answer = FirstAnswer(AskToLeave);
-        if (answer == kLeavingReply)
-            return TakeLockWithin(lock, kStartWaitMs) ? HandOver::Taken : HandOver::NoAnswer;
-        if (TakeInstanceLock(lock))
-            return HandOver::Alone;
-        if (GetTickCount() - start >= kStartWaitMs)
+        const LRESULT answer = FirstAnswer([&hung](HWND window) { return AskToLeave(window, hung); });
+        if (answer == kLeavingReply && hung == nullptr) {
+            outcome = TakeLockWithin(lock, kStartWaitMs) ? HandOver::Taken : HandOver::NoAnswer;
             break;
+        }
+        if (answer != kLeavingReply && TakeInstanceLock(lock)) {
+            outcome = HandOver::Alone;
+            break;
+        }
+        if (answer == kLeavingReply || GetTickCount() - start >= kStartWaitMs) {
+            outcome = answer == kBusyReply ? HandOver::Busy : HandOver::NoAnswer;
+            break;
+        }
         Sleep(kRetryMs);
     }
-    return answer == kBusyReply ? HandOver::Busy : HandOver::NoAnswer;
+    if (outcome == HandOver::NoAnswer && hung != nullptr)
+        return HandOver::Hung;
+    if (hung != nullptr)
+        CloseHandle(hung);
+    hung = nullptr;
+    return outcome;
+}
+
+bool EndHungInstance(HANDLE hung, HANDLE& lock)
+{
+    // One that has ended meanwhile is not ended again.
+    if (WaitForSingleObject(hung, 0) == WAIT_TIMEOUT)
+        TerminateProcess(hung, kEndedExitCode);
+    const bool ended = WaitForSingleObject(hung, kLeaveWaitMs) == WAIT_OBJECT_0;
+    CloseHandle(hung);
+    return ended && TakeLockWithin(lock, kStartWaitMs);
 }

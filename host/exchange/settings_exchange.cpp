@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "bind_export.h"
-#include "host_text.h"
-#include "host_texts.h"
+#include "../base/bind_export.h"
+#include "../base/host_text.h"
+#include "../base/host_texts.h"
 #include "shared/shared_block.h"
 
 namespace {
@@ -16,9 +16,10 @@ constexpr int   kReasonBuffer = 512;
 constexpr LONGLONG kLargestFile = 16 * 1024 * 1024;
 constexpr wchar_t kPartSuffix[] = L".part";
 
-ExchangeOutcome Failed(const std::string& message)
+ExchangeOutcome Failed(ExchangeFault fault, const std::string& message)
 {
     ExchangeOutcome outcome;
+    outcome.fault = fault;
     outcome.message = message;
     return outcome;
 }
@@ -34,7 +35,7 @@ ExchangeOutcome Done(int placements, const std::string& message)
 
 ExchangeOutcome Busy(const char* nothing)
 {
-    return Failed(Formatted(kExchangeBusyText, nothing));
+    return Failed(ExchangeFault::Busy, Formatted(kExchangeBusyText, nothing));
 }
 
 // The system's words for its last error.
@@ -137,7 +138,8 @@ ExchangeOutcome ExportPlacements(const ExchangeExports& exports, const std::wstr
         return Busy(kNothingExported);
     settings.placements.resize(count);
     if (!WriteWhole(file, WritePlacementFile(settings)))
-        return Failed(Formatted(kCannotWriteText, Narrowed(CP_ACP, file).c_str(), LastErrorText().c_str()));
+        return Failed(ExchangeFault::FileAccess,
+                      Formatted(kCannotWriteText, Narrowed(CP_ACP, file).c_str(), LastErrorText().c_str()));
     return Done(count,
                 Formatted(kExportedText, CountedPlacements(count).c_str(), Narrowed(CP_ACP, file).c_str()));
 }
@@ -146,10 +148,12 @@ ExchangeOutcome ReadPlacementsFile(const std::wstring& file, PlacementSettings& 
 {
     std::string text, reason;
     if (!ReadWhole(file, text, reason))
-        return Failed(Formatted(kCannotReadText, Narrowed(CP_ACP, file).c_str(), reason.c_str()));
+        return Failed(ExchangeFault::FileAccess,
+                      Formatted(kCannotReadText, Narrowed(CP_ACP, file).c_str(), reason.c_str()));
     FileProblem problem;
     if (!ReadPlacementFile(text, settings, problem))
-        return Failed(Formatted(kBadFileText, Narrowed(CP_ACP, file).c_str(), problem.line,
+        return Failed(ExchangeFault::BadFile,
+                      Formatted(kBadFileText, Narrowed(CP_ACP, file).c_str(), problem.line,
                                 Narrowed(CP_ACP, Widened(CP_UTF8, problem.reason)).c_str()));
     return Done(static_cast<int>(settings.placements.size()), "");
 }
@@ -178,8 +182,8 @@ ExchangeOutcome ImportPlacements(const ExchangeExports& exports, const Placement
     if (result == 0)
         return Busy(kNothingChanged);
     if (result < 0)
-        return Failed(Formatted(kTooManyText, CountedPlacements(added).c_str(), CountedPlacements(kept).c_str(),
-                              kPlacementSlots));
+        return Failed(ExchangeFault::Other, Formatted(kTooManyText, CountedPlacements(added).c_str(),
+                                                      CountedPlacements(kept).c_str(), kPlacementSlots));
     return Done(added,
                 Formatted(kImportedText, CountedPlacements(added).c_str(), options ? kAndTheOptionsText : ""));
 }

@@ -3,7 +3,7 @@
 #include <objbase.h>
 #include <shellapi.h>
 
-#include "host_texts.h"
+#include "../base/host_texts.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "host_text.h"
-#include "host_texts.h"
 #include "settings_exchange.h"
+#include "../base/host_text.h"
+#include "../base/host_texts.h"
 
 namespace {
 

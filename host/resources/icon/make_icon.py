@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Draws Quibra's program icon and writes host/icon/quibra.ico (16x16 and
-32x32, 32-bit with alpha and a matching AND mask).
+"""Draws Quibra's program icon and writes host/resources/icon/quibra.ico
+(16x16 and 32x32, 32-bit with alpha and a matching AND mask).
 
 The picture: a window in front of another one, the front one with a blue
 title bar and a dashed frame inside it, the place a placement puts a window.
 Shapes are drawn at eight times the size and averaged down, so their edges
 are smoothed. Run it after changing the drawing and commit both files:
-    python3 host/icon/make_icon.py
+    python3 host/resources/icon/make_icon.py
 """
 import os
 import struct

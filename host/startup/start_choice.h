@@ -4,7 +4,7 @@
 // the icon the window starts minimised, where the taskbar keeps it in reach.
 // And whether it takes over from a running Quibra ("/takeover"). With
 // "/export FILE" or "/import FILE" it opens no window at all
-// (host/file_command.h).
+// (host/exchange/file_command.h), and "/quiet" has it show no message.
 #pragma once
 
 // A letter of a switch in lower case; the switches' names are ASCII, and
@@ -16,7 +16,7 @@ constexpr unsigned SwitchLetter(unsigned c)
 
 // The text after "/NAME" or "-NAME" (any case) that `argument` begins with;
 // null when it does not. For arguments as the C runtime gives them and as
-// the system gives them wide (host/file_command.h).
+// the system gives them wide (host/exchange/file_command.h).
 template <typename Char>
 const Char* AfterSwitch(const Char* argument, const char* name)
 {
@@ -30,6 +30,14 @@ const Char* AfterSwitch(const Char* argument, const char* name)
     return at;
 }
 
+// Whether `argument` is "/NAME" or "-NAME" (any case) and nothing more.
+template <typename Char>
+bool IsSwitch(const Char* argument, const char* name)
+{
+    const Char* rest = AfterSwitch(argument, name);
+    return rest != nullptr && rest[0] == 0;
+}
+
 // Whether `argument` is the switch that starts Quibra in the notification area.
 bool IsTraySwitch(const char* argument);
 
@@ -41,7 +49,11 @@ bool StartsInTray(int count, char* const* arguments);
 bool IsTakeOverSwitch(const char* argument);
 bool TakesOver(int count, char* const* arguments);
 
-// Either switch of this file.
+// Whether `argument` is "/quiet", with which an export or import run with
+// no console shows no message box (host/exchange/command_line_report.h).
+bool IsQuietSwitch(const char* argument);
+
+// Any of these switches.
 bool IsStartSwitch(const char* argument);
 
 // Whether `argument` is "/export" or "/import" (any case, or with "-"),

@@ -10,7 +10,7 @@
 #include <climits>
 #include <sstream>
 
-#include "host_text.h"
+#include "../base/host_text.h"
 #include "dialogs/placement_texts.h"
 #include "shared/shared_block.h"
 

@@ -15,6 +15,9 @@ constexpr char kDefaultProfile[] = "Default";
 constexpr char kProfileOption[] = "profile";
 // The switch that starts Quibra with only its notification-area icon: "/tray".
 constexpr char kTrayOption[] = "tray";
+// The switch with which an export or import run with no console shows no
+// message box: "/quiet".
+constexpr char kQuietOption[] = "quiet";
 
 // One instance per session: the running one owns this object and answers the
 // message by showing its window.
@@ -33,11 +36,12 @@ constexpr char kProfileTooLongText[] =
     "and at most %d fit.\n\nQuibra goes on with the profile \"%s\".";
 constexpr char kUnknownArgumentText[] =
     "Quibra does not know the command-line argument \"%.*s\" and leaves it alone.\n\n"
-    "Usage: Quibra.exe [/profile NAME] [/tray | /export FILE | /import FILE]\n\n"
+    "Usage: Quibra.exe [/profile NAME] [/tray | /export FILE | /import FILE] [/quiet]\n\n"
     "/profile NAME uses the settings of the profile NAME.\n"
     "/tray starts Quibra with only its icon in the notification area.\n"
     "/export FILE writes the placements and options to FILE.\n"
-    "/import FILE puts the placements and options of FILE in place of yours.";
+    "/import FILE puts the placements and options of FILE in place of yours.\n"
+    "/quiet shows no message when /export or /import runs without a console.";
 
 // The main window and the notification area.
 constexpr char kOpenItemText[] = "&Open Quibra";
@@ -47,7 +51,7 @@ constexpr const char* kDesktopTexts[2][2] = {
     {"Your windows are shown.", "Your windows are shown."},
     {"Quibra has hidden your windows.", "Quibra has minimized your windows."},
 };
-// The line on 64-bit programs, by Coverage (host/companion_process.h); a
+// The line on 64-bit programs, by Coverage (host/companion/companion_process.h); a
 // 32-bit Windows shows none.
 constexpr const char* kCoverageTexts[] = {
     "",
@@ -133,7 +137,7 @@ constexpr char kOtherProfileText[] =
 constexpr char kTakeOverOption[]  = "takeover";
 constexpr char kHandOverMessage[] = "Quibra Host Hand Over";
 constexpr char kRestartElevatedText[] = "Restart as &administrator";
-// Whether Quibra runs as administrator, by Elevation (host/elevation.h).
+// Whether Quibra runs as administrator, by Elevation (host/elevation/elevation.h).
 constexpr const char* kElevationTexts[] = {
     "",
     "Quibra runs without administrator rights: Windows keeps it out of programs run as "
@@ -156,6 +160,11 @@ constexpr char kRestartFailedText[] =
 constexpr char kHandOverBusyText[] =
     "Quibra could not restart as administrator while one of its dialogs is open. Close the dialog "
     "and choose Restart as administrator again.";
+constexpr char kHandOverHungText[] =
+    "The running Quibra does not answer: Quibra cannot restart as administrator while it runs.\n\n"
+    "End the running Quibra and go on as administrator? The windows it hid stay hidden until you "
+    "show them again.\n\n"
+    "With No, the running Quibra stays as it is.";
 constexpr char kHandOverFailedText[] =
     "Quibra could not restart as administrator: the running Quibra did not answer. Exit it, then "
     "start Quibra as administrator.";

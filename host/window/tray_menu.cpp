@@ -2,8 +2,8 @@
 
 #include <stdio.h>
 
-#include "host_texts.h"
-#include "transfer_commands.h"
+#include "../base/host_texts.h"
+#include "../exchange/transfer_commands.h"
 
 namespace {
 

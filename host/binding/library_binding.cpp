@@ -1,7 +1,7 @@
 #include "library_binding.h"
 
-#include "beside_program.h"
-#include "bind_export.h"
+#include "../base/beside_program.h"
+#include "../base/bind_export.h"
 #include "shared/fixed_texts.h"
 
 BOOL LoadQuibraLibrary(QuibraLibrary& library)

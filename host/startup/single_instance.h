@@ -51,9 +51,18 @@ enum class HandOver {
     Taken,     // the running Quibra has left, handing over; `lock` is held
     Alone,     // it ended before it was asked; `lock` is held
     Busy,      // a command of the library kept it from leaving
+    Hung,      // its window does not answer, or it did not end as it said: `hung` is its process
     NoAnswer,  // it did not answer as Quibra does
 };
 
 // Asks the running Quibra to leave, for a few seconds while it is busy or
-// still starting, and waits for its end.
-HandOver TakeOverRunningInstance(HANDLE& lock);
+// still starting, and waits for its end. `hung`, a handle to the process of
+// the Quibra window that hangs, is the caller's to close or end.
+HandOver TakeOverRunningInstance(HANDLE& lock, HANDLE& hung);
+
+// The exit code of a hung Quibra that the user had ended.
+constexpr UINT kEndedExitCode = 1;
+
+// Ends the hung Quibra's process (the same user's, found by its window) and
+// takes the lock once it has ended; closes `hung`. False when it could not.
+bool EndHungInstance(HANDLE hung, HANDLE& lock);

@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "commands.h"
+#include "../binding/commands.h"
 
 enum class MenuOffer { None, Grayed, Enabled };
 
