@@ -18,6 +18,7 @@
 #include "host/exchange/settings_exchange.h"
 #include "placements/placement_list.h"
 #include "shared/fixed_texts.h"
+#include "support/folder_files.h"
 #include "support/helper_process.h"
 #include "support/library.h"
 #include "support/placement_records.h"
@@ -63,23 +64,6 @@ void WriteText(const std::wstring& file, const std::string& text)
     std::ofstream(file.c_str(), std::ios::binary | std::ios::trunc) << text;
 }
 
-// The names of the files in a folder, sorted.
-std::vector<std::wstring> FilesIn(const std::wstring& folder)
-{
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            names.push_back(found.cFileName);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 const char kOldFile[] = "Quibra placements, version 1\r\n[Placement]\r\nName = \"Old\"\r\n";
 
 class SettingsExchangeTest : public testing::Test {
@@ -108,8 +92,8 @@ protected:
     {
         const std::wstring folder = File(name) + L"\\";
         CreateDirectoryW(folder.c_str(), nullptr);
-        for (const std::wstring& left : FilesIn(folder))
-            DeleteFileW((folder + left).c_str());
+        for (const std::string& left : FilesIn(Narrowed(CP_ACP, folder)))
+            DeleteFileW((folder + Widened(CP_ACP, left)).c_str());
         return folder;
     }
     // What an export of the list as it is writes.
@@ -415,7 +399,7 @@ TEST_F(SettingsExchangeTest, AnExportThatCannotReplaceTheFileLeavesItAsItWas)
             EXPECT_NE(outcome.message.find("Nothing was exported."), std::string::npos) << outcome.message;
             EXPECT_EQ(TextOf(file), kOldFile);
         }
-        EXPECT_EQ(FilesIn(folder), std::vector<std::wstring>{L"placements.txt"});
+        EXPECT_EQ(FilesIn(Narrowed(CP_ACP, folder)), std::vector<std::string>{"placements.txt"});
     }
     const ExchangeOutcome free = ExportPlacements(exports, file);
     ASSERT_TRUE(free.done) << free.message;
@@ -431,20 +415,20 @@ TEST_F(SettingsExchangeTest, AnExportReplacesItsFileAloneWhateverItsNameAndTheNa
     SetList(SampleList(), {0, 1});
     const std::wstring folder = EmptyFolder(L"around");
     const std::wstring file = folder + L"placements.txt";
-    const std::vector<std::wstring> around = {L"placements.txt.part", L"placements.txt.tmp", L"placements.txt~",
-                                              L"~placements.txt"};
-    for (const std::wstring& name : around)
-        WriteText(folder + name, "A file of the user's own");
+    const std::vector<std::string> around = {"placements.txt.part", "placements.txt.tmp", "placements.txt~",
+                                             "~placements.txt"};
+    for (const std::string& name : around)
+        WriteText(folder + Widened(CP_ACP, name), "A file of the user's own");
     WriteText(file, kOldFile);
     const ExchangeOutcome outcome = ExportPlacements(exports, file);
     ASSERT_TRUE(outcome.done) << outcome.message;
     EXPECT_EQ(TextOf(file), ExportedText());
-    for (const std::wstring& name : around)
-        EXPECT_EQ(TextOf(folder + name), "A file of the user's own") << Narrowed(CP_ACP, name);
-    std::vector<std::wstring> all = around;
-    all.push_back(L"placements.txt");
+    for (const std::string& name : around)
+        EXPECT_EQ(TextOf(folder + Widened(CP_ACP, name)), "A file of the user's own") << name;
+    std::vector<std::string> all = around;
+    all.push_back("placements.txt");
     std::sort(all.begin(), all.end());
-    EXPECT_EQ(FilesIn(folder), all);
+    EXPECT_EQ(FilesIn(Narrowed(CP_ACP, folder)), all);
 
     // The longest name a file of this folder can have.
     std::wstring longest;
