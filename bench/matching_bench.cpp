@@ -1,17 +1,22 @@
 // Matching a new window: the walk of the placement list with the library's
 // matching rule, as the shell hook runs it for every new top-level window
 // (without the apply), over a full list of the longest names against the
-// longest title. Reference: a plain strstr loop over the same data.
+// longest title, every other entry also testing a program. Reference: a
+// plain loop over the same data, comparing each program test's file name
+// with this program's (_wcsicmp) and searching each name with strstr.
 #include "benchmarks.h"
 
 #include <stdint.h>
 #include <string.h>
+#include <wchar.h>
 
 #include <string>
 #include <vector>
 
 #include "measure.h"
 #include "placements/placement_list.h"
+#include "placements/placement_tests.h"
+#include "placements/window_matching.h"
 #include "results_table.h"
 
 namespace {
@@ -61,30 +66,63 @@ std::string MissingName(const std::string& source, int index)
     return name;
 }
 
-void FillList(const std::vector<std::string>& names)
+// Every other entry tests a program: other programs' by their file names
+// or whole paths, and the last entry, where it matches, this program's.
+struct Rules {
+    std::vector<std::string>  names;
+    std::vector<std::wstring> programs;  // empty: no program test
+};
+
+std::wstring OwnFileName()
+{
+    wchar_t path[MAX_PATH] = L"";
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    const wchar_t* name = wcsrchr(path, L'\\');
+    return name != nullptr ? name + 1 : path;
+}
+
+std::wstring OtherProgram(int index)
+{
+    const std::wstring file = L"program" + std::to_wstring(index) + L".exe";
+    return index % 4 == 1 ? L"C:\\Program Files\\Vendor " + std::to_wstring(index) + L"\\" + file : file;
+}
+
+void FillList(const Rules& rules)
 {
     ClearEntries();
-    for (const std::string& name : names) {
-        lstrcpynA(Entry(sharedBlock->slotCount).name, name.c_str(), kTextBuffer);
+    for (size_t i = 0; i < rules.names.size(); ++i) {
+        const int slot = sharedBlock->slotCount;
+        lstrcpynA(Entry(slot).name, rules.names[i].c_str(), kTextBuffer);
+        PlacementTests tests = {};
+        lstrcpynW(tests.program, rules.programs[i].c_str(), kProgramBuffer);
+        WriteEntryTests(slot, tests);
         AppendEntry();
     }
 }
 
-// The library's rule, walked as the shell hook walks it.
-bool NameOccursIn(int slot, void* title)
-{
-    return ContainsName(static_cast<const char*>(title), Entry(slot).name, kTextBuffer);
-}
+// A window of this program, which the rule looks at.
+HWND matchedWindow = nullptr;
+const Rules* referenceRules = nullptr;
 
+// The library's rule, walked as the shell hook walks it.
 int LibraryMatch(const char* title)
 {
-    return FindEntry(NameOccursIn, const_cast<char*>(title));
+    return FindEntryForWindow(matchedWindow, title);
+}
+
+bool ReferenceProgramHolds(const std::wstring& program, const std::wstring& own)
+{
+    if (program.empty())
+        return true;
+    const size_t slash = program.find_last_of(L'\\');
+    return _wcsicmp((slash == std::wstring::npos ? program : program.substr(slash + 1)).c_str(), own.c_str()) == 0;
 }
 
 int StrstrMatch(const char* title)
 {
+    static const std::wstring own = OwnFileName();
     for (int slot = sharedBlock->head; slot != kNoSlot; slot = Entry(slot).next) {
-        if (strstr(title, Entry(slot).name) != nullptr)
+        if (ReferenceProgramHolds(referenceRules->programs[slot], own) && strstr(title, Entry(slot).name) != nullptr)
             return slot;
     }
     return kNoSlot;
@@ -116,16 +154,24 @@ void Compare(const char* benchmark, const char* title, int expected)
 
 void BenchMatching()
 {
+    matchedWindow = CreateWindowExA(0, "Static", "matched", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                    GetModuleHandleA(nullptr), nullptr);
     const std::string source = SourceText();
     const std::string title = source.substr(0, kTitleLength);
-    std::vector<std::string> names;
-    for (int i = 0; i < kPlacementSlots; ++i)
-        names.push_back(MissingName(source, i));
-    FillList(names);
-    Compare("Matching a new window, 454 names, none matching / strstr loop", title.c_str(), kNoSlot);
+    Rules rules;
+    for (int i = 0; i < kPlacementSlots; ++i) {
+        rules.names.push_back(MissingName(source, i));
+        rules.programs.push_back(i % 2 == 1 ? OtherProgram(i) : L"");
+    }
+    referenceRules = &rules;
+    FillList(rules);
+    Compare("Matching a new window, 454 names, half with a program test, none matching / reference loop",
+            title.c_str(), kNoSlot);
 
-    names.back() = title.substr(kTitleLength / 3, kTitleLength / 2);
-    FillList(names);
-    Compare("Matching a new window, 454 names, match at the tail / strstr loop", title.c_str(),
-            sharedBlock->tail);
+    rules.names.back() = title.substr(kTitleLength / 3, kTitleLength / 2);
+    rules.programs.back() = OwnFileName();
+    FillList(rules);
+    Compare("Matching a new window, 454 names, half with a program test, match at the tail / reference loop",
+            title.c_str(), sharedBlock->tail);
+    DestroyWindow(matchedWindow);
 }

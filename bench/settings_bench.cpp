@@ -1,7 +1,9 @@
-// Settings: saving and loading a full placement list (454 entries) through
-// the settings store, next to the raw registry calls that write and read the
-// same values: the same keys, value names, types and sizes, and the same
-// calls in the same order, with nothing else around them.
+// Settings: saving and loading a full placement list (454 entries, every
+// other one with a program and a class test) through the settings store,
+// next to the raw registry calls that write and read the same values: the
+// same keys, value names, types and sizes, and the same calls in the same
+// order (the removal of the tests' values an entry lacks included), with
+// nothing else around them.
 #include "benchmarks.h"
 
 #include <string>
@@ -10,6 +12,7 @@
 #include "measure.h"
 #include "measured_dlls.h"
 #include "placements/placement_list.h"
+#include "placements/placement_tests.h"
 #include "placements/settings_store.h"
 #include "results_table.h"
 #include "shared/fixed_texts.h"
@@ -46,6 +49,12 @@ void FillList()
         e.position.rcNormalPosition = {i, i, 300 + i, 200 + i};
         e.flags = NormalPositionSet;
         e.shortcutKey = static_cast<uint8_t>(i % 10);
+        PlacementTests tests = {};
+        if (i % 2 == 1) {
+            wsprintfW(tests.program, L"C:\\Program Files\\Vendor %d\\program%d.exe", i, i);
+            wsprintfA(tests.windowClass, "WindowClass%d", i);
+        }
+        WriteEntryTests(sharedBlock->slotCount, tests);
         AppendEntry();
     }
 }
@@ -75,6 +84,30 @@ void Read(HKEY key, const char* name, void* field, DWORD size)
     RegQueryValueExA(key, name, nullptr, nullptr, static_cast<BYTE*>(field), &size);
 }
 
+// The tests' values of the entry in `slot`, written where it has them and
+// removed where it has not.
+void WriteTests(HKEY key, int slot)
+{
+    PlacementTests tests;
+    ReadEntryTests(slot, tests);
+    if (tests.program[0] != L'\0')
+        RegSetValueExW(key, kProgramWideValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(tests.program),
+                       (lstrlenW(tests.program) + 1) * sizeof(wchar_t));
+    else
+        RegDeleteValueA(key, kProgramValue);
+    if (tests.windowClass[0] != '\0')
+        Write(key, kWindowClassValue, REG_SZ, tests.windowClass, lstrlenA(tests.windowClass) + 1);
+    else
+        RegDeleteValueA(key, kWindowClassValue);
+}
+
+void ReadTests(HKEY key, PlacementTests& tests)
+{
+    DWORD size = sizeof(tests.program);
+    RegQueryValueExW(key, kProgramWideValue, nullptr, nullptr, reinterpret_cast<BYTE*>(tests.program), &size);
+    Read(key, kWindowClassValue, tests.windowClass, sizeof(tests.windowClass));
+}
+
 // What SaveSettings does for a list in slots 0 to 453 and one profile:
 // both options, every entry, and the one deletion that finds no leftover.
 void RawSave(const RawKeys& keys)
@@ -93,6 +126,7 @@ void RawSave(const RawKeys& keys)
         Write(key, kPositionValue, REG_BINARY, &e.position, sizeof(e.position));
         Write(key, kFlagsValue, REG_BINARY, &e.flags, sizeof(e.flags));
         Write(key, kShortcutKeyValue, REG_BINARY, &e.shortcutKey, sizeof(e.shortcutKey));
+        WriteTests(key, n);
         RegCloseKey(key);
     }
     RegDeleteKeyA(placements, keys.numbers[kPlacementSlots].c_str());
@@ -118,6 +152,9 @@ void RawLoad(const RawKeys& keys)
         Read(key, kPositionValue, &e.position, sizeof(e.position));
         Read(key, kFlagsValue, &e.flags, sizeof(e.flags));
         Read(key, kShortcutKeyValue, &e.shortcutKey, sizeof(e.shortcutKey));
+        PlacementTests tests = {};
+        ReadTests(key, tests);
+        WriteEntryTests(n, tests);
         RegCloseKey(key);
     }
     RegCloseKey(placements);
@@ -137,11 +174,13 @@ void BenchSettings()
     const RawKeys keys = Keys();
     const std::vector<double> saves = MediansOf(kRuns, {Milliseconds(SaveSettings),
                                                         Milliseconds([&] { RawSave(keys); })});
-    AddRow("SaveSettings, 454 entries / raw registry writes", saves[0], "ms", saves[1], RatioAtMost(1.3));
+    AddRow("SaveSettings, 454 entries, half with tests / raw registry writes", saves[0], "ms", saves[1],
+           RatioAtMost(1.3));
 
     const std::vector<double> loads = MediansOf(kRuns, {Milliseconds(LoadSettings),
                                                         Milliseconds([&] { RawLoad(keys); })});
-    AddRow("LoadSettings, 454 entries / raw registry reads", loads[0], "ms", loads[1], RatioAtMost(1.3));
+    AddRow("LoadSettings, 454 entries, half with tests / raw registry reads", loads[0], "ms", loads[1],
+           RatioAtMost(1.3));
     if (sharedBlock->slotCount != kPlacementSlots)
         AddNote("LoadSettings did not load the full list back");
     DeleteProfile(kBenchProfile);

@@ -36,10 +36,16 @@ constexpr Word kBehaviors[] = {{"Hide all windows", 0}, {"Minimize all windows",
 constexpr Word kYesNo[] = {{"Yes", 1}, {"No", 0}};
 
 // The keys of a placement, in the order they are written.
-enum PlacementKey { kNameKey, kOrientationKey, kNormalKey, kMinimizedKey, kMaximizedKey, kShortcutKey, kFlagsKey };
+enum PlacementKey {
+    kNameKey, kOrientationKey, kNormalKey, kMinimizedKey, kMaximizedKey, kShortcutKey, kFlagsKey,
+    kProgramKey, kClassKey,
+};
 constexpr const char* kPlacementKeys[] = {
     "Name", "Orientation", "Normal window", "Minimized", "Maximized", "Shortcut key", "Flags",
+    "Program", "Window class",
 };
+// The longest class name the system registers.
+constexpr size_t kLongestClass = 256;
 enum OptionKey { kBehaviorKey, kExplorerKey };
 constexpr const char* kOptionKeys[] = {"Default behavior", "Don't affect Explorer windows"};
 constexpr int kOptionKeyCount = sizeof(kOptionKeys) / sizeof(kOptionKeys[0]);
@@ -104,11 +110,11 @@ bool NeedsEscape(wchar_t c)
 
 // ---------------------------------------------------------------- writing
 
-// The name in double quotes, with \\, \" and \xHH (control characters).
-std::string QuotedName(const char* name)
+// A text in double quotes, with \\, \" and \xHH (control characters).
+std::string Quoted(const std::wstring& text)
 {
     std::wstring quoted = L"\"";
-    for (wchar_t c : Widened(CP_ACP, name)) {
+    for (wchar_t c : text) {
         if (c == L'"' || c == L'\\') {
             quoted += L'\\';
             quoted += c;
@@ -153,16 +159,20 @@ void WriteLine(std::string& text, int key, const std::string& value)
     text += std::string(kPlacementKeys[key]) + " = " + value + kNewLine;
 }
 
-void WritePlacement(std::string& text, const PlacementRecord& record)
+void WritePlacement(std::string& text, const PlacementRecord& record, const PlacementTests& tests)
 {
     text += std::string(kNewLine) + kPlacementSection + kNewLine;
-    WriteLine(text, kNameKey, QuotedName(record.name));
+    WriteLine(text, kNameKey, Quoted(Widened(CP_ACP, record.name)));
     WriteLine(text, kOrientationKey, OrientationText(record.position.showCmd));
     for (const PositionKey& position : kPositionKeys)
         WriteLine(text, position.key, PositionText(record, position));
     // A stored key above 9 is no shortcut: the hot keys pass it over.
     WriteLine(text, kShortcutKey, kShortcutWords[record.shortcutKey <= 9 ? record.shortcutKey : 0]);
     WriteLine(text, kFlagsKey, FlagsText(record.flags));
+    if (tests.program[0] != L'\0')
+        WriteLine(text, kProgramKey, Quoted(tests.program));
+    if (tests.windowClass[0] != '\0')
+        WriteLine(text, kClassKey, Quoted(Widened(CP_ACP, tests.windowClass)));
 }
 
 void WriteOptions(std::string& text, const OptionsRecord& options)
@@ -243,7 +253,11 @@ private:
     bool EndSection();
     bool ReadPlacementValue(int key, const std::string& value);
     bool ReadOptionValue(int key, const std::string& value);
+    bool ReadQuoted(const std::string& value, int key, std::string& text);
+    bool ReadInCodePage(const std::string& value, int key, size_t longest, std::string& ansi);
     bool ReadName(const std::string& value);
+    bool ReadProgram(const std::string& value);
+    bool ReadClass(const std::string& value);
     bool ReadPosition(const PositionKey& position, const std::string& value);
 
     PlacementSettings& settings_;
@@ -253,6 +267,7 @@ private:
     int sectionLine_ = 0;
     unsigned seenKeys_ = 0;
     PlacementRecord record_ = {};
+    PlacementTests tests_ = {};
 };
 
 // A placement before its lines are read: no position in force, shown as it is.
@@ -352,6 +367,7 @@ bool FileReader::BeginSection(const std::string& name)
                                             kPlacementSlots, kPlacementSlots));
         section_ = Section::Placement;
         record_ = UnreadRecord();
+        tests_ = {};
         return true;
     }
     if (lstrcmpiA(name.c_str(), kOptionsSection) == 0) {
@@ -374,6 +390,7 @@ bool FileReader::EndSection()
         if ((seen & (1u << kNameKey)) == 0)
             return Fail(sectionLine_, "This placement has no Name.");
         settings_.placements.push_back(record_);
+        settings_.tests.push_back(tests_);
     } else if (ended == Section::Options && seen != (1u << kOptionKeyCount) - 1) {
         return Fail(sectionLine_, Formatted("The options need both %s and %s.", kOptionKeys[kBehaviorKey],
                                          kOptionKeys[kExplorerKey]));
@@ -386,6 +403,10 @@ bool FileReader::ReadPlacementValue(int key, const std::string& value)
     switch (key) {
     case kNameKey:
         return ReadName(value);
+    case kProgramKey:
+        return ReadProgram(value);
+    case kClassKey:
+        return ReadClass(value);
     case kOrientationKey: {
         long long number = 0;
         if (const Word* word = FindWord(kShowStateWords, value))
@@ -434,41 +455,84 @@ bool FileReader::ReadOptionValue(int key, const std::string& value)
     return true;
 }
 
-bool FileReader::ReadName(const std::string& value)
+// The text of a value in double quotes, its escapes undone.
+bool FileReader::ReadQuoted(const std::string& value, int key, std::string& text)
 {
+    const char* name = kPlacementKeys[key];
     if (value.size() < 2 || value.front() != '"' || value.back() != '"')
-        return Fail(lineNumber_, "The name must stand in double quotes: Name = \"Notepad\".");
-    std::string name;
+        return Fail(lineNumber_, Formatted("%s must stand in double quotes, as in Name = \"Notepad\".", name));
+    text.clear();
     for (size_t at = 1; at + 1 < value.size(); ++at) {
         const char c = value[at];
         if (c == '"')
-            return Fail(lineNumber_, "A double quote inside the name must be written \\\".");
+            return Fail(lineNumber_, Formatted("A double quote inside %s must be written \\\".", name));
         if (c != '\\') {
-            name += c;
+            text += c;
             continue;
         }
         const char next = at + 2 < value.size() ? value[at + 1] : '\0';
         long long code = 0;
         if (next == '\\' || next == '"') {
-            name += next;
+            text += next;
             ++at;
         } else if (next == 'x' && at + 4 < value.size()
                    && ParseNumber("0x" + value.substr(at + 2, 2), 1, 0x7F, true, code)) {
-            name += static_cast<char>(code);
+            text += static_cast<char>(code);
             at += 3;
         } else {
-            return Fail(lineNumber_, "The name holds a \\ that is none of \\\\, \\\" and \\x01 to \\x7F.");
+            return Fail(lineNumber_, Formatted("%s holds a \\ that is none of \\\\, \\\" and \\x01 to \\x7F.", name));
         }
     }
-    const std::wstring wide = Widened(CP_UTF8, name);
-    const std::string ansi = Narrowed(CP_ACP, wide);
+    return true;
+}
+
+// A quoted value that Windows keeps in its code page, of at most `longest`
+// bytes there.
+bool FileReader::ReadInCodePage(const std::string& value, int key, size_t longest, std::string& ansi)
+{
+    std::string text;
+    if (!ReadQuoted(value, key, text))
+        return false;
+    const std::wstring wide = Widened(CP_UTF8, text);
+    ansi = Narrowed(CP_ACP, wide);
+    const char* name = kPlacementKeys[key];
     if (Widened(CP_ACP, ansi) != wide)
-        return Fail(lineNumber_, Formatted("The name holds characters that Windows cannot keep in a name here "
-                                        "(code page %u).", GetACP()));
-    if (ansi.size() > static_cast<size_t>(kTextCount))
-        return Fail(lineNumber_, Formatted("The name is too long: it takes %d bytes, and at most %d fit.",
-                                        static_cast<int>(ansi.size()), kTextCount));
+        return Fail(lineNumber_, Formatted("%s holds characters that Windows cannot keep in it here "
+                                        "(code page %u).", name, GetACP()));
+    if (ansi.size() > longest)
+        return Fail(lineNumber_, Formatted("%s is too long: it takes %d bytes, and at most %d fit.", name,
+                                        static_cast<int>(ansi.size()), static_cast<int>(longest)));
+    return true;
+}
+
+bool FileReader::ReadName(const std::string& value)
+{
+    std::string ansi;
+    if (!ReadInCodePage(value, kNameKey, kTextCount, ansi))
+        return false;
     lstrcpynA(record_.name, ansi.c_str(), kTextBuffer);
+    return true;
+}
+
+bool FileReader::ReadProgram(const std::string& value)
+{
+    std::string text;
+    if (!ReadQuoted(value, kProgramKey, text))
+        return false;
+    const std::wstring program = Widened(CP_UTF8, text);
+    if (program.size() >= static_cast<size_t>(kProgramBuffer))
+        return Fail(lineNumber_, Formatted("Program is too long: it has %d characters, and at most %d fit.",
+                                        static_cast<int>(program.size()), kProgramBuffer - 1));
+    lstrcpynW(tests_.program, program.c_str(), kProgramBuffer);
+    return true;
+}
+
+bool FileReader::ReadClass(const std::string& value)
+{
+    std::string ansi;
+    if (!ReadInCodePage(value, kClassKey, kLongestClass, ansi))
+        return false;
+    lstrcpynA(tests_.windowClass, ansi.c_str(), kClassBuffer);
     return true;
 }
 
@@ -499,11 +563,16 @@ bool FileReader::ReadPosition(const PositionKey& position, const std::string& va
 
 }  // namespace
 
+PlacementTests TestsOf(const PlacementSettings& settings, size_t index)
+{
+    return index < settings.tests.size() ? settings.tests[index] : PlacementTests{};
+}
+
 std::string WritePlacementFile(const PlacementSettings& settings)
 {
     std::string text = kHeaderStart + std::to_string(kPlacementFileVersion) + kNewLine + kNotesText;
-    for (const PlacementRecord& record : settings.placements)
-        WritePlacement(text, record);
+    for (size_t i = 0; i < settings.placements.size(); ++i)
+        WritePlacement(text, settings.placements[i], TestsOf(settings, i));
     if (settings.hasOptions)
         WriteOptions(text, settings.options);
     return text;

@@ -12,6 +12,8 @@
 //   Maximized = -1, -1
 //   Shortcut key = Alt+3
 //   Flags = 0
+//   Program = "notepad.exe"
+//   Window class = "Notepad"
 //   [Options]
 //   Default behavior = Hide all windows
 //   Don't affect Explorer windows = No
@@ -19,7 +21,10 @@
 // The words are the Edit and Options dialogs' own. Keys and words are read
 // in any case; blank lines and lines that begin with # are passed over.
 // Only Name is required in a placement, and the [Options] are optional (the
-// options then stay as they are); the writer writes every key.
+// options then stay as they are). The writer writes every key but Program
+// and Window class, which it writes only for a placement that has those
+// tests: a file without them reads as before, also in a Quibra that has no
+// tests.
 #pragma once
 
 #include <string>
@@ -31,9 +36,15 @@ constexpr int kPlacementFileVersion = 1;
 
 struct PlacementSettings {
     std::vector<PlacementRecord> placements;
+    // The tests of the placements at the same places; a placement past its
+    // end has none.
+    std::vector<PlacementTests>  tests;
     bool          hasOptions = false;
     OptionsRecord options = {};
 };
+
+// The tests of placement `index`: none past the end of `settings.tests`.
+PlacementTests TestsOf(const PlacementSettings& settings, size_t index);
 
 // Why a file cannot be read, and where: `line` counts from 1. The reason
 // is UTF-8: it may quote the file.
@@ -42,12 +53,12 @@ struct FileProblem {
     std::string reason;
 };
 
-// The file's text for the settings. Names are ANSI text of this system's
-// code page, written as UTF-8.
+// The file's text for the settings. Names and classes are ANSI text of this
+// system's code page, programs Unicode, all written as UTF-8.
 std::string WritePlacementFile(const PlacementSettings& settings);
 
 // The settings a file's text holds; false, with `problem` telling the first
 // fault, when the text is not such a file, a number is out of its range, a
-// name is too long or cannot be written in the system's code page, or the
-// file holds more placements than the list.
+// name or class is too long or cannot be written in the system's code page,
+// a program is too long, or the file holds more placements than the list.
 bool ReadPlacementFile(const std::string& text, PlacementSettings& settings, FileProblem& problem);

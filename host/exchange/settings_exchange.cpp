@@ -141,8 +141,8 @@ bool ReadWhole(const std::wstring& file, std::string& text, std::string& reason)
 
 bool BindExchange(HMODULE library, ExchangeExports& exports)
 {
-    if (BindExport(library, "ReadPlacements", exports.ReadPlacements)
-        && BindExport(library, "WritePlacements", exports.WritePlacements)
+    if (BindExport(library, "ReadPlacementsAndTests", exports.ReadPlacements)
+        && BindExport(library, "WritePlacementsAndTests", exports.WritePlacements)
         && BindExport(library, "LoadProfileSettings", exports.LoadProfileSettings))
         return true;
     exports = {};
@@ -158,13 +158,16 @@ ExchangeOutcome ExportPlacements(const ExchangeExports& exports, const std::wstr
 {
     PlacementSettings settings;
     settings.placements.resize(kPlacementSlots);
+    settings.tests.resize(kPlacementSlots);
     settings.hasOptions = true;
     INT count = 0;
     if (!WhenFree([&] {
-            return exports.ReadPlacements(settings.placements.data(), kPlacementSlots, &settings.options, &count, 0);
+            return exports.ReadPlacements(settings.placements.data(), settings.tests.data(), kPlacementSlots,
+                                          &settings.options, &count, 0);
         }))
         return Busy(kNothingExported);
     settings.placements.resize(count);
+    settings.tests.resize(count);
     if (!WriteWhole(file, WritePlacementFile(settings)))
         return Failed(ExchangeFault::FileAccess,
                       Formatted(kCannotWriteText, Narrowed(CP_ACP, file).c_str(), LastErrorText().c_str()));
@@ -191,21 +194,28 @@ ExchangeOutcome ImportPlacements(const ExchangeExports& exports, const Placement
 {
     const int added = static_cast<int>(settings.placements.size());
     std::vector<PlacementRecord> list;
+    std::vector<PlacementTests> tests;
     int kept = 0;
     if (mode == ImportMode::Add) {
         // The list as it is and the file's placements after it, written as
         // one command: Working stays held from the read to the write.
         list.resize(kPlacementSlots);
+        tests.resize(kPlacementSlots);
         INT count = 0;
-        if (!WhenFree([&] { return exports.ReadPlacements(list.data(), kPlacementSlots, nullptr, &count, 1); }))
+        if (!WhenFree([&] {
+                return exports.ReadPlacements(list.data(), tests.data(), kPlacementSlots, nullptr, &count, 1);
+            }))
             return Busy(kNothingChanged);
         kept = count;
         list.resize(kept);
+        tests.resize(kept);
     }
     list.insert(list.end(), settings.placements.begin(), settings.placements.end());
+    for (size_t i = 0; i < settings.placements.size(); ++i)
+        tests.push_back(TestsOf(settings, i));
     const OptionsRecord* options = mode == ImportMode::Replace && settings.hasOptions ? &settings.options : nullptr;
     const INT result = WhenFree([&] {
-        return exports.WritePlacements(list.data(), static_cast<INT>(list.size()), options);
+        return exports.WritePlacements(list.data(), tests.data(), static_cast<INT>(list.size()), options);
     });
     if (result == 0)
         return Busy(kNothingChanged);

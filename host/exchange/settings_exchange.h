@@ -11,9 +11,10 @@
 
 #include "placement_file.h"
 
+// The placements travel with their tests besides their names.
 struct ExchangeExports {
-    INT (WINAPI* ReadPlacements)(PlacementRecord*, INT, OptionsRecord*, INT*, INT);
-    INT (WINAPI* WritePlacements)(const PlacementRecord*, INT, const OptionsRecord*);
+    INT (WINAPI* ReadPlacements)(PlacementRecord*, PlacementTests*, INT, OptionsRecord*, INT*, INT);
+    INT (WINAPI* WritePlacements)(const PlacementRecord*, const PlacementTests*, INT, const OptionsRecord*);
     INT (WINAPI* LoadProfileSettings)(const char*);
 };
 

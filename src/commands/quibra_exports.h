@@ -50,4 +50,11 @@ INT  WINAPI WritePlacements(const PlacementRecord* records, INT count,
 // load from and to save to, and its settings loaded; no hooks are
 // installed. Always 1.
 INT  WINAPI LoadProfileSettings(const char* profile);  // ordinal 17
+// ReadPlacements and WritePlacements with each entry's tests besides its
+// name, one PlacementTests beside each record. Written without them (by
+// WritePlacements), the entries have none.
+INT  WINAPI ReadPlacementsAndTests(PlacementRecord* records, PlacementTests* tests, INT capacity,
+                                   OptionsRecord* options, INT* count, INT keepWorking);  // ordinal 18
+INT  WINAPI WritePlacementsAndTests(const PlacementRecord* records, const PlacementTests* tests,
+                                    INT count, const OptionsRecord* options);  // ordinal 19
 }

@@ -17,12 +17,12 @@ bool exchangeOpen = false;
 
 }  // namespace
 
-INT WINAPI ReadPlacements(PlacementRecord* records, INT capacity, OptionsRecord* options, INT* count,
-                          INT keepWorking)
+INT WINAPI ReadPlacementsAndTests(PlacementRecord* records, PlacementTests* tests, INT capacity,
+                                  OptionsRecord* options, INT* count, INT keepWorking)
 {
     if (!BeginCommand())
         return 0;
-    const int copied = CopyEntriesOut(records, capacity);
+    const int copied = CopyEntriesOut(records, tests, capacity);
     if (count != nullptr)
         *count = copied;
     if (options != nullptr) {
@@ -35,14 +35,21 @@ INT WINAPI ReadPlacements(PlacementRecord* records, INT capacity, OptionsRecord*
     return 1;
 }
 
-INT WINAPI WritePlacements(const PlacementRecord* records, INT count, const OptionsRecord* options)
+INT WINAPI ReadPlacements(PlacementRecord* records, INT capacity, OptionsRecord* options, INT* count,
+                          INT keepWorking)
+{
+    return ReadPlacementsAndTests(records, nullptr, capacity, options, count, keepWorking);
+}
+
+INT WINAPI WritePlacementsAndTests(const PlacementRecord* records, const PlacementTests* tests, INT count,
+                                   const OptionsRecord* options)
 {
     if (!exchangeOpen && !BeginCommand())
         return 0;
     exchangeOpen = false;
     const bool fits = count >= 0 && count <= kPlacementSlots;
     if (fits) {
-        ReplaceEntries(records, count);
+        ReplaceEntries(records, tests, count);
         if (options != nullptr) {
             sharedBlock->Filter = options->filter;
             sharedBlock->Minimize = options->minimize;
@@ -51,4 +58,9 @@ INT WINAPI WritePlacements(const PlacementRecord* records, INT count, const Opti
     }
     EndCommand();
     return fits ? 1 : -1;
+}
+
+INT WINAPI WritePlacements(const PlacementRecord* records, INT count, const OptionsRecord* options)
+{
+    return WritePlacementsAndTests(records, nullptr, count, options);
 }

@@ -1,12 +1,17 @@
-// The Edit placement dialog: fields to and from one PlacementEntry, the
-// check boxes that put positions in force, and the shortcut question.
+// The Edit placement dialog: fields to and from one PlacementEntry and its
+// tests, the check boxes that put positions in force, and the shortcut
+// question. It runs as a Unicode dialog, so that the program field holds a
+// path in any script; the name and the class are kept in the code page, and
+// one that the code page cannot hold is refused with a message.
 #include "edit_placement_dialog.h"
 
 #include <stdint.h>
 
 #include "placement_texts.h"
 #include "../commands/center_dialog.h"
+#include "../commands/title_font.h"
 #include "../placements/placement_list.h"
+#include "../placements/placement_tests.h"
 #include "../resources/resource.h"
 #include "../shared/per_monitor_positions.h"
 #include "../shared/shared_block.h"
@@ -62,6 +67,27 @@ void FocusAndSelect(HWND dialog, int id)
 {
     SetFocus(GetDlgItem(dialog, id));
     SendItem(dialog, id, EM_SETSEL, 0, -1);
+}
+
+HWND Item(HWND dialog, int id) { return GetDlgItem(dialog, id); }
+
+void ReadWideField(HWND dialog, int id, wchar_t* text, int size)
+{
+    text[0] = L'\0';
+    SendMessageW(Item(dialog, id), WM_GETTEXT, size, reinterpret_cast<LPARAM>(text));
+}
+
+// A program as typed or pasted, without the spaces and quotes around it.
+void TrimProgram(wchar_t (&program)[kProgramBuffer])
+{
+    const wchar_t* first = program;
+    while (*first == L' ' || *first == L'"')
+        ++first;
+    int length = lstrlenW(first);
+    while (length > 0 && (first[length - 1] == L' ' || first[length - 1] == L'"'))
+        --length;
+    // Copied forward onto itself, and cut at `length`.
+    CopyWideText(program, first, length + 1);
 }
 
 // The shortcut chosen in the combo box; no row (a stored key above 9) is 255.
@@ -127,6 +153,14 @@ INT_PTR OnInitEdit(HWND dialog, LPARAM parameter)
     char name[kTextBuffer];
     lstrcpynA(name, entry.name, kTextBuffer);
     SetDlgItemTextA(dialog, IDC_EDIT_NAME, name);
+    PlacementTests tests;
+    ReadEntryTests(editedSlot, tests);
+    // A path may be in any script: the field draws with the title font.
+    UseTitleFont(dialog, Item(dialog, IDC_EDIT_PROGRAM));
+    SendItem(dialog, IDC_EDIT_PROGRAM, EM_LIMITTEXT, kProgramBuffer - 1);
+    SendMessageW(Item(dialog, IDC_EDIT_PROGRAM), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(tests.program));
+    SendItem(dialog, IDC_EDIT_CLASS, EM_LIMITTEXT, kClassBuffer - 4);
+    SetDlgItemTextA(dialog, IDC_EDIT_CLASS, tests.windowClass);
     for (const char* row : kShortcutWords)
         SendItem(dialog, IDC_EDIT_SHORTCUT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
     SendItem(dialog, IDC_EDIT_SHORTCUT, CB_SETCURSEL, entry.shortcutKey <= 9 ? entry.shortcutKey : -1);
@@ -169,6 +203,25 @@ INT_PTR RejectField(HWND dialog, int id)
     return TRUE;
 }
 
+// A field whose text the code page cannot hold: the user is told, and gets
+// it back selected.
+INT_PTR RejectUnkeptText(HWND dialog, int id, const char* field)
+{
+    char message[sizeof(kTextNotKeptText) + 32];
+    wsprintfA(message, kTextNotKeptText, field);
+    MessageBoxA(dialog, message, kManagerCaption, MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
+    FocusAndSelect(dialog, id);
+    return TRUE;
+}
+
+// The text of a field kept in the code page; false when it cannot hold it.
+bool ReadAnsiField(HWND dialog, int id, char (&text)[kTextBuffer])
+{
+    wchar_t wide[kTextBuffer];
+    ReadWideField(dialog, id, wide, kTextBuffer);
+    return ToAnsiText(wide, text);
+}
+
 // Settles a shortcut that another entry holds. False when the user cancels;
 // otherwise `key` is what the edited entry gets.
 bool SettleShortcut(HWND dialog, uint8_t& key)
@@ -199,7 +252,18 @@ INT_PTR OnEditOk(HWND dialog)
     if (!SettleShortcut(dialog, key))
         return TRUE;
     char name[kTextBuffer];
-    if (GetDlgItemTextA(dialog, IDC_EDIT_NAME, name, kTextCount) <= 0)
+    if (!ReadAnsiField(dialog, IDC_EDIT_NAME, name))
+        return RejectUnkeptText(dialog, IDC_EDIT_NAME, kNameField);
+    PlacementTests tests;
+    ReadWideField(dialog, IDC_EDIT_PROGRAM, tests.program, kProgramBuffer);
+    TrimProgram(tests.program);
+    char windowClass[kTextBuffer];
+    if (!ReadAnsiField(dialog, IDC_EDIT_CLASS, windowClass))
+        return RejectUnkeptText(dialog, IDC_EDIT_CLASS, kClassField);
+    lstrcpynA(tests.windowClass, windowClass, kClassBuffer);
+    // An empty name is any title, for an entry that tests something else.
+    const bool tested = tests.program[0] != L'\0' || tests.windowClass[0] != '\0';
+    if (name[0] == '\0' && !tested)
         return RejectField(dialog, IDC_EDIT_NAME);
     const LRESULT showRow = SendItem(dialog, IDC_EDIT_SHOW_STATE, CB_GETCURSEL);
     if (showRow == CB_ERR) {
@@ -222,7 +286,11 @@ INT_PTR OnEditOk(HWND dialog)
         }
     }
 
+    if (tested && !MapPlacementTests())
+        return RejectField(dialog, IDC_EDIT_PROGRAM);
+
     PlacementEntry& entry = Entry(editedSlot);
+    WriteEntryTests(editedSlot, tests);
     lstrcpynA(entry.name, name, kTextCount);
     entry.shortcutKey = key;
     entry.position.showCmd = kShowStateWords[showRow].value;
@@ -240,6 +308,12 @@ INT_PTR OnEditOk(HWND dialog)
 INT_PTR OnEditCancel(HWND dialog)
 {
     EndDialog(dialog, 0);
+    return TRUE;
+}
+
+INT_PTR OnDestroyEdit(HWND dialog)
+{
+    ReleaseTitleFont(dialog, Item(dialog, IDC_EDIT_PROGRAM));
     return TRUE;
 }
 
@@ -268,7 +342,8 @@ INT_PTR OnEditCommand(HWND dialog, WPARAM wParam)
 INT_PTR RunEditDialog(HWND owner, int slot, bool isNew)
 {
     const LPARAM parameter = (slot & 0xFFFF) | (isNew ? kNewEntryParameter : 0);
-    return DialogBoxParamA(moduleHandle, MAKEINTRESOURCEA(IDD_EDIT_PLACEMENT), owner, EditDialog,
+    // A Unicode dialog: the program field holds a path as the system names it.
+    return DialogBoxParamW(moduleHandle, MAKEINTRESOURCEW(IDD_EDIT_PLACEMENT), owner, EditDialog,
                            parameter);
 }
 
@@ -279,6 +354,8 @@ INT_PTR CALLBACK EditDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         return OnInitEdit(dialog, lParam);
     case WM_COMMAND:
         return OnEditCommand(dialog, wParam);
+    case WM_DESTROY:
+        return OnDestroyEdit(dialog);
     }
     return FALSE;
 }

@@ -1,6 +1,7 @@
-// The Edit placement dialog: edits one entry's name, shortcut, show state and
-// the positions in force. The entry is written only on OK with every field
-// valid; a shortcut another entry holds is settled by asking. It neither
+// The Edit placement dialog: edits one entry's name, shortcut, show state,
+// the positions in force, and its program and class tests. The entry is
+// written only on OK with every field valid (an empty name only beside a
+// test); a shortcut another entry holds is settled by asking. It neither
 // links entries nor saves: its caller does both.
 #pragma once
 

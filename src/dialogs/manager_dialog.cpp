@@ -11,6 +11,9 @@
 #include "../commands/command_frame.h"
 #include "../commands/quibra_exports.h"
 #include "../placements/placement_list.h"
+#include "../placements/placement_tests.h"
+#include "../placements/window_matching.h"
+#include "../placements/window_program.h"
 #include "../placements/window_placement.h"
 #include "../resources/resource.h"
 #include "../shared/shared_block.h"
@@ -43,12 +46,26 @@ void EnableButton(HWND dialog, int id, bool enable)
     EnableWindow(GetDlgItem(dialog, id), enable);
 }
 
+// The row of an entry without a name, which places every window its tests
+// hold for: what it tests, in brackets (a program by its file name, where
+// the code page holds that).
+void RowOfTests(int slot, char (&row)[kTextBuffer])
+{
+    PlacementTests tests;
+    ReadEntryTests(slot, tests);
+    char program[kTextBuffer];
+    const bool named = ToAnsiText(FileNameOf(tests.program), program) && program[0] != '\0';
+    wsprintfA(row, "[%.500s]", named ? program : tests.windowClass);
+}
+
 // Puts the entry's name in row `row` (-1: after the last) with the entry's
 // slot as item data; returns the row.
 int InsertRow(HWND list, int row, int slot)
 {
     char name[kTextBuffer];
     lstrcpynA(name, Entry(slot).name, kTextBuffer);
+    if (name[0] == '\0' && Entry(slot).tests != 0)
+        RowOfTests(slot, name);
     const int at = static_cast<int>(SendMessageA(list, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(name)));
     SendMessageA(list, LB_SETITEMDATA, at, slot);
     return at;
@@ -96,16 +113,16 @@ bool Confirm(HWND dialog, const char* text, const char* caption)
 }
 
 struct RowFill {
-    HWND        list;
-    const char* ownerTitle;
-    int         selected;
+    HWND list;
+    int  matched;   // the slot of the entry to select
+    int  selected;  // its row, once added
 };
 
 bool AddRowVisit(int slot, void* context)
 {
     RowFill& fill = *static_cast<RowFill*>(context);
     const int row = InsertRow(fill.list, -1, slot);
-    if (fill.selected == LB_ERR && ContainsName(fill.ownerTitle, Entry(slot).name, kTextBuffer)) {
+    if (slot == fill.matched) {
         SendMessageA(fill.list, LB_SETCURSEL, row, 0);
         fill.selected = row;
     }
@@ -117,10 +134,11 @@ INT_PTR OnInitManager(HWND dialog)
     CenterDialog(dialog, GetDesktopWindow());
     char ownerTitle[kTextBuffer];
     ownerTitle[0] = '\0';
-    if (HWND owner = Owner(dialog))
+    HWND owner = Owner(dialog);
+    if (owner != nullptr)
         GetWindowTextA(owner, ownerTitle, kTextCount);
-    // The first entry, in list order, whose name is in the owner's title.
-    RowFill fill = {List(dialog), ownerTitle, LB_ERR};
+    // The first entry, in list order, that the owner matches.
+    RowFill fill = {List(dialog), FindEntryForWindow(owner, ownerTitle), LB_ERR};
     FindEntry(AddRowVisit, &fill);
     if (fill.selected == LB_ERR && sharedBlock->head != kNoSlot)
         SendMessageA(fill.list, LB_SETCURSEL, 0, 0);
@@ -214,6 +232,7 @@ INT_PTR OnAdd(HWND dialog)
         entry.position.ptMaxPosition = {-1, -1};
         entry.flags &= ~(NormalPositionSet | MinPositionSet | MaxPositionSet);
         entry.shortcutKey = 0;
+        ClearEntryTests(slot);
     } else {
         const int captured = CapturePlacement(reinterpret_cast<HWND>(choice), slot);
         if (captured == 0) {

@@ -26,6 +26,14 @@ constexpr char kTitleNotKeptText[] =
     "The placement has been captured without a name. Type a name that occurs in the window's "
     "title, in characters that the code page holds.";
 
+// A name or class typed in characters that the ANSI code page, in which
+// entries keep them, cannot hold. %s: the field, one of the two below.
+constexpr char kTextNotKeptText[] =
+    "The %s holds characters that this system's code page cannot hold, and Quibra keeps it "
+    "in that code page.\n\nType it in characters that the code page holds.";
+constexpr char kNameField[]  = "name";
+constexpr char kClassField[] = "window class";
+
 constexpr char kDeleteCaption[] = "Delete Window Placement";
 // %s: the entry's name.
 constexpr char kDeleteQuestion[] =

@@ -1,17 +1,9 @@
 #include "automatic_placement.h"
 
-#include "../placements/placement_list.h"
+#include "../placements/window_matching.h"
 #include "../placements/window_placement.h"
 #include "../shared/fixed_texts.h"
-
-namespace {
-
-bool NameOccursIn(int slot, void* title)
-{
-    return ContainsName(static_cast<const char*>(title), Entry(slot).name, kTextBuffer);
-}
-
-}  // namespace
+#include "../shared/text.h"
 
 bool IsOfHostClass(HWND window)
 {
@@ -21,12 +13,7 @@ bool IsOfHostClass(HWND window)
     return lstrcmpA(className, kHostClassName) == 0;
 }
 
-int FindEntryForTitle(const char* title)
+void PlaceWindow(HWND window, const char* title)
 {
-    return FindEntry(NameOccursIn, const_cast<char*>(title));
-}
-
-void PlaceByTitle(HWND window, const char* title)
-{
-    ApplyPlacement(window, FindEntryForTitle(title));
+    ApplyPlacement(window, FindEntryForWindow(window, title));
 }

@@ -1,6 +1,8 @@
 // Automatic placement: a window takes the placement of the first entry, in
-// list order, whose name occurs in its title. Later entries are not tried,
-// whether or not applying the first one succeeds.
+// list order, that it matches (placements/window_matching.h: the entry's
+// name in its title, and its program and class where the entry tests
+// them). Later entries are not tried, whether or not applying the first
+// one succeeds.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +10,5 @@
 // The host's own window (class "Quibra") is never placed automatically.
 bool IsOfHostClass(HWND window);
 
-// The first entry whose name occurs in `title`, or kNoSlot.
-int  FindEntryForTitle(const char* title);
-void PlaceByTitle(HWND window, const char* title);
+// Applies the first entry that `window`, titled `title`, matches.
+void PlaceWindow(HWND window, const char* title);

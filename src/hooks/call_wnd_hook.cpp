@@ -26,7 +26,7 @@ void OnSetText(HWND window, const char* newTitle)
     for (const char* explorer : kExplorerClasses) {
         if (lstrcmpA(className, explorer) == 0) {
             if (IsWindowOfThisProcess(window))
-                PlaceByTitle(window, newTitle != nullptr ? newTitle : "");
+                PlaceWindow(window, newTitle != nullptr ? newTitle : "");
             return;
         }
     }

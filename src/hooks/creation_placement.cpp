@@ -5,6 +5,7 @@
 #include "window_table.h"
 #include "../placements/placement_list.h"
 #include "../placements/reachable_title.h"
+#include "../placements/window_matching.h"
 #include "../placements/window_placement.h"
 #include "../placements/workspace_coordinates.h"
 #include "../shared/per_monitor_positions.h"
@@ -62,15 +63,15 @@ bool AskedForItsRectangle(const CREATESTRUCTA& create)
         && create.cy != CW_USEDEFAULT;
 }
 
-// The entry that places the window at creation: the first whose name occurs
-// in the creation title, if its normal position is set.
-int CreationEntry(const char* creationTitle)
+// The entry that places the window at creation: the first that it matches
+// by its creation title, if its normal position is set.
+int CreationEntry(HWND window, const CREATESTRUCTA& create)
 {
     char title[kTextBuffer];
     title[0] = '\0';
-    if (creationTitle != nullptr)
-        lstrcpynA(title, creationTitle, kTextCount);
-    const int slot = FindEntryForTitle(title);
+    if (create.lpszName != nullptr)
+        lstrcpynA(title, create.lpszName, kTextCount);
+    const int slot = FindEntryForWindow(window, title);
     return slot != kNoSlot && (Entry(slot).flags & NormalPositionSet) ? slot : kNoSlot;
 }
 
@@ -93,7 +94,7 @@ void PlaceAtCreation(HWND window, CREATESTRUCTA& create)
     if (!IsCreatedVisibleTopLevel(create) || !AskedForItsRectangle(create) || !IsWindowOfThisProcess(window)
         || IsOfHostClass(window))
         return;
-    const int slot = CreationEntry(create.lpszName);
+    const int slot = CreationEntry(window, create);
     if (slot == kNoSlot)
         return;
     CreationRecord* record = Claim(window);
@@ -147,7 +148,7 @@ void ForgetCreatedWindow(HWND window)
 
 void PlaceAnnouncedWindow(HWND window, const char* title)
 {
-    const int slot = FindEntryForTitle(title);
+    const int slot = FindEntryForWindow(window, title);
     CreationRecord* record = FindRecord(window);
     if (record != nullptr) {
         const RECT requested = record->requested;

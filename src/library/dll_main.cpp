@@ -1,7 +1,9 @@
 // The library's entry point: map the shared block on process attach, unmap it
-// on detach. Thread attach and detach change nothing. The loader calls it
-// directly: no C runtime starts before it or ends after it.
+// (and the placements' tests, where they were mapped) on detach. Thread
+// attach and detach change nothing. The loader calls it directly: no C
+// runtime starts before it or ends after it.
 #include "../commands/command_frame.h"
+#include "../placements/placement_tests.h"
 #include "../shared/shared_block.h"
 
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
@@ -12,6 +14,7 @@ BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
         return AttachSharedBlock(module);
     case DLL_PROCESS_DETACH:
         ReleaseCommandOfThisProcess();
+        UnmapPlacementTests();
         DetachSharedBlock();
         return TRUE;
     }

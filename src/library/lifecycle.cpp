@@ -9,6 +9,7 @@
 #include "../hooks/announced_windows.h"
 #include "../hooks/hook_table.h"
 #include "../placements/placement_list.h"
+#include "../placements/placement_tests.h"
 #include "../placements/settings_store.h"
 #include "../shared/shared_block.h"
 
@@ -29,6 +30,9 @@ void StartBlock(const char* loadProfile, const char* saveProfile, bool keepHideA
         ZeroMemory(block, kSharedBlockSize);
     }
     ClearEntries();
+    // The tests' texts live as long as a process maps them: the host's keeps
+    // them for its whole run, whichever process writes them.
+    MapPlacementTests();
     lstrcpynA(sharedBlock->loadProfile, loadProfile != nullptr ? loadProfile : "", kTextCount);
     lstrcpynA(sharedBlock->saveProfile, saveProfile != nullptr ? saveProfile : "", kTextCount);
     LoadSettings();

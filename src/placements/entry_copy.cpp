@@ -4,6 +4,7 @@
 #include <stddef.h>
 
 #include "placement_list.h"
+#include "placement_tests.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ static_assert(offsetof(PlacementEntry, prev) == sizeof(PlacementRecord), "record
 
 struct CopyOut {
     PlacementRecord* records;
+    PlacementTests*  tests;
     int              capacity;
     int              count;
 };
@@ -24,6 +26,8 @@ bool CopyNextOut(int slot, void* context)
     CopyOut& out = *static_cast<CopyOut*>(context);
     if (out.count >= out.capacity)
         return true;
+    if (out.tests != nullptr)
+        ReadEntryTests(slot, out.tests[out.count]);
     PlacementRecord& r = out.records[out.count++];
     CopyMemory(&r, &Entry(slot), sizeof(r));
     r.name[kTextCount] = '\0';
@@ -32,20 +36,24 @@ bool CopyNextOut(int slot, void* context)
 
 }  // namespace
 
-int CopyEntriesOut(PlacementRecord* records, int capacity)
+int CopyEntriesOut(PlacementRecord* records, PlacementTests* tests, int capacity)
 {
-    CopyOut out = {records, capacity, 0};
+    CopyOut out = {records, tests, capacity, 0};
     FindEntry(CopyNextOut, &out);
     return out.count;
 }
 
-void ReplaceEntries(const PlacementRecord* records, int count)
+void ReplaceEntries(const PlacementRecord* records, const PlacementTests* tests, int count)
 {
     ClearEntries();
     for (int slot = 0; slot < count && slot < kPlacementSlots; ++slot) {
         PlacementEntry& e = Entry(slot);
         CopyMemory(&e, &records[slot], sizeof(PlacementRecord));
         e.name[kTextCount] = '\0';
+        if (tests != nullptr)
+            WriteEntryTests(slot, tests[slot]);
+        else
+            ClearEntryTests(slot);
         AppendEntry();
     }
 }

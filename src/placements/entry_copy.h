@@ -7,8 +7,10 @@
 
 #include "settings_records.h"
 
-// The entries in list order, at most `capacity` of them; their number.
-int  CopyEntriesOut(PlacementRecord* records, int capacity);
+// The entries in list order, at most `capacity` of them, and their tests
+// beside them in `tests` unless it is null; their number.
+int  CopyEntriesOut(PlacementRecord* records, PlacementTests* tests, int capacity);
 // Makes the list the `count` records (0 to kPlacementSlots), in their order,
-// in slots 0, 1, 2, ...
-void ReplaceEntries(const PlacementRecord* records, int count);
+// in slots 0, 1, 2, ..., each with the tests beside it in `tests`, or with
+// none when `tests` is null.
+void ReplaceEntries(const PlacementRecord* records, const PlacementTests* tests, int count);

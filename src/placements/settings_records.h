@@ -16,6 +16,17 @@ struct PlacementRecord {
     uint8_t         shortcutKey;        // 0: none; 1 to 9: Alt+1 to Alt+9
 };
 
+// The tests of a placement besides its name; an empty text is no test.
+// The program is an executable's file name ("notepad.exe") or its full
+// path, compared without regard to case, in Unicode as paths are; the class
+// is compared exactly, as the library reads class names.
+constexpr int kProgramBuffer = MAX_PATH;  // characters, the terminator's included
+constexpr int kClassBuffer   = 260;       // bytes: a class name has at most 256 characters
+struct PlacementTests {
+    wchar_t program[kProgramBuffer];
+    char    windowClass[kClassBuffer];
+};
+
 // Filter and Minimize, each 0 or non-zero.
 struct OptionsRecord {
     int32_t filter;
@@ -24,3 +35,4 @@ struct OptionsRecord {
 
 static_assert(sizeof(PlacementRecord) == 564, "record layout");
 static_assert(sizeof(OptionsRecord) == 8, "record layout");
+static_assert(sizeof(PlacementTests) == 780, "record layout");

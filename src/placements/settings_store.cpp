@@ -2,7 +2,9 @@
 #include "settings_store.h"
 
 #include "placement_list.h"
+#include "placement_tests.h"
 #include "../shared/fixed_texts.h"
+#include "../shared/module_function.h"
 
 namespace {
 
@@ -69,6 +71,50 @@ bool WriteValue(HKEY key, const char* name, DWORD type, const void* data, DWORD 
     return RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size) == ERROR_SUCCESS;
 }
 
+// The program is kept in Unicode, as paths are, through calls looked up
+// where they are needed: the library imports no more than it must.
+using WideQuery = LONG(WINAPI*)(HKEY, LPCWSTR, LPDWORD, LPDWORD, LPBYTE, LPDWORD);
+using WideSet   = LONG(WINAPI*)(HKEY, LPCWSTR, DWORD, DWORD, const BYTE*, DWORD);
+constexpr char kRegistryModule[] = "advapi32.dll";
+
+// The entry's tests, where its subkey has them (no older profile does).
+void LoadTests(HKEY key, int slot)
+{
+    PlacementTests tests;
+    tests.program[0] = L'\0';
+    tests.windowClass[0] = '\0';
+    DWORD size = sizeof(tests.program);
+    const auto query = LoadedFunction<WideQuery>(kRegistryModule, "RegQueryValueExW");
+    if (query == nullptr
+        || query(key, kProgramWideValue, nullptr, nullptr, reinterpret_cast<BYTE*>(tests.program), &size)
+               != ERROR_SUCCESS)
+        tests.program[0] = L'\0';
+    tests.program[kProgramBuffer - 1] = L'\0';
+    ReadValue(key, kWindowClassValue, tests.windowClass, sizeof(tests.windowClass));
+    tests.windowClass[kClassBuffer - 1] = '\0';
+    WriteEntryTests(slot, tests);
+}
+
+// Writes the entry's tests, and removes the values of those it lacks, which
+// an entry saved in this subkey before may have left.
+bool SaveTests(HKEY key, int slot)
+{
+    PlacementTests tests;
+    ReadEntryTests(slot, tests);
+    const auto set = LoadedFunction<WideSet>(kRegistryModule, "RegSetValueExW");
+    if (tests.program[0] == L'\0')
+        RegDeleteValueA(key, kProgramValue);
+    else if (set == nullptr
+             || set(key, kProgramWideValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(tests.program),
+                    (lstrlenW(tests.program) + 1) * sizeof(wchar_t)) != ERROR_SUCCESS)
+        return false;
+    if (tests.windowClass[0] == '\0') {
+        RegDeleteValueA(key, kWindowClassValue);
+        return true;
+    }
+    return WriteValue(key, kWindowClassValue, REG_SZ, tests.windowClass, lstrlenA(tests.windowClass) + 1);
+}
+
 void LoadOptions(HKEY general)
 {
     LONG filter = sharedBlock->Filter;
@@ -100,6 +146,7 @@ void LoadEntries(HKEY placements)
         if (key == nullptr)
             break;
         LoadEntry(key, Entry(sharedBlock->slotCount));
+        LoadTests(key, sharedBlock->slotCount);
         AppendEntry();
         RegCloseKey(key);
     }
@@ -142,7 +189,7 @@ bool SaveNextEntry(int slot, void* context)
         walk.failed = true;
         return true;
     }
-    walk.failed = !SaveEntry(key, Entry(slot));
+    walk.failed = !SaveEntry(key, Entry(slot)) || !SaveTests(key, slot);
     RegCloseKey(key);
     if (!walk.failed)
         ++walk.written;

@@ -2,7 +2,9 @@
 #include "window_placement.h"
 
 #include "placement_list.h"
+#include "placement_tests.h"
 #include "reachable_title.h"
+#include "window_program.h"
 #include "../shared/per_monitor_positions.h"
 
 namespace {
@@ -31,6 +33,19 @@ bool SamePlacement(const WINDOWPLACEMENT& now, const WINDOWPLACEMENT& wanted)
         && SamePoint(now.ptMinPosition, wanted.ptMinPosition) && SamePoint(now.ptMaxPosition, wanted.ptMaxPosition);
 }
 
+// The tests of a captured entry: the window's program, by its file name, so
+// that the entry holds wherever the program lies, and its class.
+void CaptureTests(HWND window, int slot)
+{
+    PlacementTests tests;
+    wchar_t path[kProgramBuffer];
+    ReadWindowProgram(window, path);
+    CopyWideText(tests.program, FileNameOf(path), kProgramBuffer);
+    tests.windowClass[0] = '\0';
+    GetClassNameA(window, tests.windowClass, kClassBuffer - 1);
+    WriteEntryTests(slot, tests);
+}
+
 }  // namespace
 
 bool IsDefaultMaxPosition(POINT position)
@@ -54,6 +69,7 @@ int CapturePlacement(HWND window, int slot)
     else
         e.flags |= MaxPositionSet;
     e.shortcutKey = 0;
+    CaptureTests(window, slot);
     return named ? kCaptured : kCapturedWithoutName;
 }
 

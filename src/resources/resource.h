@@ -42,6 +42,9 @@
 #define IDC_EDIT_MINIMIZED       1025
 #define IDC_EDIT_NORMAL          1026
 #define IDC_EDIT_SHORTCUT_STATUS 1027
+// The Edit dialog's tests besides the name, below its first fields.
+#define IDC_EDIT_PROGRAM         1029
+#define IDC_EDIT_CLASS           1030
 
 // Controls of the unhide, options and about dialogs.
 #define IDC_ABOUT_RULE            501

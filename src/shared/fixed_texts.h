@@ -3,6 +3,8 @@
 #pragma once
 
 constexpr char kMappingName[]         = "Quibra DLL File Mapping";
+// The texts of the placements' tests besides their names, one record a slot.
+constexpr char kTestsMappingName[]    = "Quibra DLL Placement Tests";
 
 // The library's file, one build per bitness side by side: a process loads the
 // build of its own bitness, and both share the one mapping above.
@@ -22,6 +24,11 @@ constexpr char kNameValue[]          = "Name";
 constexpr char kPositionValue[]      = "Position";
 constexpr char kFlagsValue[]         = "Flags";
 constexpr char kShortcutKeyValue[]   = "Shortcut Key";
+// Beside the four above only in entries that have these tests. The
+// program is written in Unicode, under the same name.
+constexpr char kProgramValue[]         = "Program";
+constexpr wchar_t kProgramWideValue[]  = L"Program";
+constexpr char kWindowClassValue[]     = "Window Class";
 constexpr char kHideMenuText[]        = "&Hide";
 
 // The window property that marks a window the library has seen shown: the

@@ -11,3 +11,12 @@ Function ModuleFunction(HMODULE module, const char* name)
     // Through void*: one function pointer type does not convert to another.
     return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
+
+// The same for a DLL that the process has loaded already (the library's own
+// imports: kernel32, user32, advapi32).
+template <typename Function>
+Function LoadedFunction(const char* module, const char* name)
+{
+    const HMODULE loaded = GetModuleHandleA(module);
+    return loaded != nullptr ? ModuleFunction<Function>(loaded, name) : nullptr;
+}

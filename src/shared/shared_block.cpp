@@ -40,8 +40,9 @@ constexpr LabelAcl kUntrustedUpLabel = {
 // of that user at any integrity level, and to no one else: with the default
 // security an elevated first process (Quibra started at sign-in as
 // administrator) would make a block that the user's other programs can
-// neither open nor write below its own integrity level.
-HANDLE CreateBlockMapping()
+// neither open nor write below its own integrity level. The same holds for
+// every mapping the library shares.
+HANDLE CreateMapping(const char* name, DWORD bytes)
 {
     UserRoom user;
     UserAcl access;
@@ -60,33 +61,38 @@ HANDLE CreateBlockMapping()
         CloseHandle(token);
     HANDLE mapping = nullptr;
     if (own)
-        mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, &attributes, PAGE_READWRITE, 0, kSharedBlockSize,
-                                     kMappingName);
+        mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, &attributes, PAGE_READWRITE, 0, bytes, name);
     // A system without integrity labels refuses the label (before Vista it
     // asks a privilege for it): the block is then made as it always was.
     if (mapping == nullptr)
-        mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kSharedBlockSize,
-                                     kMappingName);
+        mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, bytes, name);
     return mapping;
 }
 
 }  // namespace
 
-BOOL AttachSharedBlock(HINSTANCE module)
+void* MapNamedMemory(const char* name, DWORD size, HANDLE& mapping)
 {
     // The first process creates the mapping; every later one opens the same
     // mapping, with its content, by name.
-    mappingHandle = OpenFileMappingA(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, kMappingName);
-    if (mappingHandle == nullptr)
-        mappingHandle = CreateBlockMapping();
-    if (mappingHandle == nullptr)
-        return FALSE;
-    void* view = MapViewOfFile(mappingHandle, FILE_MAP_WRITE, 0, 0, 0);
+    mapping = OpenFileMappingA(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, name);
+    if (mapping == nullptr)
+        mapping = CreateMapping(name, size);
+    if (mapping == nullptr)
+        return nullptr;
+    void* view = MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, 0);
     if (view == nullptr) {
-        CloseHandle(mappingHandle);
-        mappingHandle = nullptr;
-        return FALSE;
+        CloseHandle(mapping);
+        mapping = nullptr;
     }
+    return view;
+}
+
+BOOL AttachSharedBlock(HINSTANCE module)
+{
+    void* view = MapNamedMemory(kMappingName, kSharedBlockSize, mappingHandle);
+    if (view == nullptr)
+        return FALSE;
     sharedBlock  = static_cast<SharedBlock*>(view);
     moduleHandle = module;
     return TRUE;

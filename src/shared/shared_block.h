@@ -22,11 +22,22 @@ constexpr uint32_t NormalPositionSet = 1;
 constexpr uint32_t MinPositionSet    = 2;
 constexpr uint32_t MaxPositionSet    = 4;
 
+// Bits of PlacementEntry::tests: the tests the entry has besides its name.
+// Their texts live in a mapping of their own (placements/placement_tests.h).
+constexpr uint8_t ProgramTestSet = 1;
+constexpr uint8_t ClassTestSet   = 2;
+// While an entry's tests are rewritten it matches no window.
+constexpr uint8_t TestsBeingWritten = 0x80;
+
 struct PlacementEntry {
     char            name[kTextBuffer];
     WINDOWPLACEMENT position;
     uint32_t        flags;
     uint8_t         shortcutKey;  // 0: none; 1 to 9: Alt+1 to Alt+9
+    // In the bytes that used to pad the shortcut, which every build before
+    // them left zero: no tests.
+    uint8_t         tests;          // ProgramTestSet, ClassTestSet
+    uint16_t        programDigest;  // of the program test's file name, see ProgramDigest
     int32_t         prev;
     int32_t         next;
 };
@@ -88,6 +99,8 @@ static_assert(sizeof(WINDOWPLACEMENT) == 44, "WINDOWPLACEMENT layout");
 static_assert(sizeof(PlacementEntry) == 572, "slot size");
 static_assert(offsetof(PlacementEntry, flags) == 556, "slot layout");
 static_assert(offsetof(PlacementEntry, prev) == 564, "slot layout");
+static_assert(offsetof(PlacementEntry, tests) == 561 && offsetof(PlacementEntry, programDigest) == 562,
+              "the tests' marks fill the padding after the shortcut");
 static_assert(offsetof(SharedBlock, hostWindow) == 1024, "block layout");
 static_assert(offsetof(SharedBlock, Active) == 1048, "block layout");
 static_assert(offsetof(SharedBlock, hiddenCount) == 1064, "block layout");
@@ -110,6 +123,11 @@ extern HANDLE       mappingHandle;
 // then refuses to load into the process.
 BOOL AttachSharedBlock(HINSTANCE module);
 void DetachSharedBlock();
+
+// Opens the named mapping of `size` bytes, or creates it as the block's is
+// made, and maps all of it; null when either fails. `mapping` receives the
+// mapping's handle, to be closed after the view is unmapped.
+void* MapNamedMemory(const char* name, DWORD size, HANDLE& mapping);
 
 // Handles travel through the block as 32-bit words. The platform guarantees
 // that handles fit in 32 bits; sign extension restores them in 64-bit code.

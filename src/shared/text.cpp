@@ -83,3 +83,28 @@ void CopyField(FieldText& copy, const char* field)
 {
     lstrcpynA(copy, field, sizeof(copy));
 }
+
+void CopyWideText(wchar_t* to, const wchar_t* from, int size)
+{
+    int length = 0;
+    for (; length < size - 1 && from[length] != L'\0'; ++length)
+        to[length] = from[length];
+    to[length] = L'\0';
+}
+
+namespace {
+
+template <typename Character>
+bool SameCharacterRun(const Character* a, const Character* b)
+{
+    for (; *a == *b; ++a, ++b) {
+        if (*a == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SameText(const char* a, const char* b) { return SameCharacterRun(a, b); }
+bool SameText(const wchar_t* a, const wchar_t* b) { return SameCharacterRun(a, b); }

@@ -27,6 +27,14 @@ bool ReadAnsiTitle(HWND window, char (&title)[kTextBuffer]);
 // terminator: at most `fieldSize`.
 int FieldLength(const char* field, int fieldSize);
 
+// Copies at most `size` - 1 characters of `from` into `to`, a buffer of
+// `size` (at least 1) characters, and terminates it.
+void CopyWideText(wchar_t* to, const wchar_t* from, int size);
+
+// TRUE when the two texts are the same, character for character.
+bool SameText(const char* a, const char* b);
+bool SameText(const wchar_t* a, const wchar_t* b);
+
 // A whole field of kTextBuffer bytes as a terminated text, for showing a
 // stored name in a message: the field may lack its terminator.
 using FieldText = char[kTextBuffer + 1];

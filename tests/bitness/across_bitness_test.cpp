@@ -111,6 +111,10 @@ TEST_F(AcrossBitnessTest, AnEntryEditedInTheOtherBuildsManagerPlacesThisBuildsNe
     HWND edit = WaitForDialogOf(other->ProcessId(), IDC_EDIT_NAME);
     ASSERT_NE(edit, nullptr);
     Type(edit, IDC_EDIT_NAME, "Edited in the other build");
+    // Tests that hold for this build's helper alone, written by the other
+    // build and matched by this one's hooks.
+    Type(edit, IDC_EDIT_PROGRAM, helper::kHelperFile);
+    Type(edit, IDC_EDIT_CLASS, helper::kWindowClass);
     Click(edit, IDOK);
     ASSERT_TRUE(WaitUntilClosed(edit));
     Click(manager, IDCANCEL);
@@ -124,6 +128,9 @@ TEST_F(AcrossBitnessTest, AnEntryEditedInTheOtherBuildsManagerPlacesThisBuildsNe
     ASSERT_TRUE(ReadRegistryValue(ProfileKey(kProfile, std::string(kPlacementsKey) + "\\0"), kNameValue, saved,
                                   type));
     EXPECT_STREQ(reinterpret_cast<const char*>(saved.data()), "Edited in the other build");
+    ASSERT_TRUE(ReadRegistryValue(ProfileKey(kProfile, std::string(kPlacementsKey) + "\\0"), kWindowClassValue,
+                                  saved, type));
+    EXPECT_STREQ(reinterpret_cast<const char*>(saved.data()), helper::kWindowClass);
 }
 
 TEST_F(AcrossBitnessTest, WorkingHeldByTheOtherBuildIsTakenOverWhenItsProcessDies)

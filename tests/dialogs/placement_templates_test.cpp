@@ -54,7 +54,8 @@ TEST(PlacementTemplates, AddMatchesItsTable)
 
 TEST(PlacementTemplates, EditMatchesItsTable)
 {
-    DialogTemplate expected = LibraryDialog(kModal, 277, 175, "Edit Window Placement");
+    // The first 25 controls as they always were, the tests besides the name below them.
+    DialogTemplate expected = LibraryDialog(kModal, 277, 212, "Edit Window Placement");
     expected.controls = {
         {-1, "Static", "N&ame:", 10, 10, 45, 10, kLabel},
         {IDC_EDIT_NAME, "Edit", "", 60, 8, 150, 12, kField},
@@ -81,6 +82,10 @@ TEST(PlacementTemplates, EditMatchesItsTable)
         {1016, "Edit", "", 145, 138, 25, 12, kField},
         {IDOK, "Button", "OK", 220, 8, 50, 14, kDefault},
         {IDCANCEL, "Button", "Cancel", 220, 28, 50, 14, kButton},
+        {-1, "Static", "&Program:", 10, 177, 45, 10, kLabel},
+        {IDC_EDIT_PROGRAM, "Edit", "", 60, 175, 210, 12, kField},
+        {-1, "Static", "Window &class:", 10, 194, 50, 10, kLabel},
+        {IDC_EDIT_CLASS, "Edit", "", 60, 192, 210, 12, kField},
     };
     ExpectTemplate(IDD_EDIT_PLACEMENT, expected);
 }

@@ -3,28 +3,13 @@
 #include "running_library.h"
 
 #include "commands/command_frame.h"
-#include "support/placement_checks.h"
 
 namespace {
 
 const RECT kFirst  = {200, 150, 600, 450};
 const RECT kSecond = {20, 30, 420, 330};
 
-class AutomaticPlacementTest : public RunningLibrary {
-protected:
-    static void SetUpTestSuite() { process = new HelperProcess; }
-    static void TearDownTestSuite() { delete process; }
-
-    static bool PlacedAt(HWND window, const RECT& expected) { return ::PlacedAt(*process, window, expected); }
-    // Nothing is expected to happen: looked at once the window has painted.
-    // The hooks of a title change run before SetTitle returns (the
-    // call-window hook sees the message before the window does).
-    static bool StaysAt(HWND window) { return ::StaysAt(*process, window, kHelperPlace); }
-
-    static HelperProcess* process;
-};
-
-HelperProcess* AutomaticPlacementTest::process = nullptr;
+using AutomaticPlacementTest = RunningLibraryWithSuiteHelper;
 
 TEST_F(AutomaticPlacementTest, ANewWindowTakesTheFirstMatchingEntry)
 {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "support/placement_checks.h"
+
 namespace {
 
 const RECT kRequested  = {100, 100, 400, 300};  // where the helper asks for its windows
@@ -22,18 +24,6 @@ testing::AssertionResult Same(const RECT& actual, const RECT& expected)
     if (EqualRect(&actual, &expected))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << Text(actual) << " where " << Text(expected) << " was expected";
-}
-
-// A restored rectangle on the screen, as the platform reads it: from the
-// top-left corner of its monitor's work area.
-RECT OnScreen(const RECT& workspace)
-{
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoA(MonitorFromRect(&workspace, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    RECT screen = workspace;
-    OffsetRect(&screen, monitor.rcWork.left, monitor.rcWork.top);
-    return screen;
 }
 
 class CreationPlacementTest : public RunningLibrary {

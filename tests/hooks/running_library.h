@@ -10,6 +10,7 @@
 #include "placements/placement_list.h"
 #include "support/helper_process.h"
 #include "support/library.h"
+#include "support/placement_checks.h"
 #include "support/placement_walk.h"
 #include "support/registry_fixture.h"
 #include "support/wait.h"
@@ -38,6 +39,26 @@ protected:
 
     // A linked entry that puts the restored window at `normal`.
     static int AddEntry(const char* name, RECT normal) { return AppendNormalEntry(name, normal); }
+};
+
+// The same with one helper process for the whole suite, and where its
+// windows are.
+class RunningLibraryWithSuiteHelper : public RunningLibrary {
+protected:
+    static void SetUpTestSuite() { process = new HelperProcess; }
+    static void TearDownTestSuite()
+    {
+        delete process;
+        process = nullptr;
+    }
+
+    static bool PlacedAt(HWND window, const RECT& expected) { return ::PlacedAt(*process, window, expected); }
+    // Nothing is expected to happen: looked at once the window has painted.
+    // The hooks of a title change run before SetTitle returns (the
+    // call-window hook sees the message before the window does).
+    static bool StaysAt(HWND window) { return ::StaysAt(*process, window, kHelperPlace); }
+
+    static inline HelperProcess* process = nullptr;
 };
 
 // The same with a helper process of its own for each test; hide-all left on

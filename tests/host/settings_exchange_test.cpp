@@ -51,6 +51,23 @@ std::vector<PlacementRecord> SampleList()
             Placement("Mail", 30, MinPositionSet, 9), Placement("Folder \\ C:", 0, 0, 4)};
 }
 
+// The tests of the sample list: a program and a class, a class alone, a
+// program in a folder of a script no code page holds, and none.
+std::vector<PlacementTests> SampleTests()
+{
+    std::vector<PlacementTests> tests(4);
+    lstrcpynW(tests[0].program, L"notepad.exe", kProgramBuffer);
+    lstrcpynA(tests[0].windowClass, "Notepad", kClassBuffer);
+    lstrcpynA(tests[1].windowClass, "SciCalc", kClassBuffer);
+    lstrcpynW(tests[2].program, L"C:\\\u041f\u043e\u0447\u0442\u0430\\mail.exe", kProgramBuffer);
+    return tests;
+}
+
+bool SameTests(const PlacementTests& a, const PlacementTests& b)
+{
+    return lstrcmpW(a.program, b.program) == 0 && lstrcmpA(a.windowClass, b.windowClass) == 0;
+}
+
 std::string TextOf(const std::wstring& file)
 {
     std::ifstream in(file.c_str(), std::ios::binary);
@@ -106,17 +123,23 @@ protected:
     }
 
     // The list and the options as the library holds them now.
-    std::vector<PlacementRecord> List(OptionsRecord* options = nullptr)
+    std::vector<PlacementRecord> List(OptionsRecord* options = nullptr, std::vector<PlacementTests>* tests = nullptr)
     {
         std::vector<PlacementRecord> list(kPlacementSlots);
+        std::vector<PlacementTests> read(kPlacementSlots);
         INT count = 0;
-        EXPECT_EQ(exports.ReadPlacements(list.data(), kPlacementSlots, options, &count, 0), 1);
+        EXPECT_EQ(exports.ReadPlacements(list.data(), read.data(), kPlacementSlots, options, &count, 0), 1);
         list.resize(count);
+        read.resize(count);
+        if (tests != nullptr)
+            *tests = read;
         return list;
     }
-    void SetList(const std::vector<PlacementRecord>& list, const OptionsRecord& options)
+    void SetList(const std::vector<PlacementRecord>& list, const OptionsRecord& options,
+                 std::vector<PlacementTests> tests = {})
     {
-        ASSERT_EQ(exports.WritePlacements(list.data(), static_cast<INT>(list.size()), &options), 1);
+        tests.resize(list.size());
+        ASSERT_EQ(exports.WritePlacements(list.data(), tests.data(), static_cast<INT>(list.size()), &options), 1);
     }
     ExchangeOutcome ImportFile(const std::wstring& file, ImportMode mode)
     {
@@ -133,9 +156,10 @@ private:
 
 TEST_F(SettingsExchangeTest, AFileExportedAndImportedIntoAnEmptyProfileExportsTheSame)
 {
-    SetList(SampleList(), {1, 1});
+    SetList(SampleList(), {1, 1}, SampleTests());
     UnlinkEntry(Entry(sharedBlock->head).next);  // the list as the manager leaves it, with a slot unused
-    const std::vector<PlacementRecord> exported = List();
+    std::vector<PlacementTests> exportedTests;
+    const std::vector<PlacementRecord> exported = List(nullptr, &exportedTests);
     const ExchangeOutcome first = ExportPlacements(exports, File(L"first.txt"));
     ASSERT_TRUE(first.done) << first.message;
     EXPECT_EQ(first.placements, 3);
@@ -146,10 +170,17 @@ TEST_F(SettingsExchangeTest, AFileExportedAndImportedIntoAnEmptyProfileExportsTh
     const ExchangeOutcome imported = ImportFile(File(L"first.txt"), ImportMode::Replace);
     ASSERT_TRUE(imported.done) << imported.message;
     OptionsRecord options = {};
-    const std::vector<PlacementRecord> list = List(&options);
+    std::vector<PlacementTests> tests;
+    const std::vector<PlacementRecord> list = List(&options, &tests);
     ASSERT_EQ(list.size(), exported.size());
-    for (size_t i = 0; i < list.size(); ++i)
+    for (size_t i = 0; i < list.size(); ++i) {
         EXPECT_TRUE(SameRecord(list[i], exported[i])) << i;
+        EXPECT_TRUE(SameTests(tests[i], exportedTests[i])) << i;
+    }
+    // Each test went into the file and came back, the Unicode path whole.
+    EXPECT_TRUE(SameTests(tests[0], SampleTests()[0]));
+    EXPECT_TRUE(SameTests(tests[1], SampleTests()[2]));
+    EXPECT_TRUE(SameTests(tests[2], SampleTests()[3]));
     EXPECT_EQ(options.filter, 1);
     EXPECT_EQ(options.minimize, 1);
     EXPECT_EQ(StoredNames(kEmptyProfile), RecordNames(exported)) << "not saved";

@@ -68,13 +68,14 @@ TEST_F(LifecycleTest, ExportsCarryTheirNamesAndOrdinals)
 {
     // The eleven in alphabetical order, then the two companion exports and
     // the start of a host that takes over, and the settings' exchange from
-    // 15 on; undecorated, and nothing else.
+    // 15 on, with the placements' tests from 18; undecorated, and nothing
+    // else.
     const std::vector<ExportRow> expected = {
         {"About", 1}, {"Activate", 2}, {"CloseCompanionHooks", 13}, {"CloseQuibraDLL", 3},
         {"GetActive", 4}, {"GetFilter", 5}, {"GetMinimi", 6}, {"GetWorkin", 7},
         {"InitCompanionHooks", 12}, {"InitQuibraDLL", 8}, {"LoadProfileSettings", 17},
-        {"ManagePos", 9}, {"Options", 10}, {"ReadPlacements", 15}, {"TakeOverQuibraDLL", 14},
-        {"Unhide", 11}, {"WritePlacements", 16}};
+        {"ManagePos", 9}, {"Options", 10}, {"ReadPlacements", 15}, {"ReadPlacementsAndTests", 18},
+        {"TakeOverQuibraDLL", 14}, {"Unhide", 11}, {"WritePlacements", 16}, {"WritePlacementsAndTests", 19}};
     std::string fileName;
     DWORD functions = 0;
     const std::vector<ExportRow> rows = ExportDirectory(Library().module, fileName, functions);

@@ -7,6 +7,16 @@ bool SameRect(const RECT& a, const RECT& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+RECT OnScreen(const RECT& workspace)
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoA(MonitorFromRect(&workspace, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    RECT screen = workspace;
+    OffsetRect(&screen, monitor.rcWork.left, monitor.rcWork.top);
+    return screen;
+}
+
 RECT NormalRect(HelperProcess& helper, HWND window)
 {
     WINDOWPLACEMENT p = {};

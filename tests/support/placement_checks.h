@@ -11,6 +11,9 @@
 constexpr RECT kHelperPlace = {100, 100, 400, 300};
 
 bool SameRect(const RECT& a, const RECT& b);
+// A restored rectangle on the screen, as the platform reads it: from the
+// top-left corner of its monitor's work area.
+RECT OnScreen(const RECT& workspace);
 RECT NormalRect(HelperProcess& helper, HWND window);
 // The window's restored rectangle becomes `expected` within a few seconds.
 bool PlacedAt(HelperProcess& helper, HWND window, const RECT& expected);

@@ -1,6 +1,7 @@
 #include "placement_walk.h"
 
 #include "placements/placement_list.h"
+#include "placements/placement_tests.h"
 #include "shared/fixed_texts.h"
 
 std::vector<int> ListedSlots()
@@ -31,6 +32,7 @@ int AppendNormalEntry(const char* name, const RECT& normal)
     e.position.showCmd = SW_SHOWNORMAL;
     e.position.rcNormalPosition = normal;
     e.flags = NormalPositionSet;
+    ClearEntryTests(slot);
     AppendEntry();
     return slot;
 }

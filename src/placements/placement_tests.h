@@ -1,0 +1,36 @@
+// The tests of placement entries besides their names: the program and the
+// window class (PlacementTests). An entry says in its own slot which tests
+// it has (`tests`) and a digest of its program test's file name
+// (`programDigest`), so that a walk of the list learns without reading any
+// further whether an entry can match the program it looks at. The texts
+// live in a second named mapping, one PlacementTests per slot, that a
+// process maps only when it first reads or writes a test: a program that no
+// entry's program test names never maps it. The host's process maps it at
+// start-up and keeps it, so that it lives while the host runs.
+//
+// Writers mark an entry TestsBeingWritten before its texts change and set
+// its marks only once the texts are whole, so a walker in another process
+// never reads a half-written test, nor takes the entry for one without
+// tests meanwhile.
+#pragma once
+
+#include "settings_records.h"
+
+// Maps the tests' texts into this process, once; false when they cannot be
+// mapped. UnmapPlacementTests: when the library leaves the process.
+bool MapPlacementTests();
+void UnmapPlacementTests();
+
+// The text of the entry's program or class test; null when the entry has no
+// such test or the texts cannot be mapped.
+const wchar_t* EntryProgramTest(int slot);
+const char*    EntryClassTest(int slot);
+
+// The entry's tests; empty texts for those it lacks.
+void ReadEntryTests(int slot, PlacementTests& tests);
+// Gives the entry these tests, each cut to its buffer; an empty text is no
+// test. False, with the entry left without tests, when a text cannot be
+// kept because the mapping cannot be made.
+bool WriteEntryTests(int slot, const PlacementTests& tests);
+// The entry has no tests besides its name.
+void ClearEntryTests(int slot);
