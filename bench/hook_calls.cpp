@@ -1,9 +1,8 @@
 #include "hook_calls.h"
 
-#include <string.h>
-
 #include "measure.h"
 #include "results_table.h"
+#include "support/import_slot.h"
 
 namespace {
 
@@ -19,41 +18,6 @@ constexpr char kCallNextHookEx[] = "CallNextHookEx";
 LRESULT WINAPI AnsweredAtOnce(HHOOK, int, WPARAM, LPARAM)
 {
     return 0;
-}
-
-// This program's import slot of USER32's CallNextHookEx, found by name in
-// its import table; null when there is none.
-ULONG_PTR* CallNextHookExSlot()
-{
-    auto* base = reinterpret_cast<BYTE*>(GetModuleHandleA(nullptr));
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-    const DWORD imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-    for (auto* dll = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports); dll->Name != 0; ++dll) {
-        if (lstrcmpiA(reinterpret_cast<const char*>(base + dll->Name), kUser32) != 0
-            || dll->OriginalFirstThunk == 0)
-            continue;
-        auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + dll->OriginalFirstThunk);
-        auto* slots = reinterpret_cast<ULONG_PTR*>(base + dll->FirstThunk);
-        for (int i = 0; names[i].u1.AddressOfData != 0; ++i) {
-            if (IMAGE_SNAP_BY_ORDINAL(names[i].u1.Ordinal))
-                continue;
-            const auto* byName = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names[i].u1.AddressOfData);
-            if (strcmp(reinterpret_cast<const char*>(byName->Name), kCallNextHookEx) == 0)
-                return &slots[i];
-        }
-    }
-    return nullptr;
-}
-
-bool Store(ULONG_PTR* slot, ULONG_PTR value)
-{
-    DWORD protection = 0;
-    if (!VirtualProtect(slot, sizeof(*slot), PAGE_READWRITE, &protection))
-        return false;
-    *slot = value;
-    VirtualProtect(slot, sizeof(*slot), protection, &protection);
-    return true;
 }
 
 // While one lives, CallNextHookEx called by this program's own code (the
@@ -77,20 +41,15 @@ private:
 
 CallNextHookExAnsweredAtOnce::CallNextHookExAnsweredAtOnce()
 {
-    ULONG_PTR* slot = CallNextHookExSlot();
-    if (slot == nullptr)
-        return;
-    const ULONG_PTR original = *slot;
-    if (Store(slot, reinterpret_cast<ULONG_PTR>(&AnsweredAtOnce))) {
+    ULONG_PTR* slot = ImportSlot(GetModuleHandleA(nullptr), kUser32, kCallNextHookEx);
+    if (slot != nullptr && ReplaceImport(slot, reinterpret_cast<ULONG_PTR>(&AnsweredAtOnce), &original_))
         slot_ = slot;
-        original_ = original;
-    }
 }
 
 CallNextHookExAnsweredAtOnce::~CallNextHookExAnsweredAtOnce()
 {
     if (slot_ != nullptr)
-        Store(slot_, original_);
+        ReplaceImport(slot_, original_);
 }
 
 // The nanoseconds one call of `procedure` takes, called with each of `calls`

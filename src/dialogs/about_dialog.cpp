@@ -74,7 +74,7 @@ void ReadVersionStrings(HWND dialog, const VersionFunctions& version)
 INT_PTR OnInitAbout(HWND dialog)
 {
     CenterDialog(dialog, GetDesktopWindow());
-    HMODULE library = LoadLibraryExA(kVersionLibrary, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    HMODULE library = LoadSystemLibrary(kVersionLibrary);
     if (library == nullptr)
         return TRUE;
     const VersionFunctions version = {

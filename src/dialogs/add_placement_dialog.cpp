@@ -1,12 +1,13 @@
-// The Add placement dialog: lists the visible titled top-level windows in
-// Z order through the WM_USER hand-over and returns New or a window.
+// The Add placement dialog: lists the top-level windows a person sees and
+// works in, in Z order, through the WM_USER hand-over and returns New or a
+// window.
 #include "add_placement_dialog.h"
 
 #include "placement_texts.h"
 #include "../commands/center_dialog.h"
 #include "../commands/title_font.h"
+#include "../commands/usable_windows.h"
 #include "../resources/resource.h"
-#include "../shared/fixed_texts.h"
 #include "../shared/shared_block.h"
 
 namespace {
@@ -29,17 +30,10 @@ BOOL CALLBACK AddEnumProc(HWND window, LPARAM dialog)
 }
 
 // `title` receives the window's title as the window has it, in whatever
-// script; a title that the code page cannot hold is neither of the two that
-// keep a window out.
+// script. The manager dialog, whose caption is "Quibra", is not offered.
 bool IsOffered(HWND window, wchar_t (&title)[kTextBuffer])
 {
-    if (window == WindowFromWord(sharedBlock->hostWindow))
-        return false;
-    if (GetWindowTextW(window, title, kTextCount) <= 0)
-        return false;
-    char ansi[kTextBuffer];
-    return !ToAnsiText(title, ansi)
-        || (lstrcmpA(ansi, kManagerCaption) != 0 && lstrcmpA(ansi, kProgramManagerTitle) != 0);
+    return IsPersonsWindow(window, title) && !TitleIs(title, kManagerCaption);
 }
 
 INT_PTR OnOfferWindow(HWND dialog, HWND window)
@@ -66,6 +60,7 @@ INT_PTR OnInitAdd(HWND dialog, LPARAM preselect)
     CenterDialog(dialog, GetDesktopWindow());
     UseTitleFont(dialog, Windows(dialog));
     preselectWindow = reinterpret_cast<HWND>(preselect);
+    const CloakQuery cloaking;
     EnumWindows(AddEnumProc, reinterpret_cast<LPARAM>(dialog));
     int choice = IDC_ADD_CAPTURE;
     if (SendMessageA(Windows(dialog), CB_GETCURSEL, 0, 0) == CB_ERR) {

@@ -2,6 +2,7 @@
 
 #include "../commands/command_frame.h"
 #include "../commands/quibra_exports.h"
+#include "../commands/usable_windows.h"
 #include "../shared/fixed_texts.h"
 #include "../shared/kept_last_error.h"
 #include "../shared/shared_block.h"
@@ -10,10 +11,8 @@ namespace {
 
 BOOL OnShellWindow(HWND window)
 {
-    char title[kTextBuffer];
-    title[0] = '\0';
-    GetWindowTextA(window, title, kTextCount);
-    if (lstrcmpA(title, kProgramManagerTitle) != 0)
+    wchar_t title[kTextBuffer];
+    if (ReadTitle(window, title) == 0 || !TitleIs(title, kProgramManagerTitle))
         return TRUE;
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
@@ -21,19 +20,18 @@ BOOL OnShellWindow(HWND window)
     return FALSE;
 }
 
+// A minimised window is out of the way already where hiding would minimise
+// it: with the Minimize option, and an app's frame always.
 bool IsEligible(HWND window)
 {
     const SharedBlock& b = *sharedBlock;
-    if ((b.Minimize && IsIconic(window)) || !IsWindowVisible(window) || window == GetDesktopWindow()
-        || window == WindowFromWord(b.hostWindow))
+    if (IsIconic(window) && (b.Minimize || IsAppFrame(window)))
         return false;
-    char title[kTextBuffer];
-    title[0] = '\0';
-    GetWindowTextA(window, title, kTextCount);
+    wchar_t title[kTextBuffer];
+    if (window == GetDesktopWindow() || !IsPersonsWindow(window, title))
+        return false;
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (title[0] == '\0' || lstrcmpA(title, kProgramManagerTitle) == 0)
-        return false;
     return !(b.Filter && process == b.programManagerProcessId);
 }
 
@@ -46,18 +44,20 @@ void OnHidingPass(HWND window)
         return;
     b.HiddenWindowTable[b.hiddenCount] = HandleWord(window);
     ++b.hiddenCount;
-    ShowWindow(window, b.Minimize ? SW_MINIMIZE : SW_HIDE);
+    ShowWindow(window, PutAwayCommand(window, b.Minimize != 0));
 }
 
 void HideAll()
 {
     sharedBlock->hiddenCount = 0;
+    const CloakQuery cloaking;
     EnumWindows(HideEnumProc, kHidingPass);
     sharedBlock->Active = 1;
 }
 
 // The Minimize option is read anew for every window: what counts is its
-// value now, not when the windows were hidden.
+// value now, not when the windows were hidden. An app's frame, minimised
+// either way, is restored either way, in its turn.
 void ShowAll()
 {
     SharedBlock& b = *sharedBlock;
@@ -65,7 +65,8 @@ void ShowAll()
         b.hiddenCount = kHiddenWindowSlots;
     while (b.hiddenCount > 0) {
         --b.hiddenCount;
-        ShowWindow(WindowFromWord(b.HiddenWindowTable[b.hiddenCount]), b.Minimize ? SW_RESTORE : SW_SHOW);
+        HWND window = WindowFromWord(b.HiddenWindowTable[b.hiddenCount]);
+        ShowWindow(window, BringBackCommand(window, b.Minimize != 0));
     }
     b.Active = 0;
 }

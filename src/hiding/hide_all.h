@@ -1,8 +1,10 @@
 // The hide-all toggle. Activate hides (or, with the Minimize option,
 // minimises) every eligible visible top-level window and records it; called
-// again it shows the recorded windows, the last recorded first. Eligible:
-// titled, not the desktop, not the host's window, not "Program Manager", and
-// with the Filter option not of the shell's process.
+// again it shows the recorded windows, the last recorded first. Eligible: a
+// window a person sees and works in (usable_windows.h: titled, not the
+// host's window, not "Program Manager", not cloaked, no overlay), not the
+// desktop, and with the Filter option not of the shell's process. A running
+// app's frame is minimised instead of hidden, and restored on the way back.
 #pragma once
 
 #include <windows.h>

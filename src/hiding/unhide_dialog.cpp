@@ -5,6 +5,7 @@
 #include "../commands/command_frame.h"
 #include "../commands/quibra_exports.h"
 #include "../commands/title_font.h"
+#include "../commands/usable_windows.h"
 #include "../resources/resource.h"
 #include "../shared/fixed_texts.h"
 #include "../shared/text.h"
@@ -15,7 +16,9 @@ namespace {
 // hidden, titled helper windows that the platform keeps for programs. No
 // person hid those, and one shown stands as an empty window on the desktop.
 // Helper windows without a title (Wine's DDE windows, tool tips) need no
-// row: a window without a title is never listed.
+// row: a window without a title is never listed. Most other helpers would
+// be no application window if shown, which CanBeShownAgain tells; the table
+// is for those it cannot tell.
 enum class ClassTest { Equals, Contains };
 struct ExcludedClass {
     ClassTest   test;
@@ -83,21 +86,22 @@ INT_PTR OnInitUnhide(HWND dialog)
     return TRUE;
 }
 
-// A hidden window offered by UnhideEnumProc: listed under its title unless
-// it has none or is of an excluded class. The dialog itself is hidden while
-// it fills its list, and is never one of the windows to show again.
+// A hidden window offered by UnhideEnumProc: listed under its title when it
+// has one, is of no excluded class and is a window a person can show again.
+// The dialog itself is hidden while it fills its list, and is never one of
+// the windows to show again.
 INT_PTR OnOfferWindow(HWND dialog, HWND window)
 {
     if (window == dialog)
         return TRUE;
     // The title as the window has it, in whatever script.
     wchar_t title[kTextBuffer];
-    if (GetWindowTextW(window, title, kTextCount) == 0)
+    if (ReadTitle(window, title) == 0)
         return TRUE;
     char className[kTextBuffer];
     className[0] = '\0';
     GetClassNameA(window, className, kTextCount);
-    if (IsExcludedClass(className))
+    if (IsExcludedClass(className) || !CanBeShownAgain(window))
         return TRUE;
     // The list is not sorted, so the new row is the last; a row that could
     // not be added takes no window, and no other row's window changes.
@@ -132,7 +136,7 @@ INT_PTR OnUnhide(HWND dialog)
     const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
     for (LRESULT row = 0; row < count; ++row) {
         if (SendMessageA(list, LB_GETSEL, row, 0) > 0)
-            ShowWindow(reinterpret_cast<HWND>(SendMessageA(list, LB_GETITEMDATA, row, 0)), SW_SHOW);
+            ShowAgain(reinterpret_cast<HWND>(SendMessageA(list, LB_GETITEMDATA, row, 0)));
     }
     EndDialog(dialog, 1);
     return TRUE;

@@ -1,6 +1,7 @@
 // The Unhide command: a modal dialog that lists the hidden, parentless
-// top-level windows of the desktop by title, whoever hid them, and shows
-// again the ones the user picks; the platform's own helper windows are
+// top-level windows of the desktop that a person can show again, by title,
+// whoever hid them, and shows again the ones the user picks; the helper
+// windows that the platform and frameworks keep hidden in programs are
 // never listed. The list is filled once, when the dialog
 // opens; each row keeps its window's handle as its item data. It runs as a
 // Unicode dialog, and its rows hold the titles as the windows have them, in

@@ -1,6 +1,7 @@
 #include "system_menu.h"
 
 #include "hook_context.h"
+#include "../commands/usable_windows.h"
 #include "../shared/fixed_texts.h"
 #include "../shared/shared_block.h"
 
@@ -61,5 +62,5 @@ void OnMenuSelect(UINT itemFlags, HMENU menu)
 void OnSystemCommand(WPARAM command)
 {
     if (command == IDM_HIDE && IsInputOfThisProcess())
-        ShowWindow(GetForegroundWindow(), SW_HIDE);
+        HideByHand(GetForegroundWindow());
 }

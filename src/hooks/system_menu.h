@@ -2,7 +2,9 @@
 // top-level window is open it holds "&Hide" (IDM_HIDE) beside Close; the
 // first menu-closed notice in the process takes it out again, so the
 // window's own menu is the same after each use as before. At most one menu
-// per process is patched at a time. Choosing it hides the foreground window.
+// per process is patched at a time. Choosing it hides the foreground window
+// (usable_windows.h: an app's frame is minimised instead), marked for the
+// Unhide list.
 #pragma once
 
 #include <windows.h>

@@ -34,3 +34,7 @@ constexpr char kHideMenuText[]        = "&Hide";
 // The window property that marks a window the library has seen shown: the
 // name of a global atom, the same in every process and build.
 constexpr char kAnnouncedProperty[]  = "Quibra Announced Window";
+
+// The window property that marks a window hidden with the Hide item, for the
+// Unhide list: the name of a global atom, as above.
+constexpr char kHiddenByHandProperty[] = "Quibra Hidden Window";

@@ -20,3 +20,13 @@ Function LoadedFunction(const char* module, const char* name)
     const HMODULE loaded = GetModuleHandleA(module);
     return loaded != nullptr ? ModuleFunction<Function>(loaded, name) : nullptr;
 }
+
+// A DLL of the system folder, loaded by its file name: never a DLL of that
+// name found beside the program, which may have been planted there, since
+// the library runs inside every program. Null where the system lacks it, or
+// does not know LOAD_LIBRARY_SEARCH_SYSTEM32 (Windows 7 without update
+// KB2533623, and older); free it with FreeLibrary.
+inline HMODULE LoadSystemLibrary(const char* file)
+{
+    return LoadLibraryExA(file, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+}

@@ -63,11 +63,23 @@ bool ToAnsiText(const wchar_t* wide, char (&ansi)[kTextBuffer])
     return true;
 }
 
+int ReadTitle(HWND window, wchar_t (&title)[kTextBuffer])
+{
+    title[0] = L'\0';
+    const int length = InternalGetWindowText(window, title, kTextCount);
+    return length > 0 ? length : 0;
+}
+
+bool TitleIs(const wchar_t* title, const char* text)
+{
+    char ansi[kTextBuffer];
+    return ToAnsiText(title, ansi) && lstrcmpA(ansi, text) == 0;
+}
+
 bool ReadAnsiTitle(HWND window, char (&title)[kTextBuffer])
 {
     wchar_t wide[kTextBuffer];
-    wide[0] = L'\0';
-    GetWindowTextW(window, wide, kTextCount);
+    ReadTitle(window, wide);
     return ToAnsiText(wide, title);
 }
 

@@ -20,7 +20,17 @@ bool ContainsName(const char* text, const char* name, int nameSize);
 // cannot hold (the system's default character would stand for it).
 bool ToAnsiText(const wchar_t* wide, char (&ansi)[kTextBuffer]);
 
-// The title of `window` as ToAnsiText puts it.
+// `window`'s title as the window has it, in any script, at most 510
+// characters; its length, 0 when it has none or cannot be read. It is read
+// as the system keeps it, without a message to the window: a window that has
+// stopped answering (one of the caller's own process, where GetWindowText
+// sends WM_GETTEXT) holds up no dialog or command.
+int ReadTitle(HWND window, wchar_t (&title)[kTextBuffer]);
+// Whether a title read so is exactly `text`, one of the library's ANSI
+// texts; a title that the code page cannot hold is none of them.
+bool TitleIs(const wchar_t* title, const char* text);
+
+// The title of `window` (ReadTitle) as ToAnsiText puts it.
 bool ReadAnsiTitle(HWND window, char (&title)[kTextBuffer]);
 
 // The length of the text in a field of `fieldSize` bytes that may lack its

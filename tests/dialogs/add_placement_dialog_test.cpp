@@ -1,6 +1,7 @@
 // The Add placement dialog, opened from the manager's Add over windows of a
-// helper process: which windows it offers and in what order, what it
-// preselects, and what its choice gives the manager.
+// helper process (a replica of a desktop of Windows 10 and 11 among them):
+// which windows it offers and in what order, what it preselects, and what
+// its choice gives the manager.
 #include "placement_dialog_fixture.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "dialogs/placement_texts.h"
 #include "shared/fixed_texts.h"
 #include "support/library.h"
+#include "support/replica_desktop.h"
 
 namespace {
 
@@ -228,6 +230,35 @@ TEST_F(EmptyDesktopAddTest, CaptureFromAnEmptyListWarns)
         EXPECT_TRUE(ListItems(manager, IDC_PLACEMENT_LIST).empty());
     });
     EXPECT_EQ(sharedBlock->slotCount, 0);
+}
+
+// A desktop of Windows 10 and 11: the list offers what a person works in,
+// tool palettes and a running app's frame included, and none of the cloaked
+// windows, overlays or hidden helpers.
+TEST_F(AddDialogTest, OnAWindows10DesktopOffersOnlyThePersonsWindows)
+{
+    const ReplicaDesktop desktop(*helper);
+    ASSERT_TRUE(desktop.Made());
+    OpenOwner("Replica owner");
+    RunAdd([&](HWND, HWND add) {
+        const std::vector<HWND> items = ItemWindows(add);
+        for (int row = 0; row < replica::RowCount; ++row) {
+            const replica::Kind kind = desktop.Row(row).kind;
+            const bool offered = std::find(items.begin(), items.end(), desktop.Window(row)) != items.end();
+            EXPECT_EQ(offered, kind == replica::PersonsWindow || kind == replica::RunningFrame)
+                << desktop.Row(row).title;
+        }
+        Shoot(add, "add-replica");
+        HWND windows = GetDlgItem(add, IDC_ADD_WINDOWS);
+        SendMessageA(windows, CB_SHOWDROPDOWN, TRUE, 0);
+        COMBOBOXINFO combo = {};
+        combo.cbSize = sizeof(combo);
+        ASSERT_TRUE(GetComboBoxInfo(windows, &combo));
+        Shoot(combo.hwndList, "add-replica-list");
+        SendMessageA(windows, CB_SHOWDROPDOWN, FALSE, 0);
+        Click(add, IDCANCEL);
+        EXPECT_TRUE(WaitUntilClosed(add));
+    });
 }
 
 }  // namespace

@@ -293,3 +293,12 @@ int ComboSelection(HWND dialog, int id)
 {
     return static_cast<int>(SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0));
 }
+
+void Shoot(HWND dialog, const char* name)
+{
+    // Controls finish painting (selection, caret) once their thread is idle.
+    constexpr DWORD kSettleMs = 300;
+    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Sleep(kSettleMs);
+    SaveScreenshot(dialog, name);
+}

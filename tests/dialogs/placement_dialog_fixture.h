@@ -84,3 +84,6 @@ void ChooseComboRow(HWND dialog, int id, int row);
 // The item data of a list box's rows or a combo box's items, in order.
 std::vector<LRESULT> ItemData(HWND dialog, int id);
 int  ComboSelection(HWND dialog, int id);
+// A screenshot of a dialog (or a window of one) once it has painted itself,
+// saved under `name` in the screenshot folder.
+void Shoot(HWND dialog, const char* name);

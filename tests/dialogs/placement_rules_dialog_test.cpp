@@ -17,15 +17,6 @@ namespace {
 const char kUnicodePath[] = u8"C:\\Программы\\Почта\\mail.exe";
 const char kCyrillicLetters[] = u8"Программы";
 
-constexpr DWORD kSettleMs = 300;
-
-void Shoot(HWND dialog, const char* name)
-{
-    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Sleep(kSettleMs);
-    SaveScreenshot(dialog, name);
-}
-
 void TypeWide(HWND dialog, int id, const std::string& utf8)
 {
     const std::wstring text = Wide(utf8);

@@ -7,16 +7,6 @@ namespace {
 
 using PlacementScreenshots = PlacementDialogTest;
 
-constexpr DWORD kSettleMs = 300;
-
-void Shoot(HWND dialog, const char* name)
-{
-    // Controls finish painting (selection, caret) once their thread is idle.
-    RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Sleep(kSettleMs);
-    SaveScreenshot(dialog, name);
-}
-
 TEST_F(PlacementScreenshots, ManagerAddAndEdit)
 {
     AddEntry("Untitled - Notepad", 1, NormalPositionSet);

@@ -1,20 +1,25 @@
-// The Unhide dialog on real hidden windows of a helper process, driven with
-// the mouse and the keyboard while the command runs on the host's thread.
+// The Unhide dialog on real hidden windows of a helper process (a replica of
+// a desktop of Windows 10 and 11 among them), driven with the mouse and the
+// keyboard while the command runs on the host's thread.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "commands/center_dialog.h"
 #include "hiding/unhide_dialog.h"
+#include "hooks/system_menu.h"
 #include "resources/resource.h"
 #include "shared/fixed_texts.h"
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"
 #include "support/helper_process.h"
 #include "support/library.h"
+#include "support/replica_desktop.h"
 #include "support/wait.h"
+#include "support/watchdog.h"
 #include "window_dialog_fixture.h"
 
 namespace {
@@ -467,6 +472,126 @@ TEST_F(UnhideDialogTest, EndsWithOneForUnhideAndZeroForCancel)
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(IsWindowVisible(window) != FALSE, c.shown);
     }
+}
+
+// A window of this process, of a class with the default procedure, that
+// answers only while its thread takes messages; destroyed with its thread.
+HWND MakeOwnWindow(const char* title, DWORD style, const RECT& at)
+{
+    constexpr char kOwnClass[] = "QuibraTestOwnWindow";
+    WNDCLASSA existing;
+    if (!GetClassInfoA(GetModuleHandleA(nullptr), kOwnClass, &existing)) {
+        WNDCLASSA ownClass = {};
+        ownClass.lpfnWndProc = DefWindowProcA;
+        ownClass.hInstance = GetModuleHandleA(nullptr);
+        ownClass.lpszClassName = kOwnClass;
+        RegisterClassA(&ownClass);
+    }
+    return CreateWindowExA(0, kOwnClass, title, style, at.left, at.top, at.right - at.left, at.bottom - at.top,
+                           nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+// A desktop of Windows 10 and 11 keeps dozens of titled helper windows
+// hidden; the list holds the windows that would be an application window if
+// shown: the main windows of programs that hid themselves to the
+// notification area. One of them was minimised before it hid, and is made in
+// this process, where Wine reports a hidden minimised window's normal
+// rectangle as Windows does for every process.
+TEST_F(UnhideDialogTest, OnAWindows10DesktopListsWhatAPersonCanShowAgain)
+{
+    const ReplicaDesktop desktop(*process);
+    ASSERT_TRUE(desktop.Made());
+    HWND minimised = MakeOwnWindow("Chat - minimised to the tray", kShown, {100, 100, 700, 500});
+    ShowWindow(minimised, SW_MINIMIZE);
+    ShowWindow(minimised, SW_HIDE);
+
+    OpenUnhide([&](HWND dialog) {
+        const std::vector<std::string> items = ListItems(dialog, IDC_UNHIDE_LIST);
+        for (int row = 0; row < replica::RowCount; ++row) {
+            const replica::Row& r = desktop.Row(row);
+            const int listed = RowOf(dialog, desktop.Window(row));
+            EXPECT_EQ(listed != -1, r.kind == replica::ShownAgain) << r.title;
+            if (listed != -1) {
+                EXPECT_EQ(items[listed], r.title);
+            }
+        }
+        EXPECT_NE(RowOf(dialog, minimised), -1);
+        SaveDialogScreenshot(dialog, "unhide-replica");
+        PressKey(VK_ESCAPE);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+    });
+    DestroyWindow(minimised);
+}
+
+// What Quibra hid is listed whatever it is; a floating tool palette hidden
+// by its own program is not, being no application window.
+TEST_F(UnhideDialogTest, WindowsQuibraHidAreListedWhateverTheyAre)
+{
+    const ReplicaDesktop desktop(*process);
+    ASSERT_TRUE(desktop.Made());
+    HWND palette = desktop.Window(replica::Palette);
+    const auto listed = [&] {
+        bool found = false;
+        OpenUnhide([&](HWND dialog) {
+            found = RowOf(dialog, palette) != -1;
+            PressKey(VK_ESCAPE);
+            EXPECT_TRUE(WaitUntilClosed(dialog));
+        });
+        return found;
+    };
+    ASSERT_TRUE(process->Show(palette, SW_HIDE));
+    EXPECT_FALSE(listed()) << "hidden by its program";
+    process->Show(palette, SW_SHOW);
+
+    LibraryCommands().Activate();
+    ASSERT_FALSE(IsWindowVisible(palette));
+    EXPECT_TRUE(listed()) << "hidden by hide-all";
+    LibraryCommands().Activate();
+    ASSERT_TRUE(IsWindowVisible(palette));
+
+    // The Hide item, chosen in the palette's system menu.
+    SetForegroundWindow(palette);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == palette; }));
+    PostMessageA(palette, WM_SYSCOMMAND, IDM_HIDE, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(palette); }));
+    OpenUnhideAt(palette, [&](HWND dialog, int row) {
+        SelectOnly(dialog, row);
+        PressKey(VK_RETURN);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+    });
+    EXPECT_TRUE(IsWindowVisible(palette));
+    // Shown again, it is the palette's own once more.
+    ASSERT_TRUE(process->Show(palette, SW_HIDE));
+    EXPECT_FALSE(listed()) << "hidden by its program after Unhide";
+}
+
+// GetWindowText sends WM_GETTEXT to a window of the caller's own process,
+// and the Unhide dialog runs inside whatever program had the focus: a
+// window there whose thread has stopped answering must not hold it up.
+TEST_F(UnhideDialogTest, AHungWindowOfItsOwnProcessHoldsNothingUp)
+{
+    HANDLE made = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HWND hung = nullptr;
+    std::thread hungThread([&] {
+        hung = MakeOwnWindow("Hung program", kHidden, {100, 100, 500, 400});
+        SetEvent(made);
+        WaitForSingleObject(release, INFINITE);  // answers nothing meanwhile
+        DestroyWindow(hung);
+    });
+    WaitForSingleObject(made, INFINITE);
+    {
+        const Watchdog watchdog("the Unhide dialog over a hung window of its process", 30000);
+        OpenUnhide([&](HWND dialog) {
+            EXPECT_NE(RowOf(dialog, hung), -1);
+            PressKey(VK_ESCAPE);
+            EXPECT_TRUE(WaitUntilClosed(dialog));
+        });
+    }
+    SetEvent(release);
+    hungThread.join();
+    CloseHandle(made);
+    CloseHandle(release);
 }
 
 }  // namespace

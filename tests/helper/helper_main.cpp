@@ -14,6 +14,8 @@
 #include "shared/module_function.h"
 #include "shared/shared_block.h"
 #include "support/helper_protocol.h"
+#include "support/import_slot.h"
+#include "replica_windows.h"
 
 namespace {
 
@@ -585,36 +587,11 @@ const RecordedImport kRecordedImports[] = {
 };
 #undef RECORDED
 
-void RecordImport(IMAGE_THUNK_DATA& slot, const char* name)
-{
-    for (const RecordedImport& row : kRecordedImports) {
-        if (lstrcmpA(name, row.name) != 0)
-            continue;
-        DWORD was = 0;
-        VirtualProtect(&slot.u1.Function, sizeof(slot.u1.Function), PAGE_READWRITE, &was);
-        *row.platform = reinterpret_cast<void*>(slot.u1.Function);
-        slot.u1.Function = reinterpret_cast<ULONG_PTR>(row.recorder);
-        VirtualProtect(&slot.u1.Function, sizeof(slot.u1.Function), was, &was);
-    }
-}
-
 void RecordImports(HMODULE image)
 {
-    BYTE* base = reinterpret_cast<BYTE*>(image);
-    const auto& dos = *reinterpret_cast<IMAGE_DOS_HEADER*>(base);
-    const auto& nt = *reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos.e_lfanew);
-    const IMAGE_DATA_DIRECTORY& imports = nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    for (auto* module = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
-         module->Name != 0; ++module) {
-        if (lstrcmpiA(reinterpret_cast<const char*>(base + module->Name), "user32.dll") != 0)
-            continue;
-        auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + module->OriginalFirstThunk);
-        auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + module->FirstThunk);
-        for (; names->u1.AddressOfData != 0; ++names, ++slots) {
-            if (!IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal))
-                RecordImport(*slots, reinterpret_cast<const char*>(
-                                         reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData)->Name));
-        }
+    for (const RecordedImport& row : kRecordedImports) {
+        if (ULONG_PTR* slot = ImportSlot(image, "user32.dll", row.name))
+            ReplaceImport(slot, reinterpret_cast<ULONG_PTR>(row.recorder), reinterpret_cast<ULONG_PTR*>(row.platform));
     }
 }
 
@@ -832,6 +809,9 @@ void Carry(const helper::Request& q, helper::Reply& r)
         break;
     case helper::CreateUnicodeWindow:
         OnCreateUnicodeWindow(q, r);
+        break;
+    case helper::CreateReplicaWindow:
+        OnCreateReplicaWindow(q, r);
         break;
     }
 }

@@ -1,12 +1,15 @@
 // The hide-all toggle over windows of other processes: which windows it
-// hides or minimises, the order they come back in, the options, and what a
-// damaged count in the block brings back.
+// hides or minimises (on a desktop of Windows 10 and 11 too), the order they
+// come back in, the options, and what a damaged count in the block brings
+// back.
 #include "running_library.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "shared/fixed_texts.h"
+#include "support/replica_desktop.h"
 #include "support/watchdog.h"
 
 namespace {
@@ -212,6 +215,79 @@ TEST_F(HideAllTest, AWildHiddenCountShowsAtMostTheTablesWindows)
                 EXPECT_TRUE(IsWindowVisible(window));
         }
     }
+}
+
+// A desktop of Windows 10 and 11: what a person works in is hidden, tool
+// palettes included, and a running app's frame is minimised; cloaked
+// windows, overlays and the helpers kept hidden stay as they are. The way
+// back brings each back as it was, with either setting of Minimize.
+TEST_F(HideAllTest, OnAWindows10DesktopOnlyThePersonsWindowsGoAndComeBack)
+{
+    for (const int minimize : {0, 1}) {
+        SCOPED_TRACE(minimize ? "Minimize on" : "Minimize off");
+        SetOptions(minimize, 0);
+        const ReplicaDesktop desktop(*process);
+        ASSERT_TRUE(desktop.Made());
+        ActivateNow();
+        EXPECT_EQ(lstrcmpiA(ReplayedCloaking::BoundFrom().c_str(), (SystemDllFolder() + "dwmapi.dll").c_str()), 0)
+            << "cloaking was asked of " << ReplayedCloaking::BoundFrom();
+        for (int row = 0; row < replica::RowCount; ++row) {
+            const replica::Kind kind = desktop.Row(row).kind;
+            HWND window = desktop.Window(row);
+            SCOPED_TRACE(desktop.Row(row).title);
+            const bool goes = kind == replica::PersonsWindow || kind == replica::RunningFrame;
+            const bool minimised = kind == replica::RunningFrame || (goes && minimize);
+            EXPECT_EQ(Recorded(window), goes);
+            EXPECT_EQ(IsIconic(window) != FALSE, minimised);
+            EXPECT_EQ(IsWindowVisible(window) != FALSE, replica::IsVisibleKind(kind) && (!goes || minimised));
+        }
+        ActivateNow();
+        for (int row = 0; row < replica::RowCount; ++row) {
+            SCOPED_TRACE(desktop.Row(row).title);
+            EXPECT_EQ(IsWindowVisible(desktop.Window(row)) != FALSE, replica::IsVisibleKind(desktop.Row(row).kind));
+            EXPECT_FALSE(IsIconic(desktop.Window(row)));
+        }
+    }
+}
+
+// An app's frame that is minimised already is out of the way: it is not
+// recorded, and stays minimised on the way back.
+TEST_F(HideAllTest, AMinimisedAppFrameStaysAsItIs)
+{
+    HWND frame = process->CreateWindowOfClass("ApplicationFrameWindow", "Photos",
+                                              WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_MINIMIZE);
+    ASSERT_TRUE(IsIconic(frame));
+    for (const int minimize : {0, 1}) {
+        SetOptions(minimize, 0);
+        ActivateNow();
+        EXPECT_FALSE(Recorded(frame));
+        ActivateNow();
+        EXPECT_TRUE(IsIconic(frame));
+        EXPECT_TRUE(IsWindowVisible(frame));
+    }
+}
+
+// The library runs in every program, and a DLL beside a program may have
+// been planted there: hide-all asks the system's own dwmapi.dll, never one
+// beside the program. Here a copy of the helper stands beside a dwmapi.dll
+// that calls every window cloaked, and its hide-all still hides its window.
+TEST_F(HideAllTest, ADwmapiBesideTheProgramIsNeverLoaded)
+{
+    const std::string folder = std::string("planted") + (sizeof(void*) == 8 ? "64" : "") + "\\";
+    ASSERT_NE(GetFileAttributesA((ProgramDirectory() + folder + "dwmapi.dll").c_str()), INVALID_FILE_ATTRIBUTES);
+    for (const char* file : {helper::kHelperFile, kLibraryFile}) {
+        const std::string from = ProgramDirectory() + file;
+        ASSERT_TRUE(CopyFileA(from.c_str(), (ProgramDirectory() + folder + file).c_str(), FALSE)) << file;
+    }
+    HelperProcess beside((folder + helper::kHelperFile).c_str());
+    ASSERT_TRUE(beside.Ready());
+    HWND window = beside.CreateWindowTitled("Beside a planted dwmapi.dll");
+    int active = 0;
+    ASSERT_TRUE(beside.CallExport("Activate", active));
+    EXPECT_EQ(active, 1);
+    EXPECT_FALSE(IsWindowVisible(window)) << "hide-all heard that every window was cloaked";
+    ASSERT_TRUE(beside.CallExport("Activate", active));
+    EXPECT_TRUE(IsWindowVisible(window));
 }
 
 }  // namespace

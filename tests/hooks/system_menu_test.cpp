@@ -133,21 +133,39 @@ TEST_F(SystemMenuTest, OwnedPopupsAndChildWindowsNeverGetTheItem)
     process->Destroy(owner);
 }
 
-TEST_F(SystemMenuTest, ChoosingHideHidesTheForegroundWindow)
+// The item's access key, typed while the menu is open.
+void TypeHideKey()
 {
-    HWND window = process->CreateWindowTitled("To be hidden");
-    ASSERT_GE(PositionOf(OpenAndRead(window), IDM_HIDE), 0);
-    // The item's access key, typed while the menu is open.
     INPUT keys[2] = {};
     keys[0].type = keys[1].type = INPUT_KEYBOARD;
     keys[0].ki.wVk = keys[1].ki.wVk = 'H';
     keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(2, keys, sizeof(INPUT));
+}
+
+TEST_F(SystemMenuTest, ChoosingHideHidesTheForegroundWindow)
+{
+    HWND window = process->CreateWindowTitled("To be hidden");
+    ASSERT_GE(PositionOf(OpenAndRead(window), IDM_HIDE), 0);
+    TypeHideKey();
     EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(window); }));
     EXPECT_TRUE(WaitUntil([&] { return !InSystemMenu(window); })) << "the system menu did not close";
     EXPECT_EQ(sharedBlock->hiddenCount, 0);  // not the toggle's: Activate will not bring it back
     EXPECT_EQ(PositionOf(process->SystemMenu(window), IDM_HIDE), -1);
     process->Destroy(window);
+}
+
+// A running app's frame that is hidden leaves a dead button on the taskbar
+// and a black thumbnail: Hide minimises it.
+TEST_F(SystemMenuTest, HideMinimisesARunningAppFrame)
+{
+    HWND frame = process->CreateWindowOfClass("ApplicationFrameWindow", "Calculator");
+    ASSERT_GE(PositionOf(OpenAndRead(frame), IDM_HIDE), 0);
+    TypeHideKey();
+    EXPECT_TRUE(WaitUntil([&] { return IsIconic(frame); }));
+    EXPECT_TRUE(IsWindowVisible(frame));
+    EXPECT_TRUE(WaitUntil([&] { return !InSystemMenu(frame); })) << "the system menu did not close";
+    process->Destroy(frame);
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ enum Command : int32_t {
     CreateUnicodeWindow, // as CreateTopLevel, with the title in text as UTF-8: a Unicode
                          // window (its class and procedure are Unicode), as programs whose
                          // titles are in any script have
+    CreateReplicaWindow, // values[0]: a row of the replica desktop (replica_windows.h);
+                         // window: its owner or 0 -> window
 };
 
 // The figures UnawareFigures reports, by index into Reply::values.
