@@ -3,7 +3,10 @@
 // process, with the library's hooks next to the reference hooks. Child
 // controls, by far the most windows a program makes, are never placed; a
 // visible top-level window whose title matches an entry is placed at its
-// creation and again when the shell hook announces it.
+// creation and again when the shell hook announces it. Wine leaves the
+// creation rectangle as its program asked, so the library moves such a
+// window when it is first shown; the same move made by the window's own
+// procedure, under the reference hooks, shows what the move costs by itself.
 #include "benchmarks.h"
 
 #include <functional>
@@ -20,10 +23,23 @@ constexpr int  kRuns      = 15;  // short runs, in turn: the window server drift
 constexpr int  kChildren  = 500;  // per run
 constexpr int  kTopLevels = 50;   // per run
 constexpr char kClass[]   = "QuibraBenchCreated";
+constexpr char kMovingClass[] = "QuibraBenchMovesItself";
 constexpr char kEntryName[] = "Created in place";
 const RECT     kEntryPlace  = {240, 180, 640, 480};
 
 HWND parent = nullptr;  // the children's, visible
+
+// A window that moves itself to the entry's place when it is first shown,
+// as the library moves a matching window under Wine.
+LRESULT CALLBACK MovesItselfWhenShown(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SHOWWINDOW && wParam) {
+        const RECT place = WorkspaceToScreen(kEntryPlace, 0);
+        SetWindowPos(window, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
 
 void PrepareWindows()
 {
@@ -32,6 +48,9 @@ void PrepareWindows()
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = kClass;
+    RegisterClassA(&windowClass);
+    windowClass.lpfnWndProc = MovesItselfWhenShown;
+    windowClass.lpszClassName = kMovingClass;
     RegisterClassA(&windowClass);
     parent = CreateWindowExA(0, kClass, "Parent of the children", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 400,
                              300, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
@@ -43,9 +62,9 @@ HWND MakeChild()
                            GetModuleHandleA(nullptr), nullptr);
 }
 
-HWND MakeMatchingTopLevelAt(const RECT& screen)
+HWND MakeMatchingTopLevelAt(const RECT& screen, const char* className = kClass)
 {
-    return CreateWindowExA(0, kClass, "Created in place - bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, screen.left,
+    return CreateWindowExA(0, className, "Created in place - bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, screen.left,
                            screen.top, screen.right - screen.left, screen.bottom - screen.top, nullptr, nullptr,
                            GetModuleHandleA(nullptr), nullptr);
 }
@@ -54,6 +73,12 @@ HWND MakeMatchingTopLevelAt(const RECT& screen)
 HWND MakeMatchingTopLevel()
 {
     return MakeMatchingTopLevelAt({100, 100, 400, 300});
+}
+
+// Where its program puts it, moving itself to its entry's place when shown.
+HWND MakeMatchingTopLevelThatMovesItself()
+{
+    return MakeMatchingTopLevelAt({100, 100, 400, 300}, kMovingClass);
 }
 
 // Where its entry puts it already: no window needs to move.
@@ -100,15 +125,22 @@ void BenchCreation()
     PrepareWindows();
     const std::vector<double> children = MediansOf(kRuns, {WithReferenceHooks(kChildren, MakeChild),
                                                            WithLibraryHooks(kChildren, MakeChild)});
+    // The top-level windows have the desktop to themselves: the children's
+    // parent lies under the whole of where their program puts them and
+    // under a corner of their entry's place only, so painting it again as
+    // they go would weigh on the windows left where their program put them.
+    DestroyWindow(parent);
     const std::vector<double> topLevels = MediansOf(kRuns, {WithReferenceHooks(kTopLevels, MakeMatchingTopLevel),
                                                             WithLibraryHooks(kTopLevels, MakeMatchingTopLevel),
                                                             WithReferenceHooks(kTopLevels, MakeMatchingTopLevelInPlace),
-                                                            WithLibraryHooks(kTopLevels, MakeMatchingTopLevelInPlace)});
-    DestroyWindow(parent);
+                                                            WithLibraryHooks(kTopLevels, MakeMatchingTopLevelInPlace),
+                                                            WithReferenceHooks(kTopLevels, MakeMatchingTopLevelThatMovesItself)});
     AddRow("Creating a child window, library hooks / reference hooks", children[1], "us/window", children[0],
            RatioAtMost(1.05));
     AddRow("Creating a visible top-level window that matches an entry, library hooks / reference hooks",
            topLevels[1], "us/window", topLevels[0], RatioAtMost(1.15));
     AddRow("Creating a visible top-level window that matches an entry, at the entry's place already, library hooks "
            "/ reference hooks", topLevels[3], "us/window", topLevels[2], kNoTarget);
+    AddRow("Creating a visible top-level window that moves itself to the entry's place when shown, reference hooks "
+           "/ reference hooks", topLevels[4], "us/window", topLevels[0], kNoTarget);
 }

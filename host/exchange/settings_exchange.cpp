@@ -14,7 +14,7 @@ constexpr DWORD kWorkingPollMs = 50;
 constexpr int   kReasonBuffer = 512;
 // A file of the largest list, every name escaped in full, is far smaller.
 constexpr LONGLONG kLargestFile = 16 * 1024 * 1024;
-constexpr wchar_t kPartSuffix[] = L".part";
+constexpr wchar_t kPartPrefix[] = L"Qbr";  // the new file's name while it is written
 
 ExchangeOutcome Failed(ExchangeFault fault, const std::string& message)
 {
@@ -61,25 +61,53 @@ INT WhenFree(Exchange exchange)
     }
 }
 
-// Writes the text beside the file, then puts it in the file's place: the
-// file is either the old one or the new one whole.
+// A new, empty file in `file`'s folder, from where it can take the file's
+// place in one move. The system names it: a short name that no file of the
+// folder has, so that the new file needs no longer a name than the file's
+// and takes no other file's place. False, with the last error, when none
+// can be made.
+bool NewFileBeside(const std::wstring& file, std::wstring& part)
+{
+    const DWORD length = GetFullPathNameW(file.c_str(), 0, nullptr, nullptr);
+    if (length == 0)
+        return false;
+    std::wstring full(length, L'\0');
+    wchar_t* name = nullptr;
+    if (GetFullPathNameW(file.c_str(), length, &full[0], &name) == 0 || name == nullptr) {
+        SetLastError(ERROR_INVALID_NAME);
+        return false;
+    }
+    const std::wstring folder = full.substr(0, static_cast<size_t>(name - full.data()));
+    wchar_t made[MAX_PATH] = L"";
+    if (!GetTempFileNameW(folder.c_str(), kPartPrefix, 0, made))
+        return false;
+    part = made;
+    return true;
+}
+
+// Writes the text into a new file beside the file, then puts it in the
+// file's place: the file is either the old one or the new one whole, and
+// no other file of its folder changes.
 bool WriteWhole(const std::wstring& file, const std::string& text)
 {
-    const std::wstring part = file + kPartSuffix;
-    HANDLE handle = CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
+    std::wstring part;
+    if (!NewFileBeside(file, part))
         return false;
+    HANDLE handle = CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                nullptr);
     DWORD written = 0;
-    const bool whole = WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr)
+    const bool whole = handle != INVALID_HANDLE_VALUE
+        && WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr)
         && written == text.size() && FlushFileBuffers(handle);
-    const DWORD error = GetLastError();
-    CloseHandle(handle);
+    DWORD error = GetLastError();
+    if (handle != INVALID_HANDLE_VALUE)
+        CloseHandle(handle);
     if (whole && MoveFileExW(part.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return true;
-    const DWORD moveError = whole ? GetLastError() : error;
+    if (whole)
+        error = GetLastError();
     DeleteFileW(part.c_str());
-    SetLastError(moveError);
+    SetLastError(error);
     return false;
 }
 

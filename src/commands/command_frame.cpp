@@ -2,6 +2,7 @@
 #include "command_frame.h"
 
 #include "../placements/settings_store.h"
+#include "../shared/kept_last_error.h"
 #include "../shared/shared_block.h"
 
 namespace {
@@ -87,6 +88,7 @@ void ReleaseCommandOfThisProcess()
 INT_PTR RunDialogCommand(int templateId, HWND owner, DLGPROC procedure,
                          SaveAfter save, INT_PTR busyResult, DialogText text)
 {
+    const KeptLastError lastError;
     if (!BeginCommand())
         return busyResult;
     const INT_PTR result = text == DialogText::Unicode

@@ -4,6 +4,7 @@
 #include "../commands/quibra_exports.h"
 #include "../commands/usable_windows.h"
 #include "../shared/fixed_texts.h"
+#include "../shared/kept_last_error.h"
 #include "../shared/shared_block.h"
 
 namespace {
@@ -87,6 +88,7 @@ void FindShellProcess()
 
 void WINAPI Activate()
 {
+    const KeptLastError lastError;
     if (!BeginCommand())
         return;
     if (sharedBlock->Active == 0)

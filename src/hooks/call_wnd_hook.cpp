@@ -10,6 +10,7 @@
 #include "creation_placement.h"
 #include "remembered_places.h"
 #include "system_menu.h"
+#include "../shared/kept_last_error.h"
 #include "../shared/shared_block.h"
 
 namespace {
@@ -42,18 +43,26 @@ LRESULT CALLBACK CallWndHookProc(int code, WPARAM wParam, LPARAM lParam)
     if (code >= 0 && next != nullptr) {
         const CWPSTRUCT& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
         switch (sent.message) {
-        case WM_SETTEXT:
+        case WM_SETTEXT: {
+            const KeptLastError lastError;
             OnSetText(sent.hwnd, reinterpret_cast<const char*>(sent.lParam));
             break;
-        case WM_INITMENUPOPUP:
+        }
+        case WM_INITMENUPOPUP: {
+            const KeptLastError lastError;
             OnInitMenuPopup(sent.hwnd, reinterpret_cast<HMENU>(sent.wParam), HIWORD(sent.lParam) != 0);
             break;
-        case WM_MENUSELECT:
+        }
+        case WM_MENUSELECT: {
+            const KeptLastError lastError;
             OnMenuSelect(HIWORD(sent.wParam), reinterpret_cast<HMENU>(sent.lParam));
             break;
+        }
         case WM_SHOWWINDOW:
-            if (sent.wParam)
+            if (sent.wParam) {
+                const KeptLastError lastError;
                 OnCreatedWindowShown(sent.hwnd);
+            }
             break;
         case WM_WINDOWPOSCHANGED:
             OnWindowPosChanged(sent.hwnd, *reinterpret_cast<const WINDOWPOS*>(sent.lParam));

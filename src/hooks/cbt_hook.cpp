@@ -9,11 +9,13 @@
 #include "creation_placement.h"
 #include "system_menu.h"
 #include "window_records.h"
+#include "../shared/kept_last_error.h"
 
 LRESULT CALLBACK CbtHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     const HHOOK next = HookToPassOn(CbtHook);
     if (next != nullptr) {
+        const KeptLastError lastError;
         switch (code) {
         case HCBT_CREATEWND:
             PlaceAtCreation(reinterpret_cast<HWND>(wParam), *reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs);

@@ -8,6 +8,7 @@
 #include "../commands/command_frame.h"
 #include "../commands/quibra_exports.h"
 #include "../placements/placement_list.h"
+#include "../shared/kept_last_error.h"
 #include "../shared/shared_block.h"
 
 namespace {
@@ -85,12 +86,15 @@ bool OnHotKey(WPARAM key)
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     const HHOOK next = HookToPassOn(KeyboardHook);
-    if (code == HC_ACTION && next != nullptr && IsOwnHotKeyStroke(wParam, lParam)) {
-        if (IsFreshAltPress(lParam) && OnHotKey(wParam))
-            return 1;
-        // The release of Alt+CapsLock goes with its press, whatever ran.
-        if ((lParam & kStateBits) == kStateBits && wParam == VK_CAPITAL)
-            return 1;
+    if (code == HC_ACTION && next != nullptr) {
+        const KeptLastError lastError;
+        if (IsOwnHotKeyStroke(wParam, lParam)) {
+            if (IsFreshAltPress(lParam) && OnHotKey(wParam))
+                return 1;
+            // The release of Alt+CapsLock goes with its press, whatever ran.
+            if ((lParam & kStateBits) == kStateBits && wParam == VK_CAPITAL)
+                return 1;
+        }
     }
     return CallNextHookEx(next, code, wParam, lParam);
 }

@@ -7,6 +7,7 @@
 
 #include "announcement.h"
 #include "automatic_placement.h"
+#include "../shared/kept_last_error.h"
 
 namespace {
 
@@ -21,7 +22,9 @@ void OnWindowCreated(HWND window)
 LRESULT CALLBACK ShellHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     const HHOOK next = HookToPassOn(ShellHook);
-    if (code == HSHELL_WINDOWCREATED && next != nullptr)
+    if (code == HSHELL_WINDOWCREATED && next != nullptr) {
+        const KeptLastError lastError;
         OnWindowCreated(reinterpret_cast<HWND>(wParam));
+    }
     return CallNextHookEx(next, code, wParam, lParam);
 }

@@ -1,9 +1,7 @@
 #!/usr/bin/env python3
 """Draws the About box picture, about.bmp: three cascaded windows on a teal
 desktop over the outline of a hidden one. 56 x 112 pixels, 16 colours,
-4 bits per pixel, bottom-up rows, run-length encoded (BI_RLE4): the picture
-is mostly long runs of one colour, and every program that loads the library
-maps its resources.
+4 bits per pixel, bottom-up rows, uncompressed (BI_RGB).
 
     python3 make_about_bitmap.py [output]     (default: about.bmp beside it)
 """
@@ -71,60 +69,20 @@ frame(10, 78, 36, 26, WHITE, dash=2)
 frame(12, 80, 32, 6, WHITE, dash=2)
 
 
-BI_RLE4 = 2
-MAX_RUN = 255
+BI_RGB = 0
 
 
-def absolute_cost(count):
-    """Bytes of an absolute run of `count` pixels: its two-byte escape, then
-    the pixels two to a byte, padded to a 16-bit boundary."""
-    return 2 + (count + 3) // 4 * 2
-
-
-def encode_row(row):
-    """The shortest RLE4 encoding of one row, by dynamic programming over its
-    pixels: an encoded run (a count and two colours that alternate) costs two
-    bytes; an absolute run of three or more pixels costs absolute_cost."""
-    width = len(row)
-    best = [0] * (width + 1)        # bytes from pixel i to the row's end
-    step = [None] * (width + 1)
-    for start in range(width - 1, -1, -1):
-        best[start] = None
-        alternating = 1
-        while (start + alternating < width and alternating < MAX_RUN
-               and row[start + alternating] == row[start + alternating % 2]):
-            alternating += 1
-        for count in range(1, alternating + 1):
-            cost = 2 + best[start + count]
-            if best[start] is None or cost < best[start]:
-                best[start], step[start] = cost, ("run", count)
-        for count in range(3, min(MAX_RUN, width - start) + 1):
-            cost = absolute_cost(count) + best[start + count]
-            if cost < best[start]:
-                best[start], step[start] = cost, ("absolute", count)
-    encoded = bytearray()
-    start = 0
-    while start < width:
-        kind, count = step[start]
-        pixels = row[start:start + count]
-        if kind == "run":
-            second = pixels[1] if count > 1 else pixels[0]
-            encoded += bytes([count, (pixels[0] << 4) | second])
-        else:
-            padded = pixels + [0] * (count % 2)
-            packed = bytes((padded[i] << 4) | padded[i + 1] for i in range(0, len(padded), 2))
-            encoded += bytes([0, count]) + packed + bytes(len(packed) % 2)
-        start += count
-    return encoded
+def row_bytes(row):
+    """One row, two pixels to a byte (the left one in the high half), padded
+    to a 32-bit boundary."""
+    packed = bytes((row[i] << 4) | row[i + 1] for i in range(0, len(row), 2))
+    return packed + bytes(-len(packed) % 4)
 
 
 def bitmap_bytes():
-    rows = bytearray()
-    for row in reversed(pixels):                             # bottom-up
-        rows += encode_row(row) + bytes([0, 0])              # end of line
-    rows += bytes([0, 1])                                    # end of bitmap
+    rows = b"".join(row_bytes(row) for row in reversed(pixels))   # bottom-up
     palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
-    info = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 4, BI_RLE4, len(rows), 2835, 2835, 16, 16)
+    info = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 4, BI_RGB, len(rows), 2835, 2835, 16, 16)
     offset = 14 + len(info) + len(palette)
     header = struct.pack("<2sIHHI", b"BM", offset + len(rows), 0, 0, offset)
     return header + info + palette + bytes(rows)

@@ -36,7 +36,7 @@ DPI_AWARENESS_CONTEXT PerMonitorContext()
 
 }  // namespace
 
-PerMonitorPositions::PerMonitorPositions() : own_(nullptr), lastError_(GetLastError())
+PerMonitorPositions::PerMonitorPositions() : own_(nullptr)
 {
     LookUpOnce();
     const SetContextFunction set = setThreadContext;
@@ -53,7 +53,6 @@ PerMonitorPositions::~PerMonitorPositions()
 {
     if (own_ != nullptr)
         setThreadContext(own_);
-    SetLastError(lastError_);
 }
 
 bool PerMonitorPositions::ThreadScalesPositions() const

@@ -18,6 +18,8 @@
 
 #include <windows.h>
 
+#include "kept_last_error.h"
+
 class PerMonitorPositions {
 public:
     PerMonitorPositions();
@@ -31,6 +33,6 @@ public:
     bool ThreadScalesPositions() const;
 
 private:
+    KeptLastError lastError_;    // given back after the context
     DPI_AWARENESS_CONTEXT own_;  // null: nothing switched
-    DWORD lastError_;
 };

@@ -99,9 +99,9 @@ TEST_F(AboutDialogTest, TemplateMatchesItsTable)
     ExpectTemplate(IDD_ABOUT, expected);
 }
 
-// Stored run-length encoded: the header, the 16 colours and the encoded
-// rows, whose length the header gives.
-TEST_F(AboutDialogTest, PictureIsA16ColourRunLengthBitmapOf56By112)
+// Stored uncompressed: the header, the 16 colours and the rows, each of
+// 56 pixels two to a byte and padded to 32 bits.
+TEST_F(AboutDialogTest, PictureIsAnUncompressed16ColourBitmapOf56By112)
 {
     HRSRC found = FindResourceExA(Library().module, MAKEINTRESOURCEA(2), MAKEINTRESOURCEA(IDB_ABOUT),
                                   MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
@@ -111,13 +111,14 @@ TEST_F(AboutDialogTest, PictureIsA16ColourRunLengthBitmapOf56By112)
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->biSize, sizeof(BITMAPINFOHEADER));
     EXPECT_EQ(header->biWidth, 56);
-    EXPECT_EQ(header->biHeight, 112) << "encoded rows run bottom-up";
+    EXPECT_EQ(header->biHeight, 112) << "rows run bottom-up";
     EXPECT_EQ(header->biPlanes, 1);
     EXPECT_EQ(header->biBitCount, 4);
-    EXPECT_EQ(header->biCompression, static_cast<DWORD>(BI_RLE4));
+    EXPECT_EQ(header->biCompression, static_cast<DWORD>(BI_RGB));
     EXPECT_TRUE(header->biClrUsed == 0 || header->biClrUsed == 16);
-    EXPECT_NE(header->biSizeImage, 0u);
-    EXPECT_GE(SizeofResource(Library().module, found), sizeof(BITMAPINFOHEADER) + 16 * 4 + header->biSizeImage);
+    constexpr DWORD kRowBytes = (56 * 4 + 31) / 32 * 4;
+    EXPECT_TRUE(header->biSizeImage == 0 || header->biSizeImage == kRowBytes * 112) << header->biSizeImage;
+    EXPECT_GE(SizeofResource(Library().module, found), sizeof(BITMAPINFOHEADER) + 16 * 4 + kRowBytes * 112);
 }
 
 // Points of the picture as make_about_bitmap.py draws it, from its top-left

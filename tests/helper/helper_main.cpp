@@ -49,6 +49,22 @@ void LogKey(UINT message, WPARAM key)
         wsprintfA(keyLog + used, "%c%X ", down ? 'D' : 'U', static_cast<unsigned>(key));
 }
 
+// Around a call of the library's code on the unaware thread: the thread's
+// last error is set to a mark that no call sets, and must come back so; the
+// thread gets its own back afterwards.
+constexpr DWORD kLastErrorMark = 0x20002701;  // bit 29: an application's own code
+
+class LastErrorWatch {
+public:
+    LastErrorWatch();
+    ~LastErrorWatch();
+    LastErrorWatch(const LastErrorWatch&) = delete;
+    LastErrorWatch& operator=(const LastErrorWatch&) = delete;
+
+private:
+    DWORD own_;
+};
+
 HWND Window(const helper::Request& request)
 {
     return reinterpret_cast<HWND>(static_cast<LONG_PTR>(static_cast<int32_t>(request.window)));
@@ -350,6 +366,7 @@ void OnCallExport(const helper::Request& q, helper::Reply& r)
     LibraryExport active = BindLibraryExport("GetActive");
     if (command == nullptr || active == nullptr)
         return;
+    const LastErrorWatch watch;
     r.values[1] = command();
     r.values[0] = active();
     r.result = 1;
@@ -411,7 +428,7 @@ struct UnawareThread {
     DWORD id;
     HWND control;
     HANDLE ready;
-    int32_t figures[3];
+    int32_t figures[helper::kUnawareFigures];
     SetContextFunction setContext;
     GetContextFunction getContext;
     AwarenessFunction awarenessOf;
@@ -434,6 +451,29 @@ void CheckOwnContext()
         return;
     ++unaware.figures[helper::UnawareContextLeft];
     unaware.setContext(DPI_AWARENESS_CONTEXT_UNAWARE);
+}
+
+LastErrorWatch::LastErrorWatch() : own_(GetLastError())
+{
+    SetLastError(kLastErrorMark);
+}
+
+LastErrorWatch::~LastErrorWatch()
+{
+    if (GetCurrentThreadId() == unaware.id && GetLastError() != kLastErrorMark)
+        ++unaware.figures[helper::UnawareLastErrorChanged];
+    SetLastError(own_);
+}
+
+// The unaware thread's own hooks, which the system calls before the
+// desktop's: each watches the rest of its chain, where the library's hook
+// procedures are.
+constexpr int kLibraryHookTypes[] = {WH_KEYBOARD, WH_SHELL, WH_CALLWNDPROC, WH_CBT};
+
+LRESULT CALLBACK WatchLastError(int code, WPARAM wParam, LPARAM lParam)
+{
+    const LastErrorWatch watch;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 bool IsDialogOrDesktop(HWND window)
@@ -571,6 +611,8 @@ bool RecordLibraryPositionCalls()
 DWORD WINAPI UnawareThreadLoop(void*)
 {
     unaware.setContext(DPI_AWARENESS_CONTEXT_UNAWARE);
+    for (int type : kLibraryHookTypes)
+        SetWindowsHookExA(type, WatchLastError, nullptr, GetCurrentThreadId());
     unaware.control = CreateWindowExA(WS_EX_TOOLWINDOW, helper::kControlClass, "", WS_POPUP, 0, 0, 0, 0,
                                       nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     SetEvent(unaware.ready);
@@ -620,13 +662,14 @@ void OnUnawareThread(const helper::Request& q, helper::Reply& r)
 
 void OnUnawareFigures(helper::Reply& r)
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < helper::kUnawareFigures; ++i)
         r.values[i] = InterlockedExchange(reinterpret_cast<volatile LONG*>(&unaware.figures[i]), 0);
     r.result = unaware.control != nullptr;
 }
 
 void OnCallLibraryHook(const helper::Request& q, helper::Reply& r)
 {
+    const LastErrorWatch watch;
     replaying = true;
     if (q.values[0] == WH_SHELL)
         r.result = static_cast<int32_t>(ShellHookProc(q.values[1], reinterpret_cast<WPARAM>(Window(q)), 0));
@@ -693,12 +736,16 @@ void Carry(const helper::Request& q, helper::Reply& r)
     case helper::SetPlacement:
         r.result = SetWindowPlacement(Window(q), &q.placement);
         break;
-    case helper::Capture:
+    case helper::Capture: {
+        const LastErrorWatch watch;
         r.result = CapturePlacement(Window(q), q.slot);
         break;
-    case helper::Apply:
+    }
+    case helper::Apply: {
+        const LastErrorWatch watch;
         r.result = ApplyPlacement(Window(q), q.slot);
         break;
+    }
     case helper::LoadLibraryState:
         OnLoadLibraryState(r);
         break;
@@ -808,8 +855,10 @@ LRESULT CALLBACK ControlWindow(HWND window, UINT message, WPARAM wParam, LPARAM 
         return 0;
     }
     if (message == kExportMessage) {
-        if (LibraryExport command = BindLibraryExport(postedExport))
+        if (LibraryExport command = BindLibraryExport(postedExport)) {
+            const LastErrorWatch watch;
             command();
+        }
         CheckOwnContext();
         return 0;
     }

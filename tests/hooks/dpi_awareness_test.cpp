@@ -2,7 +2,9 @@
 // helper's unaware thread stands for one. Wine does not scale positions for
 // unaware threads, so what shows here is the awareness the library runs in:
 // per-monitor aware while it moves a window, and the thread's own again once
-// each hook call or command is over, whichever way it ended.
+// each hook call or command is over, whichever way it ended. The thread's
+// last error, which its program may be about to read, comes back as it was
+// too.
 #include "running_library.h"
 
 #include <functional>
@@ -24,6 +26,7 @@ struct Figures {
     int contextLeft = -1;      // times the thread was left in another awareness
     int perMonitorCalls = -1;  // the library's position calls while per-monitor aware
     int scaledCalls = -1;      // and while not
+    int lastErrorChanged = -1; // times the library left the thread another last error
 };
 
 std::ostream& operator<<(std::ostream& out, const Figures& f)
@@ -65,7 +68,7 @@ protected:
         Figures f;
         if (process->UnawareFigures(counted))
             f = {counted[helper::UnawareContextLeft], counted[helper::UnawarePerMonitorCalls],
-                 counted[helper::UnawareScaledCalls]};
+                 counted[helper::UnawareScaledCalls], counted[helper::UnawareLastErrorChanged]};
         return f;
     }
     // A window of the unaware thread.
@@ -85,7 +88,7 @@ protected:
 
     int entry = kNoSlot;
     int other = kNoSlot;
-    int counted[3] = {};
+    int counted[helper::kUnawareFigures] = {};
 };
 
 TEST_F(DpiAwarenessTest, TheLibraryMovesAnUnawareProgramsWindowsPerMonitorAware)
@@ -136,7 +139,7 @@ TEST_F(DpiAwarenessTest, ACreatedWindowIsAtItsPlaceWhenFirstShown)
     EXPECT_TRUE(SameRect(sight.paintedAt, kEntryPlace));
 }
 
-TEST_F(DpiAwarenessTest, EveryHookCallAndCommandGivesTheThreadItsOwnContextBack)
+TEST_F(DpiAwarenessTest, EveryHookCallAndCommandGivesTheThreadItsOwnContextAndLastErrorBack)
 {
     HWND editor = Make("Unaware Editor");
     HWND notes = Make("Notes");
@@ -185,6 +188,12 @@ TEST_F(DpiAwarenessTest, EveryHookCallAndCommandGivesTheThreadItsOwnContextBack)
                  process->Call(request, reply);
              }
          }},
+        {"a placement's shortcut pressed", [&] {
+             Entry(other).shortcutKey = 6;
+             ASSERT_TRUE(Foreground(editor));
+             SendAltChord('6');
+             EXPECT_TRUE(PlacedAt(*process, editor, kOtherPlace));
+         }},
         {"all windows hidden and shown again", [&] {
              int active = 0;
              process->CallExport("Activate", active);
@@ -196,7 +205,9 @@ TEST_F(DpiAwarenessTest, EveryHookCallAndCommandGivesTheThreadItsOwnContextBack)
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.act();
-        EXPECT_EQ(Counted().contextLeft, 0);
+        const Figures f = Counted();
+        EXPECT_EQ(f.contextLeft, 0);
+        EXPECT_EQ(f.lastErrorChanged, 0);
     }
 }
 

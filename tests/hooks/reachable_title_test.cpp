@@ -42,6 +42,9 @@ std::vector<Case> Cases()
         {"a title strip just narrower than the least", SizedAt(justNarrower, 100), SizedAt(w - 300, 100)},
         {"on the screen", SizedAt(200, 150), SizedAt(200, 150)},
         {"larger than the screen, below it", SizedAt(-40, h + 50, w + 80, h + 100), SizedAt(0, 0, w, h)},
+        // The caption's middle row decides, not the window's top edge.
+        {"the top edge on the screen, the caption's middle below it", SizedAt(100, h - 1), SizedAt(100, h - 200)},
+        {"the top edge above the screen, the caption's middle on it", SizedAt(100, -1), SizedAt(100, -1)},
     };
 }
 

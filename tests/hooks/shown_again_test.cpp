@@ -221,6 +221,20 @@ TEST_F(ShownAgainTest, AnExplorerWindowIsPlacedAgainWhenItChangesFolder)
     process->Destroy(explorer);
 }
 
+// However many windows a program keeps open, its next one is placed: by its
+// first announcement when it is created hidden (Wine makes it at the
+// creation, Windows at the first show), and when it is created visible.
+TEST_F(ShownAgainTest, AProgramWithAHundredWindowsOpenHasItsNextOnesPlaced)
+{
+    for (int i = 0; i < 100; ++i)
+        ASSERT_NE(process->CreateWindowTitled("Open window " + std::to_string(i)), nullptr) << i;
+    HWND hidden = process->CreateWindowTitled(kName, 100, 100, 300, 200, WS_OVERLAPPEDWINDOW);
+    process->Show(hidden, SW_SHOW);
+    EXPECT_TRUE(IsAt(hidden, kEntryPlace));
+    HWND visible = process->CreateWindowTitled(std::string(kName) + " - editor");
+    EXPECT_TRUE(PlacedAt(*process, visible, kEntryPlace));
+}
+
 // What the library remembers of a window is a mark on the window itself,
 // taken off before the window is gone.
 TEST_F(ShownAgainTest, TheMarkOfAShownWindowGoesWithTheWindow)

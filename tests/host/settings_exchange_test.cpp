@@ -18,6 +18,7 @@
 #include "host/exchange/settings_exchange.h"
 #include "placements/placement_list.h"
 #include "shared/fixed_texts.h"
+#include "support/folder_files.h"
 #include "support/helper_process.h"
 #include "support/library.h"
 #include "support/placement_records.h"
@@ -80,6 +81,8 @@ void WriteText(const std::wstring& file, const std::string& text)
     std::ofstream(file.c_str(), std::ios::binary | std::ios::trunc) << text;
 }
 
+const char kOldFile[] = "Quibra placements, version 1\r\n[Placement]\r\nName = \"Old\"\r\n";
+
 class SettingsExchangeTest : public testing::Test {
 protected:
     void SetUp() override
@@ -101,6 +104,23 @@ protected:
     }
 
     std::wstring File(const wchar_t* name) const { return folder_ + name; }
+    // An empty folder of the test's own, with a trailing backslash.
+    std::wstring EmptyFolder(const wchar_t* name) const
+    {
+        const std::wstring folder = File(name) + L"\\";
+        CreateDirectoryW(folder.c_str(), nullptr);
+        for (const std::string& left : FilesIn(Narrowed(CP_ACP, folder)))
+            DeleteFileW((folder + Widened(CP_ACP, left)).c_str());
+        return folder;
+    }
+    // What an export of the list as it is writes.
+    std::string ExportedText()
+    {
+        PlacementSettings settings;
+        settings.hasOptions = true;
+        settings.placements = List(&settings.options);
+        return WritePlacementFile(settings);
+    }
 
     // The list and the options as the library holds them now.
     std::vector<PlacementRecord> List(OptionsRecord* options = nullptr, std::vector<PlacementTests>* tests = nullptr)
@@ -374,6 +394,88 @@ TEST_F(SettingsExchangeTest, AnExchangeWaitsForACommandAndGivesUpWithNothingChan
     ending.join();
     ASSERT_TRUE(done.done) << done.message;
     EXPECT_EQ(List().size(), 5u);
+}
+
+// Windows and Wine refuse to put a file in the place of one that another
+// program holds open, as an editor or a viewer holds the file it shows. The
+// new file is then complete, and cannot replace the old one: the old one
+// stays as it was, and nothing is left beside it. Once the file is free
+// the export replaces it whole.
+TEST_F(SettingsExchangeTest, AnExportThatCannotReplaceTheFileLeavesItAsItWas)
+{
+    SetList(SampleList(), {1, 0});
+    const std::wstring folder = EmptyFolder(L"held");
+    const std::wstring file = folder + L"placements.txt";
+    struct Holder {
+        const char* what;
+        DWORD share;
+    };
+    const Holder holders[] = {
+        {"sharing reading", FILE_SHARE_READ},
+        {"sharing reading and writing", FILE_SHARE_READ | FILE_SHARE_WRITE},
+        {"sharing reading, writing and deleting", FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE},
+    };
+    for (const Holder& holder : holders) {
+        SCOPED_TRACE(holder.what);
+        WriteText(file, kOldFile);
+        HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, holder.share, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        const ExchangeOutcome outcome = ExportPlacements(exports, file);
+        CloseHandle(held);
+        if (outcome.done) {
+            // A system that lets a held file be replaced.
+            EXPECT_EQ(TextOf(file), ExportedText());
+        } else {
+            EXPECT_EQ(outcome.fault, ExchangeFault::FileAccess);
+            EXPECT_NE(outcome.message.find("Nothing was exported."), std::string::npos) << outcome.message;
+            EXPECT_EQ(TextOf(file), kOldFile);
+        }
+        EXPECT_EQ(FilesIn(Narrowed(CP_ACP, folder)), std::vector<std::string>{"placements.txt"});
+    }
+    const ExchangeOutcome free = ExportPlacements(exports, file);
+    ASSERT_TRUE(free.done) << free.message;
+    EXPECT_EQ(TextOf(file), ExportedText());
+}
+
+// The new file is made beside the old one under a name of its own, which
+// neither takes another file's place nor needs a longer name than the
+// file's: the files around keep what they hold, whatever their names, and
+// a file whose name is as long as the folder allows is exported too.
+TEST_F(SettingsExchangeTest, AnExportReplacesItsFileAloneWhateverItsNameAndTheNamesAround)
+{
+    SetList(SampleList(), {0, 1});
+    const std::wstring folder = EmptyFolder(L"around");
+    const std::wstring file = folder + L"placements.txt";
+    const std::vector<std::string> around = {"placements.txt.part", "placements.txt.tmp", "placements.txt~",
+                                             "~placements.txt"};
+    for (const std::string& name : around)
+        WriteText(folder + Widened(CP_ACP, name), "A file of the user's own");
+    WriteText(file, kOldFile);
+    const ExchangeOutcome outcome = ExportPlacements(exports, file);
+    ASSERT_TRUE(outcome.done) << outcome.message;
+    EXPECT_EQ(TextOf(file), ExportedText());
+    for (const std::string& name : around)
+        EXPECT_EQ(TextOf(folder + Widened(CP_ACP, name)), "A file of the user's own") << name;
+    std::vector<std::string> all = around;
+    all.push_back("placements.txt");
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(FilesIn(Narrowed(CP_ACP, folder)), all);
+
+    // The longest name a file of this folder can have.
+    std::wstring longest;
+    for (size_t length = MAX_PATH; length > 8 && longest.empty(); --length) {
+        const std::wstring name = folder + std::wstring(length - 4, L'n') + L".txt";
+        HANDLE made = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+        if (made != INVALID_HANDLE_VALUE) {
+            CloseHandle(made);
+            longest = name;
+        }
+    }
+    ASSERT_FALSE(longest.empty());
+    WriteText(longest, kOldFile);
+    const ExchangeOutcome longExport = ExportPlacements(exports, longest);
+    ASSERT_TRUE(longExport.done) << longExport.message;
+    EXPECT_EQ(TextOf(longest), ExportedText());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "host/base/host_texts.h"
 #include "shared/fixed_texts.h"
 #include "support/dialog_driver.h"
+#include "support/folder_files.h"
 #include "support/registry_fixture.h"
 #include "support/wait.h"
 
@@ -54,22 +55,6 @@ std::string Folder(int csidl)
 bool Exists(const std::string& path)
 {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-std::vector<std::string> FilesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            names.push_back(found.cFileName);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 std::string ReadText(const std::string& path)

@@ -400,12 +400,12 @@ HWND HelperProcess::CreateUnicodeWindow(const std::string& utf8Title, DWORD styl
     return Call(request, reply) ? WindowFromWord(reply.window) : nullptr;
 }
 
-bool HelperProcess::UnawareFigures(int (&figures)[3])
+bool HelperProcess::UnawareFigures(int (&figures)[helper::kUnawareFigures])
 {
     helper::Reply reply;
     if (!Call(MakeRequest(helper::UnawareFigures), reply) || reply.result == 0)
         return false;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < helper::kUnawareFigures; ++i)
         figures[i] = reply.values[i];
     return true;
 }

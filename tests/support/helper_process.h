@@ -103,7 +103,7 @@ public:
     // (helper::OnUnawareThread), which makes the windows and runs the hooks.
     void UseUnawareThread() { unaware_ = true; }
     // What that thread has counted since the last call (helper::UnawareFigure).
-    bool UnawareFigures(int (&figures)[3]);
+    bool UnawareFigures(int (&figures)[helper::kUnawareFigures]);
     // A visible (or `style`) Unicode window titled in any script, where
     // CreateWindowTitled's windows are.
     HWND CreateUnicodeWindow(const std::string& utf8Title, DWORD style = 0);

@@ -101,7 +101,15 @@ enum UnawareFigure : int {
     // was per-monitor aware, and while it was not.
     UnawarePerMonitorCalls,
     UnawareScaledCalls,
+    // How often the library's code, run on the thread, left the thread's
+    // last error other than it found it: each call of QUIBRA.DLL's hook
+    // procedures (seen by hooks of the thread's own, which the system calls
+    // before the desktop's), each request that calls the library's code in
+    // this process (Capture, Apply, CallExport, CallLibraryHook) and each
+    // export called by PostExport.
+    UnawareLastErrorChanged,
 };
+constexpr int kUnawareFigures = UnawareLastErrorChanged + 1;
 
 // The figures ChurnStatus reports, by index into Reply::values.
 enum ChurnFigure : int {
