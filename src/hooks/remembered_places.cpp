@@ -8,6 +8,7 @@
 #include "../placements/window_placement.h"
 #include "../shared/display_layout.h"
 #include "../shared/fixed_texts.h"
+#include "../shared/kept_last_error.h"
 #include "../shared/per_monitor_positions.h"
 #include "../shared/shared_block.h"
 
@@ -256,6 +257,7 @@ void OnWindowPosChanged(HWND window, const WINDOWPOS& position)
     RememberedPlaces* places = PlacesOf(window);
     if (places == nullptr || places->inSizeMove || places->puttingBack)
         return;
+    const KeptLastError lastError;
     Settle(window, *places, false);
 }
 
@@ -265,12 +267,15 @@ void OnSizeMove(HWND window, bool starts)
     if (places == nullptr)
         return;
     places->inSizeMove = starts;
-    if (!starts)
+    if (!starts) {
+        const KeptLastError lastError;
         Settle(window, *places, true);
+    }
 }
 
 void OnLibraryNotice(HWND window, WPARAM kind, LPARAM value)
 {
+    const KeptLastError lastError;
     if (!IsWindowOfThisProcess(window))
         return;
     if (kind == kPutBackNotice)
