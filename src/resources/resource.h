@@ -3,6 +3,14 @@
 
 #define IDR_VERSION        1
 
+// The system's control classes by number, as the templates name them: a
+// number takes 4 bytes of a template, where the class's name takes 10 to 18.
+#define CONTROL_BUTTON   0x0080
+#define CONTROL_EDIT     0x0081
+#define CONTROL_STATIC   0x0082
+#define CONTROL_LISTBOX  0x0083
+#define CONTROL_COMBOBOX 0x0085
+
 // Dialog templates and the About bitmap.
 #define IDD_MANAGER        100
 #define IDD_ADD_PLACEMENT  101
