@@ -82,19 +82,11 @@ TEST_F(AboutDialogTest, TemplateMatchesItsTable)
         {IDC_ABOUT_RULE, "Static", "", 5, 80, 270, 1, kChild | SS_BLACKRECT},
         {IDOK, "Button", "OK", 225, 5, 50, 15, kChild | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
         // The box's own text: plain, left-aligned lines without identifiers,
-        // below the rule.
-        {-1, "Static", "Keys that work in every program:", 10, 88, 265, 8, field},
-        {-1, "Static", "Alt+CapsLock", 15, 101, 62, 8, field},
-        {-1, "Static", "Hide all windows, or bring them back", 80, 101, 195, 8, field},
-        {-1, "Static", "Alt+`", 15, 112, 62, 8, field},
-        {-1, "Static", "Show hidden windows again", 80, 112, 195, 8, field},
-        {-1, "Static", "Alt+0", 15, 123, 62, 8, field},
-        {-1, "Static", "Manage window placements", 80, 123, 195, 8, field},
-        {-1, "Static", "Alt+1 to Alt+9", 15, 134, 62, 8, field},
-        {-1, "Static", "Apply a placement to the active window", 80, 134, 195, 8, field},
-        {-1, "Static", "Hide one window with Hide on its system menu.", 10, 150, 265, 8, field},
-        {-1, "Static", "A placement applies by itself to every new window whose", 10, 164, 265, 8, field},
-        {-1, "Static", "title contains its name.", 10, 174, 265, 8, field},
+        // below the rule: the keys that work in every program, each beside
+        // what it does.
+        {-1, "Static", "Alt+CapsLock\nAlt+`\nAlt+0\nAlt+1 to Alt+9", 10, 90, 62, 32, field},
+        {-1, "Static", "Hide or show all windows\nUnhide windows\nWindow placements\nApply a placement", 80, 90,
+         195, 32, field},
     };
     ExpectTemplate(IDD_ABOUT, expected);
 }

@@ -350,8 +350,9 @@ void ExpectTextsFit(HWND dialog)
         const std::string text = Text(child);
         HDC dc = GetDC(child);
         HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(child, WM_GETFONT, 0, 0)));
+        // Its lines as it breaks them: only at its line feeds.
         RECT needed = {0, 0, 0, 0};
-        DrawTextA(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
+        DrawTextA(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_EXPANDTABS);
         TEXTMETRICA metrics = {};
         GetTextMetricsA(dc, &metrics);
         SelectObject(dc, old);
@@ -362,7 +363,8 @@ void ExpectTextsFit(HWND dialog)
         RECT client;
         GetClientRect(child, &client);
         EXPECT_LE(needed.right + margin, client.right) << "\"" << text << "\" is cut at the right";
-        EXPECT_GE(client.bottom, metrics.tmAscent) << "\"" << text << "\" is cut at the bottom";
+        // The descenders of the last line may touch the edge.
+        EXPECT_GE(client.bottom, needed.bottom - metrics.tmDescent) << "\"" << text << "\" is cut at the bottom";
     }
 }
 

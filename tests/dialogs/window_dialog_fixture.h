@@ -83,8 +83,9 @@ void DoubleClickListRow(HWND dialog, int listId, int row, WORD modifier = 0);
 // The close box of the caption, as the mouse uses it.
 void CloseWithCloseBox(HWND dialog);
 
-// Every text of the dialog's static controls and buttons fits its control
-// on one line, with room for a button's check mark: nothing is clipped.
+// Every text of the dialog's static controls and buttons fits its control,
+// each of its lines across and all of them down, with room for a button's
+// check mark: nothing is clipped.
 void ExpectTextsFit(HWND dialog);
 // No two of the dialog's visible controls overlap.
 void ExpectNoOverlaps(HWND dialog);
