@@ -268,6 +268,9 @@ TEST_F(DisplayChangeTest, AChangeThatFlapsGivesOneRestoreAtItsEnd)
     ASSERT_TRUE(DetachSecondMonitor());
     ReplaySystemMove(window, OntoFirst(kSecondA));
     ASSERT_TRUE(AttachSecondMonitor());
+    // While the monitor is back for a moment the system moves the window
+    // again: on the layout the window knows, but nobody chose that place.
+    ReplaySystemMove(window, Shifted(OntoFirst(kSecondA), 50));
     ASSERT_TRUE(DetachSecondMonitor());
     ASSERT_TRUE(AttachSecondMonitor());
     const DWORD settledFrom = GetTickCount();
