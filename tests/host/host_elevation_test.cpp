@@ -278,7 +278,11 @@ protected:
         if (window == nullptr)
             return nullptr;
         old->Command(IDC_ACTIVATE);
-        return WaitUntil([&] { return !IsWindowVisible(hidden); }) ? window : nullptr;
+        // The command is over once hide-all is on and Working is free: a
+        // test may stop the old Quibra's thread right after.
+        const bool hidAll = WaitUntil(
+            [&] { return !IsWindowVisible(hidden) && sharedBlock->Active == 1 && sharedBlock->Working == 0; });
+        return hidAll ? window : nullptr;
     }
 
     // The old Quibra has left, and the new one (its window shown, or only
