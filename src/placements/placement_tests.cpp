@@ -33,8 +33,7 @@ bool MapPlacementTests()
     // Two threads that map at once: the first view stays, the other goes.
     if (InterlockedCompareExchangePointer(reinterpret_cast<void* volatile*>(&testsView), view, nullptr)
         != nullptr) {
-        UnmapViewOfFile(view);
-        CloseHandle(mapping);
+        UnmapNamedMemory(view, mapping);
         return true;
     }
     testsMapping = mapping;
@@ -43,10 +42,7 @@ bool MapPlacementTests()
 
 void UnmapPlacementTests()
 {
-    if (testsView != nullptr)
-        UnmapViewOfFile(testsView);
-    if (testsMapping != nullptr)
-        CloseHandle(testsMapping);
+    UnmapNamedMemory(testsView, testsMapping);
     testsView = nullptr;
     testsMapping = nullptr;
 }

@@ -98,12 +98,17 @@ BOOL AttachSharedBlock(HINSTANCE module)
     return TRUE;
 }
 
+void UnmapNamedMemory(void* view, HANDLE mapping)
+{
+    if (view != nullptr)
+        UnmapViewOfFile(view);
+    if (mapping != nullptr)
+        CloseHandle(mapping);
+}
+
 void DetachSharedBlock()
 {
-    if (sharedBlock != nullptr)
-        UnmapViewOfFile(sharedBlock);
-    if (mappingHandle != nullptr)
-        CloseHandle(mappingHandle);
+    UnmapNamedMemory(sharedBlock, mappingHandle);
     sharedBlock   = nullptr;
     mappingHandle = nullptr;
 }

@@ -144,6 +144,10 @@ void DetachSharedBlock();
 // mapping's handle, to be closed after the view is unmapped.
 void* MapNamedMemory(const char* name, DWORD size, HANDLE& mapping);
 
+// Unmaps `view` and closes `mapping`, either of them null when it is not
+// there.
+void UnmapNamedMemory(void* view, HANDLE mapping);
+
 // Handles travel through the block as 32-bit words. The platform guarantees
 // that handles fit in 32 bits; sign extension restores them in 64-bit code.
 inline uint32_t HandleWord(const void* handle)
