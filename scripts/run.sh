@@ -2,7 +2,8 @@
 # Starts Quibra under Wine as on a 64-bit Windows: Quibra.exe in the
 # session's 64-bit prefix, where it starts Quibra64.exe for the 64-bit
 # programs, and says which bitnesses run. Where Wine lacks its 64-bit half
-# it runs in the 32-bit prefix, as on a 32-bit Windows. On a machine without
+# it runs in the 32-bit prefix, as on a 32-bit Windows; a machine that runs
+# no 32-bit programs cannot start Quibra.exe, and says so. On a machine without
 # a display it runs on a virtual one, saves a screenshot of what it shows
 # and prints its path; it keeps running until Quibra exits or it is
 # interrupted (Ctrl+C), and then stops everything it started.
@@ -15,6 +16,12 @@ export WINEPREFIX="${WINEPREFIX:-$build/wineprefix}"
 
 if [ "${2:-}" != "--inside" ]; then
     exec "$top/scripts/wine-session.sh" --use-display "$0" "$build" --inside
+fi
+
+if [ "${QUIBRA_RUNS_32BIT:-1}" = 0 ]; then
+    echo "This machine runs no 32-bit programs, and Quibra.exe is one: Quibra cannot start here." >&2
+    echo "make test runs the 64-bit build's tests here and skips those that need a 32-bit program." >&2
+    exit 1
 fi
 
 # The session starts its 64-bit prefix only where Wine has its 64-bit half.

@@ -10,8 +10,12 @@
 # (QUIBRA_MONITORS_DISPLAY) to two more prefixes without the virtual
 # desktop, QUIBRA_MONITORS_PREFIX and QUIBRA_MONITORS_PREFIX64 (each
 # prefix's name with "-monitors"); where Xorg cannot start (it needs root)
-# QUIBRA_MONITORS_DISPLAY is empty. Stops exactly what it started and
-# passes the command's exit code back.
+# QUIBRA_MONITORS_DISPLAY is empty. A machine whose kernel runs no 32-bit
+# programs (some virtual machines cannot) runs the 64-bit prefixes alone,
+# with Wine's 64-bit loader, and says so in QUIBRA_RUNS_32BIT=0: the test
+# programs of the 32-bit build are then skipped (cmake/wine-run.sh), and
+# those of the 64-bit build skip what needs a 32-bit program. Stops exactly
+# what it started and passes the command's exit code back.
 #   scripts/wine-session.sh [--screen WxH] [--use-display] command [args...]
 # --use-display runs both prefixes on the caller's X display when there is one.
 set -uo pipefail
@@ -39,6 +43,7 @@ export QUIBRA_MONITORS_DISPLAY=""
 
 xvfb_pids=()
 servers_started=()
+loader_folder=""
 cleanup() {
     for prefix in "${servers_started[@]}"; do
         WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1
@@ -46,6 +51,7 @@ cleanup() {
     for pid in "${xvfb_pids[@]}"; do
         kill "$pid" >/dev/null 2>&1 && wait "$pid" 2>/dev/null
     done
+    [ -z "$loader_folder" ] || rm -rf "$loader_folder"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -129,6 +135,24 @@ start_prefix() {
     no_crash_debugger "$prefix" "$arch" "$display"
 }
 
+# Whether the kernel runs Wine's 32-bit loader at all. Where it does not,
+# `wine` (and `wine-stable`, which wineboot calls) would still choose it:
+# the session's own commands of those names start the 64-bit loader.
+wine32=/usr/lib/wine/wine
+wine64=/usr/lib/wine/wine64
+if [ ! -x "$wine32" ] || "$wine32" --version >/dev/null 2>&1; then
+    export QUIBRA_RUNS_32BIT=1
+else
+    export QUIBRA_RUNS_32BIT=0
+    echo "wine-session: this machine runs no 32-bit programs; the 32-bit tests are skipped" >&2
+    loader_folder=$(mktemp -d)
+    for name in wine wine-stable; do
+        printf '#!/bin/sh\nexec %s "$@"\n' "$wine64" >"$loader_folder/$name"
+        chmod +x "$loader_folder/$name"
+    done
+    export PATH="$loader_folder:$PATH" WINELOADER=$wine64
+fi
+
 if [ -n "$use_display" ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
     export QUIBRA_OWN_DISPLAY=""
     export QUIBRA_DISPLAY64="$DISPLAY"
@@ -143,8 +167,10 @@ fi
 start_monitors_display
 export QUIBRA_MONITORS_DISPLAY
 
-start_prefix "$WINEPREFIX" win32 "$DISPLAY"
-[ -n "$QUIBRA_MONITORS_DISPLAY" ] && start_prefix "$QUIBRA_MONITORS_PREFIX" win32 "$QUIBRA_MONITORS_DISPLAY" monitors
+if [ "$QUIBRA_RUNS_32BIT" = 1 ]; then
+    start_prefix "$WINEPREFIX" win32 "$DISPLAY"
+    [ -n "$QUIBRA_MONITORS_DISPLAY" ] && start_prefix "$QUIBRA_MONITORS_PREFIX" win32 "$QUIBRA_MONITORS_DISPLAY" monitors
+fi
 # A machine without Wine's 64-bit half runs the 32-bit session alone.
 if [ -x /usr/lib/wine/wine64 ] || command -v wine64 >/dev/null 2>&1; then
     start_prefix "$QUIBRA_WINEPREFIX64" win64 "$QUIBRA_DISPLAY64"

@@ -21,6 +21,7 @@
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"
 #include "support/helper_process.h"
+#include "support/program_bitness.h"
 #include "support/library.h"
 #include "support/placement_checks.h"
 #include "support/registry_fixture.h"
@@ -47,11 +48,15 @@ class AcrossBitnessTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // One of the two builds is the 32-bit one.
+        SKIP_UNLESS_32BIT_PROGRAMS_RUN();
         ASSERT_NE(Library().module, nullptr);
         DeleteProfile(kProfile);
     }
     void TearDown() override
     {
+        if (IsSkipped())
+            return;
         if (Library().GetActive() != 0)
             RunCommand("Activate");
         Library().CloseQuibraDLL();

@@ -16,6 +16,7 @@
 #include "shared/shared_block.h"
 #include "support/dialog_driver.h"
 #include "support/helper_process.h"
+#include "support/program_bitness.h"
 #include "support/library.h"
 #include "support/replica_desktop.h"
 #include "support/wait.h"
@@ -260,6 +261,7 @@ TEST_F(UnhideDialogTest, OnARealDesktopListsOnlyTheWindowsAPersonHid)
     ASSERT_TRUE(busy.StartServices());
 #ifdef _WIN64
     // 32-bit programs share the desktop of 64-bit Windows.
+    SKIP_UNLESS_32BIT_PROGRAMS_RUN();
     HelperProcess other(helper::kHelperFile32);
     ASSERT_TRUE(other.Ready());
     ASSERT_TRUE(other.StartServices());

@@ -10,6 +10,7 @@
 #include "support/dialog_driver.h"
 #include "support/elevation.h"
 #include "support/helper_process.h"
+#include "support/program_bitness.h"
 #include "support/registry_fixture.h"
 #include "support/wait.h"
 
@@ -140,6 +141,8 @@ std::string MessageBoxText(HWND box)
 
 void HostTest::SetUp()
 {
+    // Quibra.exe is a 32-bit program.
+    SKIP_UNLESS_32BIT_PROGRAMS_RUN();
     std::vector<BYTE> data;
     DWORD type = 0;
     hadProfile_ = ReadRegistryValue(kSettingsRoot, kProfileValue, data, type);
@@ -151,6 +154,8 @@ void HostTest::SetUp()
 
 void HostTest::TearDown()
 {
+    if (IsSkipped())
+        return;
     EXPECT_EQ(RunningHosts(), 0) << "a Quibra.exe was left running";
     DeleteProfile(kProfile);
     DeleteProfile(kOtherProfile);

@@ -60,6 +60,8 @@ protected:
             GTEST_SKIP() << "not on the test session's two monitors";
         ASSERT_TRUE(RestoreMonitors()) << "the session's display has not two monitors";
         HostTest::SetUp();
+        if (IsSkipped())
+            return;
         int n = 0;
         for (const auto& [name, rect] : {std::pair{"Second A", kSecondA}, {"Second B", kSecondB},
                                          {"Second C", kSecondC}, {"First A", kFirstA}, {"First B", kFirstB}})
@@ -82,7 +84,7 @@ protected:
     }
     void TearDown() override
     {
-        if (!OnTheSessionsMonitors())
+        if (IsSkipped())
             return;
         helper.reset();
         host.reset();
