@@ -7,11 +7,14 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <stddef.h>
+
 #include <climits>
 #include <sstream>
 
 #include "../base/host_text.h"
 #include "dialogs/placement_texts.h"
+#include "placements/placement_rules.h"
 #include "shared/shared_block.h"
 
 namespace {
@@ -22,8 +25,8 @@ constexpr char kOptionsSection[] = "[Options]";
 constexpr char kNone[] = "None";
 constexpr char kNewLine[] = "\r\n";
 constexpr int  kHighestShowCommand = 11;  // SW_FORCEMINIMIZE, the last the system knows
-// Bits of an entry's flags that the position keys stand for.
-constexpr uint32_t kPositionFlags = NormalPositionSet | MinPositionSet | MaxPositionSet;
+// The placement's bits that keys of their own stand for; Flags holds the rest.
+constexpr uint32_t kKeyedFlags = KnownFlags;
 
 constexpr char kNotesText[] =
     "# One [Placement] section per window placement, in the order Quibra tries\r\n"
@@ -38,16 +41,22 @@ constexpr Word kYesNo[] = {{"Yes", 1}, {"No", 0}};
 // The keys of a placement, in the order they are written.
 enum PlacementKey {
     kNameKey, kOrientationKey, kNormalKey, kMinimizedKey, kMaximizedKey, kShortcutKey, kFlagsKey,
-    kProgramKey, kClassKey,
+    kProgramKey, kClassKey, kTitleKey, kTopmostKey, kOpacityKey, kLeaveAloneKey,
 };
 constexpr const char* kPlacementKeys[] = {
     "Name", "Orientation", "Normal window", "Minimized", "Maximized", "Shortcut key", "Flags",
-    "Program", "Window class",
+    "Program", "Window class", "Title", "Always on top", "Opacity", "Leave these windows alone",
 };
+// An opacity is written "80 %"; the sign may be left out, or written close.
+constexpr char kPerCent[] = "%";
 // The longest class name the system registers.
 constexpr size_t kLongestClass = 256;
-enum OptionKey { kBehaviorKey, kExplorerKey };
-constexpr const char* kOptionKeys[] = {"Default behavior", "Don't affect Explorer windows"};
+enum OptionKey { kBehaviorKey, kExplorerKey, kPutBackKey };
+constexpr const char* kOptionKeys[] = {"Default behavior", "Don't affect Explorer windows",
+                                       "Put windows back when displays change"};
+// The options that every [Options] holds; the later ones may be left out.
+constexpr unsigned kRequiredOptionKeys = 1u << kBehaviorKey | 1u << kExplorerKey;
+constexpr uint32_t kOptionsWithoutPutBack = offsetof(SettingsOptions, putWindowsBack);
 constexpr int kOptionKeyCount = sizeof(kOptionKeys) / sizeof(kOptionKeys[0]);
 
 // A position of an entry: its key, its flag, how many coordinates it has
@@ -150,7 +159,7 @@ std::string OrientationText(UINT showCommand)
 
 std::string FlagsText(uint32_t flags)
 {
-    const uint32_t others = flags & ~kPositionFlags;
+    const uint32_t others = flags & ~kKeyedFlags;
     return others == 0 ? "0" : Formatted("0x%08X", static_cast<unsigned>(others));
 }
 
@@ -173,14 +182,28 @@ void WritePlacement(std::string& text, const PlacementRecord& record, const Plac
         WriteLine(text, kProgramKey, Quoted(tests.program));
     if (tests.windowClass[0] != '\0')
         WriteLine(text, kClassKey, Quoted(Widened(CP_ACP, tests.windowClass)));
+    if (const TitleMode mode = TitleModeOf(record.flags))
+        WriteLine(text, kTitleKey, kTitleModeWords[mode]);
+    if (record.flags & AlwaysOnTopSet)
+        WriteLine(text, kTopmostKey, WordFor(kYesNo, 1));
+    if (const int opacity = OpacityOf(record.flags))
+        WriteLine(text, kOpacityKey, std::to_string(opacity) + " " + kPerCent);
+    if (record.flags & LeaveAloneSet)
+        WriteLine(text, kLeaveAloneKey, WordFor(kYesNo, 1));
 }
 
-void WriteOptions(std::string& text, const OptionsRecord& options)
+void WriteOption(std::string& text, int key, const char* word)
+{
+    text += std::string(kOptionKeys[key]) + " = " + word + kNewLine;
+}
+
+void WriteOptions(std::string& text, const SettingsOptions& options)
 {
     text += std::string(kNewLine) + kOptionsSection + kNewLine;
-    text += std::string(kOptionKeys[kBehaviorKey]) + " = " + WordFor(kBehaviors, options.minimize != 0)
-        + kNewLine;
-    text += std::string(kOptionKeys[kExplorerKey]) + " = " + WordFor(kYesNo, options.filter != 0) + kNewLine;
+    WriteOption(text, kBehaviorKey, WordFor(kBehaviors, options.minimize != 0));
+    WriteOption(text, kExplorerKey, WordFor(kYesNo, options.filter != 0));
+    if (options.size > kOptionsWithoutPutBack)
+        WriteOption(text, kPutBackKey, WordFor(kYesNo, options.putWindowsBack != 0));
 }
 
 // ---------------------------------------------------------------- reading
@@ -259,6 +282,10 @@ private:
     bool ReadProgram(const std::string& value);
     bool ReadClass(const std::string& value);
     bool ReadPosition(const PositionKey& position, const std::string& value);
+    bool ReadYes(int key, const std::string& value, uint32_t flag);
+    bool ReadTitleMode(const std::string& value);
+    bool ReadOpacity(const std::string& value);
+    bool EndPlacement();
 
     PlacementSettings& settings_;
     FileProblem& problem_;
@@ -375,6 +402,7 @@ bool FileReader::BeginSection(const std::string& name)
             return Fail(lineNumber_, "The options are given twice.");
         section_ = Section::Options;
         settings_.hasOptions = true;
+        settings_.options.size = kOptionsWithoutPutBack;
         return true;
     }
     return Fail(lineNumber_, Formatted("%.60s is no section: the sections are %s and %s.", name.c_str(),
@@ -389,12 +417,25 @@ bool FileReader::EndSection()
     if (ended == Section::Placement) {
         if ((seen & (1u << kNameKey)) == 0)
             return Fail(sectionLine_, "This placement has no Name.");
-        settings_.placements.push_back(record_);
-        settings_.tests.push_back(tests_);
-    } else if (ended == Section::Options && seen != (1u << kOptionKeyCount) - 1) {
+        return EndPlacement();
+    }
+    if (ended == Section::Options && (seen & kRequiredOptionKeys) != kRequiredOptionKeys)
         return Fail(sectionLine_, Formatted("The options need both %s and %s.", kOptionKeys[kBehaviorKey],
                                          kOptionKeys[kExplorerKey]));
-    }
+    return true;
+}
+
+// A placement that leaves its windows alone sets nothing else.
+bool FileReader::EndPlacement()
+{
+    const uint32_t placing = PositionFlags | AlwaysOnTopSet | OpacityMask;
+    if ((record_.flags & LeaveAloneSet)
+        && ((record_.flags & placing) || record_.shortcutKey != 0 || record_.position.showCmd != SW_SHOW))
+        return Fail(sectionLine_, Formatted("This placement leaves its windows alone, so it can have no position, "
+                                         "Orientation, Shortcut key, Always on top or Opacity: remove those "
+                                         "lines, or the line %s.", kPlacementKeys[kLeaveAloneKey]));
+    settings_.placements.push_back(record_);
+    settings_.tests.push_back(tests_);
     return true;
 }
 
@@ -407,6 +448,14 @@ bool FileReader::ReadPlacementValue(int key, const std::string& value)
         return ReadProgram(value);
     case kClassKey:
         return ReadClass(value);
+    case kTitleKey:
+        return ReadTitleMode(value);
+    case kTopmostKey:
+        return ReadYes(key, value, AlwaysOnTopSet);
+    case kOpacityKey:
+        return ReadOpacity(value);
+    case kLeaveAloneKey:
+        return ReadYes(key, value, LeaveAloneSet);
     case kOrientationKey: {
         long long number = 0;
         if (const Word* word = FindWord(kShowStateWords, value))
@@ -430,10 +479,11 @@ bool FileReader::ReadPlacementValue(int key, const std::string& value)
         long long flags = 0;
         if (!ParseNumber(value, 0, UINT32_MAX, true, flags))
             return Fail(lineNumber_, "Flags must be a number from 0 to 0xFFFFFFFF.");
-        if (flags & kPositionFlags)
-            return Fail(lineNumber_, "Flags cannot hold 1, 2 or 4: Normal window, Minimized and Maximized say "
-                                     "whether they are in force.");
-        record_.flags = (record_.flags & kPositionFlags) | static_cast<uint32_t>(flags);
+        if (flags & kKeyedFlags)
+            return Fail(lineNumber_, Formatted("Flags cannot hold the bits 0x%08X: the lines of the positions, "
+                                            "the Title and the rules say what they stand for.",
+                                            static_cast<unsigned>(kKeyedFlags)));
+        record_.flags = (record_.flags & kKeyedFlags) | static_cast<uint32_t>(flags);
         return true;
     }
     }
@@ -451,7 +501,47 @@ bool FileReader::ReadOptionValue(int key, const std::string& value)
         const Word* words = key == kBehaviorKey ? kBehaviors : kYesNo;
         return Fail(lineNumber_, Formatted("%s must be %s or %s.", kOptionKeys[key], words[0].text, words[1].text));
     }
-    (key == kBehaviorKey ? settings_.options.minimize : settings_.options.filter) = static_cast<int32_t>(word->value);
+    SettingsOptions& options = settings_.options;
+    int32_t* const fields[] = {&options.minimize, &options.filter, &options.putWindowsBack};
+    *fields[key] = static_cast<int32_t>(word->value);
+    if (key == kPutBackKey)
+        options.size = sizeof(SettingsOptions);
+    return true;
+}
+
+// Yes or No, for a rule of `flag`.
+bool FileReader::ReadYes(int key, const std::string& value, uint32_t flag)
+{
+    const Word* word = FindWord(kYesNo, value);
+    if (word == nullptr)
+        return Fail(lineNumber_, Formatted("%s must be Yes or No.", kPlacementKeys[key]));
+    record_.flags = word->value ? record_.flags | flag : record_.flags & ~flag;
+    return true;
+}
+
+bool FileReader::ReadTitleMode(const std::string& value)
+{
+    for (int mode = 0; mode < static_cast<int>(sizeof(kTitleModeWords) / sizeof(kTitleModeWords[0])); ++mode) {
+        if (lstrcmpiA(kTitleModeWords[mode], value.c_str()) == 0) {
+            record_.flags = WithTitleMode(record_.flags, mode);
+            return true;
+        }
+    }
+    return Fail(lineNumber_, Formatted("Title must be %s, %s, %s or %s.", kTitleModeWords[0], kTitleModeWords[1],
+                                    kTitleModeWords[2], kTitleModeWords[3]));
+}
+
+// A whole number of per cent, with or without the sign after it.
+bool FileReader::ReadOpacity(const std::string& value)
+{
+    std::string number = value;
+    if (!number.empty() && number.back() == kPerCent[0])
+        number = Trimmed(number.substr(0, number.size() - 1));
+    long long percent = 0;
+    if (!ParseNumber(number, kLeastOpacity, kFullOpacity, false, percent))
+        return Fail(lineNumber_, Formatted("Opacity must be a number of per cent from %d to %d, as in Opacity = 80 %%.",
+                                        kLeastOpacity, kFullOpacity));
+    record_.flags = WithOpacity(record_.flags, static_cast<int>(percent));
     return true;
 }
 

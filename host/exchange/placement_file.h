@@ -14,17 +14,24 @@
 //   Flags = 0
 //   Program = "notepad.exe"
 //   Window class = "Notepad"
+//   Title = starts with the name
+//   Always on top = Yes
+//   Opacity = 80 %
+//   Leave these windows alone = No
 //   [Options]
 //   Default behavior = Hide all windows
 //   Don't affect Explorer windows = No
+//   Put windows back when displays change = Yes
 //
 // The words are the Edit and Options dialogs' own. Keys and words are read
 // in any case; blank lines and lines that begin with # are passed over.
 // Only Name is required in a placement, and the [Options] are optional (the
-// options then stay as they are). The writer writes every key but Program
-// and Window class, which it writes only for a placement that has those
-// tests: a file without them reads as before, also in a Quibra that has no
-// tests.
+// options then stay as they are), as is the option to put windows back (it
+// then stays as it is). The writer writes every key of a placement but the
+// tests and rules it does not have (Program, Window class, Title when it is
+// "contains the name", Always on top, Opacity and Leave these windows alone
+// when they are not set): a file without them reads as before, also in a
+// Quibra that does not know them.
 #pragma once
 
 #include <string>
@@ -39,8 +46,9 @@ struct PlacementSettings {
     // The tests of the placements at the same places; a placement past its
     // end has none.
     std::vector<PlacementTests>  tests;
-    bool          hasOptions = false;
-    OptionsRecord options = {};
+    bool            hasOptions = false;
+    // Its size says whether the option to put windows back is there.
+    SettingsOptions options = {sizeof(SettingsOptions), 0, 0, 0};
 };
 
 // The tests of placement `index`: none past the end of `settings.tests`.

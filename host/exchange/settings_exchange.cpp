@@ -141,8 +141,8 @@ bool ReadWhole(const std::wstring& file, std::string& text, std::string& reason)
 
 bool BindExchange(HMODULE library, ExchangeExports& exports)
 {
-    if (BindExport(library, "ReadPlacementsAndTests", exports.ReadPlacements)
-        && BindExport(library, "WritePlacementsAndTests", exports.WritePlacements)
+    if (BindExport(library, "ReadSettings", exports.ReadPlacements)
+        && BindExport(library, "WriteSettings", exports.WritePlacements)
         && BindExport(library, "LoadProfileSettings", exports.LoadProfileSettings))
         return true;
     exports = {};
@@ -213,7 +213,7 @@ ExchangeOutcome ImportPlacements(const ExchangeExports& exports, const Placement
     list.insert(list.end(), settings.placements.begin(), settings.placements.end());
     for (size_t i = 0; i < settings.placements.size(); ++i)
         tests.push_back(TestsOf(settings, i));
-    const OptionsRecord* options = mode == ImportMode::Replace && settings.hasOptions ? &settings.options : nullptr;
+    const SettingsOptions* options = mode == ImportMode::Replace && settings.hasOptions ? &settings.options : nullptr;
     const INT result = WhenFree([&] {
         return exports.WritePlacements(list.data(), tests.data(), static_cast<INT>(list.size()), options);
     });

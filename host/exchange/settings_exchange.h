@@ -11,10 +11,11 @@
 
 #include "placement_file.h"
 
-// The placements travel with their tests besides their names.
+// The placements travel with their tests besides their names, and every
+// option the profile keeps.
 struct ExchangeExports {
-    INT (WINAPI* ReadPlacements)(PlacementRecord*, PlacementTests*, INT, OptionsRecord*, INT*, INT);
-    INT (WINAPI* WritePlacements)(const PlacementRecord*, const PlacementTests*, INT, const OptionsRecord*);
+    INT (WINAPI* ReadPlacements)(PlacementRecord*, PlacementTests*, INT, SettingsOptions*, INT*, INT);
+    INT (WINAPI* WritePlacements)(const PlacementRecord*, const PlacementTests*, INT, const SettingsOptions*);
     INT (WINAPI* LoadProfileSettings)(const char*);
 };
 

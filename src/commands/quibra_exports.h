@@ -58,6 +58,13 @@ INT  WINAPI ReadPlacementsAndTests(PlacementRecord* records, PlacementTests* tes
 INT  WINAPI WritePlacementsAndTests(const PlacementRecord* records, const PlacementTests* tests,
                                     INT count, const OptionsRecord* options);  // ordinal 19
 
+// ReadPlacementsAndTests and WritePlacementsAndTests with every option the
+// profile keeps, as many as `options->size` takes in.
+INT  WINAPI ReadSettings(PlacementRecord* records, PlacementTests* tests, INT capacity,
+                         SettingsOptions* options, INT* count, INT keepWorking);  // ordinal 22
+INT  WINAPI WriteSettings(const PlacementRecord* records, const PlacementTests* tests, INT count,
+                          const SettingsOptions* options);  // ordinal 23
+
 // For the host, which watches the displays: a change of them has begun (a
 // display, work area, session or power event), and the monitors have stayed
 // the same for the settle time since the last one. Once they have settled,

@@ -3,6 +3,8 @@
 // Working guard, and a change is saved as the commands save theirs.
 #include "quibra_exports.h"
 
+#include <stddef.h>
+
 #include "command_frame.h"
 #include "../placements/entry_copy.h"
 #include "../placements/settings_store.h"
@@ -15,24 +17,68 @@ namespace {
 // the process end first.
 bool exchangeOpen = false;
 
+// The options in the block, in the order of the records' fields from
+// `filter` on.
+volatile LONG* OptionInBlock(int index)
+{
+    SharedBlock& b = *sharedBlock;
+    volatile LONG* const options[] = {&b.Filter, &b.Minimize, &b.displayWatch.putWindowsBack};
+    return options[index];
+}
+constexpr int kOptionCount = 3;
+
+// How many options a record of `size` bytes holds after its size.
+int OptionsWithin(uint32_t size)
+{
+    const int within = (static_cast<int>(size) - static_cast<int>(offsetof(SettingsOptions, filter)))
+                     / static_cast<int>(sizeof(int32_t));
+    return within < 0 ? 0 : within > kOptionCount ? kOptionCount : within;
+}
+
+// The exchange of the list with `count` options from `fields` on (none for
+// a null `fields`).
+INT ReadWith(PlacementRecord* records, PlacementTests* tests, INT capacity, int32_t* fields, int count,
+             INT* copied, INT keepWorking)
+{
+    if (!BeginCommand())
+        return 0;
+    const int entries = CopyEntriesOut(records, tests, capacity);
+    if (copied != nullptr)
+        *copied = entries;
+    for (int i = 0; fields != nullptr && i < count; ++i)
+        fields[i] = *OptionInBlock(i);
+    exchangeOpen = keepWorking != 0;
+    if (!exchangeOpen)
+        EndCommand();
+    return 1;
+}
+
+INT WriteWith(const PlacementRecord* records, const PlacementTests* tests, INT entries, const int32_t* fields,
+              int count)
+{
+    if (!exchangeOpen && !BeginCommand())
+        return 0;
+    exchangeOpen = false;
+    const bool fits = entries >= 0 && entries <= kPlacementSlots;
+    if (fits) {
+        ReplaceEntries(records, tests, entries);
+        for (int i = 0; fields != nullptr && i < count; ++i)
+            *OptionInBlock(i) = fields[i];
+        SaveSettings();
+    }
+    EndCommand();
+    return fits ? 1 : -1;
+}
+
+constexpr int kRecordOptions = 2;  // an OptionsRecord's: Filter and Minimize
+
 }  // namespace
 
 INT WINAPI ReadPlacementsAndTests(PlacementRecord* records, PlacementTests* tests, INT capacity,
                                   OptionsRecord* options, INT* count, INT keepWorking)
 {
-    if (!BeginCommand())
-        return 0;
-    const int copied = CopyEntriesOut(records, tests, capacity);
-    if (count != nullptr)
-        *count = copied;
-    if (options != nullptr) {
-        options->filter = sharedBlock->Filter;
-        options->minimize = sharedBlock->Minimize;
-    }
-    exchangeOpen = keepWorking != 0;
-    if (!exchangeOpen)
-        EndCommand();
-    return 1;
+    return ReadWith(records, tests, capacity, options != nullptr ? &options->filter : nullptr, kRecordOptions,
+                    count, keepWorking);
 }
 
 INT WINAPI ReadPlacements(PlacementRecord* records, INT capacity, OptionsRecord* options, INT* count,
@@ -41,26 +87,27 @@ INT WINAPI ReadPlacements(PlacementRecord* records, INT capacity, OptionsRecord*
     return ReadPlacementsAndTests(records, nullptr, capacity, options, count, keepWorking);
 }
 
+INT WINAPI ReadSettings(PlacementRecord* records, PlacementTests* tests, INT capacity, SettingsOptions* options,
+                        INT* count, INT keepWorking)
+{
+    return ReadWith(records, tests, capacity, options != nullptr ? &options->filter : nullptr,
+                    options != nullptr ? OptionsWithin(options->size) : 0, count, keepWorking);
+}
+
 INT WINAPI WritePlacementsAndTests(const PlacementRecord* records, const PlacementTests* tests, INT count,
                                    const OptionsRecord* options)
 {
-    if (!exchangeOpen && !BeginCommand())
-        return 0;
-    exchangeOpen = false;
-    const bool fits = count >= 0 && count <= kPlacementSlots;
-    if (fits) {
-        ReplaceEntries(records, tests, count);
-        if (options != nullptr) {
-            sharedBlock->Filter = options->filter;
-            sharedBlock->Minimize = options->minimize;
-        }
-        SaveSettings();
-    }
-    EndCommand();
-    return fits ? 1 : -1;
+    return WriteWith(records, tests, count, options != nullptr ? &options->filter : nullptr, kRecordOptions);
 }
 
 INT WINAPI WritePlacements(const PlacementRecord* records, INT count, const OptionsRecord* options)
 {
     return WritePlacementsAndTests(records, nullptr, count, options);
+}
+
+INT WINAPI WriteSettings(const PlacementRecord* records, const PlacementTests* tests, INT count,
+                         const SettingsOptions* options)
+{
+    return WriteWith(records, tests, count, options != nullptr ? &options->filter : nullptr,
+                     options != nullptr ? OptionsWithin(options->size) : 0);
 }

@@ -5,6 +5,7 @@
 #include "../shared/fixed_texts.h"
 #include "../shared/module_function.h"
 #include "../shared/shared_block.h"
+#include "../shared/window_mark.h"
 
 namespace {
 
@@ -130,15 +131,8 @@ int BringBackCommand(HWND window, bool minimize)
 void HideByHand(HWND window)
 {
     const int command = PutAwayCommand(window, false);
-    if (command == SW_HIDE) {
-        // Found, or added once: the atom is never deleted, so marks keep
-        // their meaning in every process.
-        ATOM mark = GlobalFindAtomA(kHiddenByHandProperty);
-        if (mark == 0)
-            mark = GlobalAddAtomA(kHiddenByHandProperty);
-        if (mark != 0)
-            SetPropA(window, MAKEINTATOM(mark), reinterpret_cast<HANDLE>(1));
-    }
+    if (command == SW_HIDE)
+        SetWindowMark(window, kHiddenByHandProperty);
     ShowWindow(window, command);
 }
 

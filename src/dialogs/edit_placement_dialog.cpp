@@ -1,8 +1,10 @@
 // The Edit placement dialog: fields to and from one PlacementEntry and its
-// tests, the check boxes that put positions in force, and the shortcut
-// question. It runs as a Unicode dialog, so that the program field holds a
-// path in any script; the name and the class are kept in the code page, and
-// one that the code page cannot hold is refused with a message.
+// tests, the check boxes that put positions in force, the title mode, the
+// rules besides the position, and the shortcut question. A line below the
+// fields says in words which windows the entry places, or leaves alone, as
+// the fields change. It runs as a Unicode dialog, so that the program field
+// holds a path in any script; the name and the class are kept in the code
+// page, and one that the code page cannot hold is refused with a message.
 #include "edit_placement_dialog.h"
 
 #include <stdint.h>
@@ -11,6 +13,7 @@
 #include "../commands/center_dialog.h"
 #include "../commands/title_font.h"
 #include "../placements/placement_list.h"
+#include "../placements/placement_rules.h"
 #include "../placements/placement_tests.h"
 #include "../resources/resource.h"
 #include "../shared/per_monitor_positions.h"
@@ -51,6 +54,12 @@ LONG* GroupValues(WINDOWPLACEMENT& placement, int group)
     default:           return &placement.ptMaxPosition.x;
     }
 }
+
+// The controls that an entry which leaves its windows alone does without.
+constexpr int kPlacingControls[] = {
+    IDC_EDIT_SHORTCUT, IDC_EDIT_SHOW_STATE, IDC_EDIT_NORMAL, IDC_EDIT_MINIMIZED, IDC_EDIT_MAXIMIZED,
+    IDC_EDIT_TOPMOST, IDC_EDIT_OPACITY,
+};
 
 LRESULT SendItem(HWND dialog, int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
 {
@@ -138,8 +147,85 @@ void ShowGroup(HWND dialog, int index, const PlacementEntry& entry)
     CheckDlgButton(dialog, group.box, inForce ? BST_CHECKED : BST_UNCHECKED);
     for (int i = 0; i < group.fieldCount; ++i)
         SetDlgItemInt(dialog, group.fields[i], static_cast<UINT>(shown[i]), TRUE);
-    if (!inForce)
-        EnableGroupFields(dialog, group, FALSE);
+}
+
+bool IsChecked(HWND dialog, int id)
+{
+    return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
+}
+
+// A row of the opacity list, with its opacity as item data (0: none),
+// selected when it is the one `wanted`.
+void AddOpacityRow(HWND dialog, int percent, int wanted)
+{
+    char text[16];
+    if (percent == 0)
+        lstrcpynA(text, kNoOpacityWord, sizeof(text));
+    else
+        wsprintfA(text, kOpacityFormat, percent);
+    const LRESULT row = SendItem(dialog, IDC_EDIT_OPACITY, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    SendItem(dialog, IDC_EDIT_OPACITY, CB_SETITEMDATA, row, percent);
+    if (percent == wanted)
+        SendItem(dialog, IDC_EDIT_OPACITY, CB_SETCURSEL, row);
+}
+
+// None, then the steps from opaque down; a stored opacity between two steps
+// gets a row of its own, so that OK keeps it.
+void FillOpacityRows(HWND dialog, int wanted)
+{
+    AddOpacityRow(dialog, 0, wanted);
+    for (int percent = kFullOpacity; percent >= kLeastOpacity; percent -= kOpacityStep) {
+        if (wanted > percent && wanted < percent + kOpacityStep)
+            AddOpacityRow(dialog, wanted, wanted);
+        AddOpacityRow(dialog, percent, wanted);
+    }
+}
+
+// The placing controls follow "Leave these windows alone": off while it is
+// checked, and the positions' fields also while their boxes are not.
+void ShowLeftAlone(HWND dialog)
+{
+    const bool places = !IsChecked(dialog, IDC_EDIT_LEAVE_ALONE);
+    for (int id : kPlacingControls)
+        EnableWindow(Item(dialog, id), places);
+    for (const PositionGroup& group : kPositionGroups)
+        EnableGroupFields(dialog, group, places && IsChecked(dialog, group.box));
+}
+
+// The title mode chosen; the first when none is.
+int ChosenTitleMode(HWND dialog)
+{
+    const LRESULT row = SendItem(dialog, IDC_EDIT_TITLE_MODE, CB_GETCURSEL);
+    return row > TitleContains && row <= TitleMatchesPattern ? static_cast<int>(row) : TitleContains;
+}
+
+// Says in words which windows the fields, as they are now, make the entry
+// place or leave alone. The line is in the code page: a program's path in
+// another script shows there as the system converts it.
+INT_PTR ShowMeaning(HWND dialog)
+{
+    char name[kTextBuffer];
+    char program[kTextBuffer];
+    char windowClass[kTextBuffer];
+    GetDlgItemTextA(dialog, IDC_EDIT_NAME, name, kTextBuffer);
+    GetDlgItemTextA(dialog, IDC_EDIT_PROGRAM, program, kTextBuffer);
+    GetDlgItemTextA(dialog, IDC_EDIT_CLASS, windowClass, kTextBuffer);
+    const int mode = ChosenTitleMode(dialog);
+    const bool leaves = IsChecked(dialog, IDC_EDIT_LEAVE_ALONE);
+    const bool named = name[0] != '\0';
+    const bool pattern = mode == TitleMatchesPattern;
+    char meaning[kMeaningBuffer];
+    if (!named && program[0] == '\0' && windowClass[0] == '\0')
+        lstrcpynA(meaning, kMeaningNothing, kMeaningBuffer);
+    else
+        wsprintfA(meaning, kMeaningFormat, leaves ? kMeaningLeaves : kMeaningPlaces,
+                  named ? kMeaningTitles[mode] : pattern || mode == TitleIsExactly ? kMeaningUntitled : "", name,
+                  named ? kMeaningQuoteEnd : "", named && pattern ? kMeaningPattern : "",
+                  program[0] != '\0' ? kMeaningProgram : "", program,
+                  windowClass[0] != '\0' ? kMeaningClass : "", windowClass,
+                  windowClass[0] != '\0' ? kMeaningQuoteEnd : "", leaves ? kMeaningLeavesEnd : kMeaningPlacesEnd);
+    SetDlgItemTextA(dialog, IDC_EDIT_MEANING, meaning);
+    return TRUE;
 }
 
 INT_PTR OnInitEdit(HWND dialog, LPARAM parameter)
@@ -169,6 +255,14 @@ INT_PTR OnInitEdit(HWND dialog, LPARAM parameter)
     SendItem(dialog, IDC_EDIT_SHOW_STATE, CB_SETCURSEL, ShowStateRowOf(entry.position.showCmd));
     for (int group = 0; group < kGroupCount; ++group)
         ShowGroup(dialog, group, entry);
+    for (const char* row : kTitleModeWords)
+        SendItem(dialog, IDC_EDIT_TITLE_MODE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
+    SendItem(dialog, IDC_EDIT_TITLE_MODE, CB_SETCURSEL, TitleModeOf(entry.flags));
+    CheckDlgButton(dialog, IDC_EDIT_TOPMOST, (entry.flags & AlwaysOnTopSet) ? BST_CHECKED : BST_UNCHECKED);
+    FillOpacityRows(dialog, RuleOpacity(entry.flags));
+    CheckDlgButton(dialog, IDC_EDIT_LEAVE_ALONE, (entry.flags & LeaveAloneSet) ? BST_CHECKED : BST_UNCHECKED);
+    ShowLeftAlone(dialog);
+    ShowMeaning(dialog);
     return TRUE;  // the focus goes to the Name field
 }
 
@@ -176,11 +270,17 @@ INT_PTR OnInitEdit(HWND dialog, LPARAM parameter)
 INT_PTR OnPositionBox(HWND dialog, int index)
 {
     const PositionGroup& group = kPositionGroups[index];
-    const BOOL checked = IsDlgButtonChecked(dialog, group.box) == BST_CHECKED;
+    const bool checked = IsChecked(dialog, group.box);
     EnableGroupFields(dialog, group, checked);
     if (checked)
         FocusAndSelect(dialog, group.fields[0]);
     return TRUE;
+}
+
+INT_PTR OnLeaveAlone(HWND dialog)
+{
+    ShowLeftAlone(dialog);
+    return ShowMeaning(dialog);
 }
 
 INT_PTR OnShortcutChosen(HWND dialog)
@@ -248,7 +348,10 @@ bool SettleShortcut(HWND dialog, uint8_t& key)
 
 INT_PTR OnEditOk(HWND dialog)
 {
-    uint8_t key = ChosenShortcut(dialog);
+    // An entry that leaves its windows alone keeps no shortcut, state,
+    // position or rule.
+    const bool leaves = IsChecked(dialog, IDC_EDIT_LEAVE_ALONE);
+    uint8_t key = leaves ? 0 : ChosenShortcut(dialog);
     if (!SettleShortcut(dialog, key))
         return TRUE;
     char name[kTextBuffer];
@@ -265,7 +368,7 @@ INT_PTR OnEditOk(HWND dialog)
     const bool tested = tests.program[0] != L'\0' || tests.windowClass[0] != '\0';
     if (name[0] == '\0' && !tested)
         return RejectField(dialog, IDC_EDIT_NAME);
-    const LRESULT showRow = SendItem(dialog, IDC_EDIT_SHOW_STATE, CB_GETCURSEL);
+    const LRESULT showRow = leaves ? 0 : SendItem(dialog, IDC_EDIT_SHOW_STATE, CB_GETCURSEL);
     if (showRow == CB_ERR) {
         MessageBeep(MB_OK);
         SetFocus(GetDlgItem(dialog, IDC_EDIT_SHOW_STATE));
@@ -275,7 +378,7 @@ INT_PTR OnEditOk(HWND dialog)
     LONG values[kGroupCount][4];
     for (int index = 0; index < kGroupCount; ++index) {
         const PositionGroup& group = kPositionGroups[index];
-        inForce[index] = IsDlgButtonChecked(dialog, group.box) == BST_CHECKED;
+        inForce[index] = !leaves && IsChecked(dialog, group.box);
         for (int i = 0; i < group.fieldCount; ++i) {
             BOOL translated = TRUE;
             values[index][i] = inForce[index]
@@ -294,13 +397,23 @@ INT_PTR OnEditOk(HWND dialog)
     lstrcpynA(entry.name, name, kTextCount);
     entry.shortcutKey = key;
     entry.position.showCmd = kShowStateWords[showRow].value;
+    uint32_t flags = WithTitleMode(entry.flags & ~(AlwaysOnTopSet | LeaveAloneSet | OpacityMask),
+                                   ChosenTitleMode(dialog));
+    if (leaves)
+        flags |= LeaveAloneSet;
+    else if (IsChecked(dialog, IDC_EDIT_TOPMOST))
+        flags |= AlwaysOnTopSet;
+    const LRESULT opacityRow = SendItem(dialog, IDC_EDIT_OPACITY, CB_GETCURSEL);
+    if (!leaves && opacityRow != CB_ERR)
+        flags = WithOpacity(flags, static_cast<int>(SendItem(dialog, IDC_EDIT_OPACITY, CB_GETITEMDATA, opacityRow)));
     for (int index = 0; index < kGroupCount; ++index) {
         const PositionGroup& group = kPositionGroups[index];
-        entry.flags = inForce[index] ? entry.flags | group.flag : entry.flags & ~group.flag;
+        flags = inForce[index] ? flags | group.flag : flags & ~group.flag;
         LONG* stored = GroupValues(entry.position, index);
         for (int i = 0; i < group.fieldCount; ++i)
             stored[i] = values[index][i];
     }
+    entry.flags = flags;
     EndDialog(dialog, 1);
     return TRUE;
 }
@@ -323,8 +436,9 @@ INT_PTR OnEditCommand(HWND dialog, WPARAM wParam)
     switch (HIWORD(wParam)) {
     case BN_CLICKED:
         switch (id) {
-        case IDOK:     return OnEditOk(dialog);
-        case IDCANCEL: return OnEditCancel(dialog);
+        case IDOK:                 return OnEditOk(dialog);
+        case IDCANCEL:             return OnEditCancel(dialog);
+        case IDC_EDIT_LEAVE_ALONE: return OnLeaveAlone(dialog);
         }
         for (int index = 0; index < kGroupCount; ++index) {
             if (kPositionGroups[index].box == id)
@@ -333,6 +447,12 @@ INT_PTR OnEditCommand(HWND dialog, WPARAM wParam)
         return FALSE;
     case CBN_SELENDOK:
         return id == IDC_EDIT_SHORTCUT ? OnShortcutChosen(dialog) : FALSE;
+    case EN_CHANGE:
+    case CBN_SELCHANGE:
+        // What the entry matches follows its name, program, class and mode.
+        return id == IDC_EDIT_NAME || id == IDC_EDIT_PROGRAM || id == IDC_EDIT_CLASS || id == IDC_EDIT_TITLE_MODE
+                   ? ShowMeaning(dialog)
+                   : FALSE;
     }
     return FALSE;
 }

@@ -60,14 +60,20 @@ void RowOfTests(int slot, char (&row)[kTextBuffer])
 }
 
 // Puts the entry's name in row `row` (-1: after the last) with the entry's
-// slot as item data; returns the row.
+// slot as item data; returns the row. An entry that leaves its windows
+// alone says so before its name.
 int InsertRow(HWND list, int row, int slot)
 {
     char name[kTextBuffer];
     lstrcpynA(name, Entry(slot).name, kTextBuffer);
     if (name[0] == '\0' && Entry(slot).tests != 0)
         RowOfTests(slot, name);
-    const int at = static_cast<int>(SendMessageA(list, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(name)));
+    char text[kTextBuffer];
+    if (Entry(slot).flags & LeaveAloneSet)
+        wsprintfA(text, kLeftAloneRow, name);
+    else
+        lstrcpynA(text, name, kTextBuffer);
+    const int at = static_cast<int>(SendMessageA(list, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(text)));
     SendMessageA(list, LB_SETITEMDATA, at, slot);
     return at;
 }
@@ -231,7 +237,7 @@ INT_PTR OnAdd(HWND dialog)
         entry.position.showCmd = SW_SHOW;
         entry.position.ptMinPosition = {-1, -1};
         entry.position.ptMaxPosition = {-1, -1};
-        entry.flags &= ~(NormalPositionSet | MinPositionSet | MaxPositionSet);
+        entry.flags &= ~KnownFlags;
         entry.shortcutKey = 0;
         ClearEntryTests(slot);
     } else {

@@ -64,6 +64,18 @@ constexpr PlacementWord kShowStateWords[] = {
     {"Maximized", SW_SHOWMAXIMIZED},
     {"Hidden", SW_HIDE},
 };
+// How the name is tested, row i standing for TitleMode i.
+constexpr const char* kTitleModeWords[] = {
+    "contains the name", "is exactly the name", "starts with the name", "matches the name as a pattern",
+};
+// The opacity rows: none, then from opaque down to the least, in steps.
+constexpr char kNoOpacityWord[] = "Unchanged";
+constexpr char kOpacityFormat[] = "%d %%";
+constexpr int  kOpacityStep     = 10;
+
+// The row of an entry that leaves its windows alone, before its name.
+constexpr char kLeftAloneRow[] = "Leave alone: %.497s";
+
 // Word i stands for shortcut key i.
 constexpr const char* kShortcutWords[] = {
     "None", "Alt+1", "Alt+2", "Alt+3", "Alt+4", "Alt+5", "Alt+6", "Alt+7", "Alt+8", "Alt+9",
@@ -77,3 +89,25 @@ constexpr char kShortcutInUse[]     = "(Currently in use)";
 constexpr int kFormattedLimit = 1024;
 static_assert(sizeof(kDeleteQuestion) + kTextBuffer <= kFormattedLimit, "question too long");
 static_assert(sizeof(kShortcutConflictQuestion) + kTextBuffer <= kFormattedLimit, "question too long");
+
+// The Edit dialog's line that says what the entry matches, put together
+// from pieces by kMeaningFormat: who does it, how the title is tested (by
+// TitleMode), the name, a word on patterns, the program, the class, the end.
+// The fields come in whole, up to the buffer; the line shows what fits.
+constexpr char kMeaningFormat[] = "%s%s%.300s%s%s%s%.260s%s%.256s%s%s";
+constexpr int  kMeaningBuffer   = kFormattedLimit;
+static_assert(300 + 260 + 256 + 200 <= kMeaningBuffer, "meaning too long");
+constexpr char kMeaningPlaces[] = "Places every window";
+constexpr char kMeaningLeaves[] = "Leaves alone every window";
+constexpr const char* kMeaningTitles[] = {
+    " whose title contains \"", " whose title is exactly \"", " whose title starts with \"",
+    " whose whole title matches \"",
+};
+constexpr char kMeaningUntitled[]  = " that has no title";
+constexpr char kMeaningQuoteEnd[]  = "\"";
+constexpr char kMeaningPattern[]   = " (* stands for any text, ? for any one character)";
+constexpr char kMeaningProgram[]   = ", of ";
+constexpr char kMeaningClass[]     = ", of the window class \"";
+constexpr char kMeaningPlacesEnd[] = ".";
+constexpr char kMeaningLeavesEnd[] = ", and keeps it from the placements below.";
+constexpr char kMeaningNothing[]   = "Give the placement a name, a program or a window class.";

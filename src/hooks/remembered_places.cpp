@@ -4,6 +4,7 @@
 #include "window_records.h"
 #include "../commands/quibra_exports.h"
 #include "../placements/placement_list.h"
+#include "../placements/placement_rules.h"
 #include "../placements/reachable_title.h"
 #include "../placements/window_placement.h"
 #include "../shared/display_layout.h"
@@ -237,11 +238,15 @@ BOOL CALLBACK SendPutBackNotice(HWND window, LPARAM data)
 
 int ApplyAndRemember(HWND window, int slot)
 {
+    // An entry that leaves its windows alone matches, and changes nothing.
+    if (slot != kNoSlot && (Entry(slot).flags & LeaveAloneSet))
+        return 1;
     const int applied = ApplyPlacement(window, slot);
     if (applied == 0)
         return applied;
     const UINT notice = NoticeMessage();
     if (IsWindowOfThisProcess(window)) {
+        ApplyPlacementRules(window, slot);
         RememberPlacement(window, slot);
     } else if (notice != 0) {
         if (const auto send = User32Function<SendNotifyFunction>("SendNotifyMessageA"))
@@ -280,8 +285,10 @@ void OnLibraryNotice(HWND window, WPARAM kind, LPARAM value)
         return;
     if (kind == kPutBackNotice)
         PutBack(window);
-    else if (kind == kPlacedNotice && value >= 0 && value < kPlacementSlots)
+    else if (kind == kPlacedNotice && value >= 0 && value < kPlacementSlots) {
+        ApplyPlacementRules(window, static_cast<int>(value));
         RememberPlacement(window, static_cast<int>(value));
+    }
 }
 
 UINT NoticeMessage()

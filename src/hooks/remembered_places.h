@@ -28,9 +28,11 @@
 
 #include <windows.h>
 
-// ApplyPlacement, and the window's places remembered from now on when it was
-// applied: in this process at once, in the window's own process through the
-// notice. Returns ApplyPlacement's result.
+// ApplyPlacement, and once it was applied the entry's rules
+// (placement_rules.h) and the window's places remembered from now on: in
+// this process at once, in the window's own process through the notice.
+// Returns ApplyPlacement's result; 1, with nothing done, for an entry that
+// leaves its windows alone.
 int ApplyAndRemember(HWND window, int slot);
 
 // What the call-window-procedure hook hands on, for windows of this process.
@@ -44,7 +46,7 @@ void OnLibraryNotice(HWND window, WPARAM kind, LPARAM value);
 // The number of the library's notice message; 0 before start-up. Its
 // wParam says what it tells the window's process:
 constexpr WPARAM kPutBackNotice = 1;  // the displays have settled
-constexpr WPARAM kPlacedNotice  = 2;  // lParam: the slot whose placement another program applied
+constexpr WPARAM kPlacedNotice  = 2;  // lParam: the slot whose placement another program applied, for its rules
 UINT NoticeMessage();
 
 // InitQuibraDLL: the displays count as settled on the layout in force.

@@ -2,6 +2,7 @@
 
 #include "../shared/fixed_texts.h"
 #include "../shared/shared_block.h"
+#include "../shared/window_mark.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ namespace {
 volatile LONG windows[kWindowRecords];
 WindowRecord records[kWindowRecords];
 volatile LONG inUse = 0;
-ATOM markAtom = 0;  // 0 until first needed
+LPCSTR announcedMark = nullptr;  // until first needed
 
 LONG WordOf(HWND window)
 {
@@ -106,14 +107,9 @@ void ReleaseIfEmpty(WindowRecord& record)
 // is never deleted.
 LPCSTR AnnouncedMark()
 {
-    ATOM atom = markAtom;
-    if (atom == 0) {
-        atom = GlobalFindAtomA(kAnnouncedProperty);
-        if (atom == 0)
-            atom = GlobalAddAtomA(kAnnouncedProperty);
-        markAtom = atom;
-    }
-    return atom != 0 ? MAKEINTATOM(atom) : nullptr;
+    if (announcedMark == nullptr)
+        announcedMark = WindowMark(kAnnouncedProperty);
+    return announcedMark;
 }
 
 // A window of this process is marked only once it has a record, which takes

@@ -33,6 +33,18 @@ struct OptionsRecord {
     int32_t minimize;
 };
 
+// Every option the profile keeps, each 0 or non-zero. The record says in
+// `size` how many of its bytes the program knows, and only the options
+// within them are read or written: a record that stops before an option
+// leaves it as it is, and a later build may add options at the end.
+struct SettingsOptions {
+    uint32_t size;            // sizeof(SettingsOptions), or less
+    int32_t  filter;
+    int32_t  minimize;
+    int32_t  putWindowsBack;  // windows go back when the displays change
+};
+
 static_assert(sizeof(PlacementRecord) == 564, "record layout");
 static_assert(sizeof(OptionsRecord) == 8, "record layout");
+static_assert(sizeof(SettingsOptions) == 16, "record layout");
 static_assert(sizeof(PlacementTests) == 780, "record layout");

@@ -3,6 +3,7 @@
 
 #include "placement_list.h"
 #include "placement_tests.h"
+#include "title_match.h"
 #include "window_program.h"
 
 namespace {
@@ -50,7 +51,8 @@ bool EntryMatches(int slot, void* context)
         return false;
     if ((tests & ClassTestSet) && !ClassTestHoldsFor(slot, sight))
         return false;
-    return ContainsName(sight.title, Entry(slot).name, kTextBuffer);
+    const PlacementEntry& e = Entry(slot);
+    return TitleMatches(sight.title, e.name, kTextBuffer, TitleModeOf(e.flags));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The matching rule: which placement a window takes. An entry matches a
-// window when every test it has holds: its name occurs in the window's title
-// (plain, case-sensitive substring search; an empty name occurs in every
-// title), its program test names the window's program (window_program.h),
+// window when every test it has holds: its name and the window's title agree
+// in the entry's title mode (title_match.h: the name occurs in the title,
+// which an empty name does in every title; or is the title, starts it, or
+// matches it as a pattern), its program test names the window's program (window_program.h),
 // and its class test equals the window's class name exactly. The first
 // entry in list order that matches wins.
 //

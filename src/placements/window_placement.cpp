@@ -63,10 +63,9 @@ int CapturePlacement(HWND window, int slot)
     e.position.length = sizeof(WINDOWPLACEMENT);
     if (!GetWindowPlacement(window, &e.position))
         return 0;
-    e.flags = (e.flags | NormalPositionSet) & ~MinPositionSet;
-    if (IsDefaultMaxPosition(e.position.ptMaxPosition))
-        e.flags &= ~MaxPositionSet;
-    else
+    // What an earlier use of the slot left of this build's bits goes.
+    e.flags = (e.flags & ~KnownFlags) | NormalPositionSet;
+    if (!IsDefaultMaxPosition(e.position.ptMaxPosition))
         e.flags |= MaxPositionSet;
     e.shortcutKey = 0;
     CaptureTests(window, slot);

@@ -12,7 +12,8 @@
 
 // Fills the entry in `slot` (not yet linked) from `window`: title as name,
 // the window's placement, NormalPositionSet on, MinPositionSet off,
-// MaxPositionSet unless both maximised coordinates are defaults, no shortcut,
+// MaxPositionSet unless both maximised coordinates are defaults, no rules,
+// title mode or leaving alone, no shortcut,
 // and as its tests the file name of the window's program (none when it
 // cannot be read) and the window's class.
 // kCaptured when filled; kCapturedWithoutName when filled but for the name,

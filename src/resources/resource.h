@@ -53,6 +53,13 @@
 // The Edit dialog's tests besides the name, below its first fields.
 #define IDC_EDIT_PROGRAM         1029
 #define IDC_EDIT_CLASS           1030
+// How the name is tested, the rules besides the position, and the line
+// that says in words what the entry matches, below the tests.
+#define IDC_EDIT_TITLE_MODE      1031
+#define IDC_EDIT_TOPMOST         1032
+#define IDC_EDIT_OPACITY         1033
+#define IDC_EDIT_LEAVE_ALONE     1034
+#define IDC_EDIT_MEANING         1035
 
 // Controls of the unhide, options and about dialogs.
 #define IDC_ABOUT_RULE            501

@@ -40,6 +40,11 @@ constexpr char kAnnouncedProperty[]  = "Quibra Announced Window";
 // Unhide list: the name of a global atom, as above.
 constexpr char kHiddenByHandProperty[] = "Quibra Hidden Window";
 
+// The window property that marks a window the library made translucent by
+// a placement's opacity rule, which it may make translucent again: a window
+// that is layered without it was made so by its program.
+constexpr char kTranslucentProperty[] = "Quibra Translucent Window";
+
 // The registered message by which the library tells a window's own process
 // something about the window (src/hooks/remembered_places.h).
 constexpr char kNoticeMessageName[]  = "Quibra Library Notice";

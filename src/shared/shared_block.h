@@ -21,6 +21,40 @@ constexpr int   kNoSlot            = -1;
 constexpr uint32_t NormalPositionSet = 1;
 constexpr uint32_t MinPositionSet    = 2;
 constexpr uint32_t MaxPositionSet    = 4;
+constexpr uint32_t PositionFlags     = NormalPositionSet | MinPositionSet | MaxPositionSet;
+// Further bits of the same word, which profiles of earlier builds hold as 0
+// and earlier builds keep unchanged. The rules applied with the placement
+// (placements/placement_rules.h): the window made topmost, and its opacity
+// in per cent (OpacityOf). An entry that leaves the windows it matches
+// alone sets nothing and changes nothing; it keeps them from the entries
+// below it.
+constexpr uint32_t AlwaysOnTopSet    = 0x00010000;
+constexpr uint32_t LeaveAloneSet     = 0x00020000;
+// How the name is tested against a title (placements/title_match.h).
+constexpr uint32_t TitleModeMask     = 0x000C0000;
+constexpr int      TitleModeShift    = 18;
+enum TitleMode { TitleContains, TitleIsExactly, TitleStartsWith, TitleMatchesPattern };
+constexpr uint32_t OpacityMask       = 0x7F000000;  // 0: no opacity rule
+constexpr int      OpacityShift      = 24;
+// The bits that mean something to this build.
+constexpr uint32_t KnownFlags = PositionFlags | AlwaysOnTopSet | LeaveAloneSet | TitleModeMask | OpacityMask;
+
+inline TitleMode TitleModeOf(uint32_t flags)
+{
+    return static_cast<TitleMode>((flags & TitleModeMask) >> TitleModeShift);
+}
+inline uint32_t WithTitleMode(uint32_t flags, int mode)
+{
+    return (flags & ~TitleModeMask) | (static_cast<uint32_t>(mode) << TitleModeShift & TitleModeMask);
+}
+inline int OpacityOf(uint32_t flags)
+{
+    return static_cast<int>((flags & OpacityMask) >> OpacityShift);
+}
+inline uint32_t WithOpacity(uint32_t flags, int percent)
+{
+    return (flags & ~OpacityMask) | (static_cast<uint32_t>(percent) << OpacityShift & OpacityMask);
+}
 
 // Bits of PlacementEntry::tests: the tests the entry has besides its name.
 // Their texts live in a mapping of their own (placements/placement_tests.h).

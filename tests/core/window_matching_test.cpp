@@ -130,6 +130,32 @@ TEST_F(WindowMatchingTest, TheFirstMatchingEntryWinsWhateverItTests)
     EXPECT_EQ(Match(), byClass);
 }
 
+// Entries of every title mode in one list: the first that matches wins,
+// whatever its mode, and a mode never makes another entry match.
+TEST_F(WindowMatchingTest, TheFirstMatchingEntryWinsAcrossTitleModes)
+{
+    const struct {
+        const char* name;
+        TitleMode   mode;
+    } rules[] = {
+        {"Report", TitleIsExactly},   // the title goes on after it
+        {"Editor", TitleStartsWith},  // the title ends with it
+        {"*Edit", TitleMatchesPattern},
+        {"Rep*Ed?tor", TitleMatchesPattern},
+        {"Report", TitleContains},
+    };
+    int slots[5];
+    for (int i = 0; i < 5; ++i) {
+        slots[i] = AddRule({rules[i].name, L"", ""});
+        Entry(slots[i]).flags = WithTitleMode(Entry(slots[i]).flags, rules[i].mode);
+    }
+    EXPECT_EQ(Match(), slots[3]);
+    UnlinkEntry(slots[3]);
+    EXPECT_EQ(Match(), slots[4]);
+    Entry(slots[0]).flags = WithTitleMode(Entry(slots[0]).flags, TitleStartsWith);
+    EXPECT_EQ(Match(), slots[0]);
+}
+
 TEST_F(WindowMatchingTest, AnEntryLosesItsTestsWhenTheyAreWrittenEmpty)
 {
     const int slot = AddRule({"Mail", OwnFileName(), kClass});

@@ -1,10 +1,12 @@
 // The placements file as text: what the writer writes, what the reader
 // takes from a file written by hand, and the faults it refuses, each with
-// the line that holds it; the Program and Window class lines, written only
-// for the tests a placement has, so that a file without them is the file
-// it always was.
+// the line that holds it; the Program and Window class lines, and those of
+// the title mode and the rules, written only for the tests and rules a
+// placement has, so that a file without them is the file it always was.
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <stddef.h>
 
 #include <string>
 #include <vector>
@@ -46,8 +48,11 @@ PlacementSettings Sample()
     std::string accented;
     if (InCodePage(L"Caf\u00e9 \u00bb Men\u00fc", accented))
         s.placements.push_back(BlankRecord(accented, SW_SHOW, 0, 1));
+    for (int mode = TitleIsExactly; mode <= TitleMatchesPattern; ++mode)
+        s.placements.push_back(BlankRecord("Ticket*", SW_SHOW, WithOpacity(WithTitleMode(AlwaysOnTopSet, mode), 20 + mode), 0));
+    s.placements.push_back(BlankRecord("Picture-in-Picture", SW_SHOW, WithTitleMode(LeaveAloneSet, TitleIsExactly), 0));
     s.hasOptions = true;
-    s.options = {1, 0};
+    s.options = {sizeof(SettingsOptions), 1, 0, 1};
     return s;
 }
 
@@ -60,6 +65,10 @@ void ExpectSameSettings(const PlacementSettings& a, const PlacementSettings& b)
     if (a.hasOptions && b.hasOptions) {
         EXPECT_EQ(a.options.filter != 0, b.options.filter != 0);
         EXPECT_EQ(a.options.minimize != 0, b.options.minimize != 0);
+        EXPECT_EQ(a.options.size, b.options.size);
+        if (a.options.size == sizeof(SettingsOptions)) {
+            EXPECT_EQ(a.options.putWindowsBack != 0, b.options.putWindowsBack != 0);
+        }
     }
 }
 
@@ -86,8 +95,10 @@ TEST(PlacementFileTest, APlacementIsWrittenInTheWordsOfTheDialogs)
     PlacementSettings settings;
     settings.placements.push_back(Sample().placements[0]);
     settings.placements.push_back(Sample().placements[1]);
+    settings.placements.push_back(
+        BlankRecord("Ticket", SW_SHOW, WithOpacity(WithTitleMode(AlwaysOnTopSet | LeaveAloneSet, TitleStartsWith), 80), 0));
     settings.hasOptions = true;
-    settings.options = {0, 5};
+    settings.options = {sizeof(SettingsOptions), 0, 5, 0};
     EXPECT_EQ(WritePlacementFile(settings),
               std::string(kHeader)
                   + "# One [Placement] section per window placement, in the order Quibra tries\r\n"
@@ -111,9 +122,23 @@ TEST(PlacementFileTest, APlacementIsWrittenInTheWordsOfTheDialogs)
                     "Shortcut key = None\r\n"
                     "Flags = 0x00000080\r\n"
                     "\r\n"
+                    "[Placement]\r\n"
+                    "Name = \"Ticket\"\r\n"
+                    "Orientation = Don't affect\r\n"
+                    "Normal window = None\r\n"
+                    "Minimized = None\r\n"
+                    "Maximized = None\r\n"
+                    "Shortcut key = None\r\n"
+                    "Flags = 0\r\n"
+                    "Title = starts with the name\r\n"
+                    "Always on top = Yes\r\n"
+                    "Opacity = 80 %\r\n"
+                    "Leave these windows alone = Yes\r\n"
+                    "\r\n"
                     "[Options]\r\n"
                     "Default behavior = Minimize all windows\r\n"
-                    "Don't affect Explorer windows = No\r\n");
+                    "Don't affect Explorer windows = No\r\n"
+                    "Put windows back when displays change = No\r\n");
 }
 
 TEST(PlacementFileTest, AHandWrittenFileKeepsEveryFieldThroughAnotherWriting)
@@ -182,7 +207,19 @@ const BadFile kBadFiles[] = {
     {"an orientation not known", File(kNamed + "Orientation = sideways\r\n"), 4, "Orientation"},
     {"Alt+0", File(kNamed + "Shortcut key = Alt+0\r\n"), 4, "Alt+1 to Alt+9"},
     {"Alt+10", File(kNamed + "Shortcut key = Alt+10\r\n"), 4, "Alt+1 to Alt+9"},
-    {"flags of a position", File(kNamed + "Flags = 1\r\n"), 4, "1, 2 or 4"},
+    {"flags of a position", File(kNamed + "Flags = 1\r\n"), 4, "cannot hold"},
+    {"flags of a rule", File(kNamed + "Flags = 0x10000\r\n"), 4, "cannot hold"},
+    {"a title mode not known", File(kNamed + "Title = ends with the name\r\n"), 4, "starts with the name"},
+    {"an opacity below the least", File(kNamed + "Opacity = 19 %\r\n"), 4, "from 20 to 100"},
+    {"an opacity above the full", File(kNamed + "Opacity = 101\r\n"), 4, "from 20 to 100"},
+    {"an opacity that is no number", File(kNamed + "Opacity = half\r\n"), 4, "from 20 to 100"},
+    {"always on top neither yes nor no", File(kNamed + "Always on top = sometimes\r\n"), 4, "Yes or No"},
+    {"left alone and placed", File(kNamed + "Leave these windows alone = Yes\r\nMinimized = 1, 2\r\n"), 2,
+     "leaves its windows alone"},
+    {"left alone with a shortcut", File(kNamed + "Shortcut key = Alt+4\r\nLeave these windows alone = yes\r\n"), 2,
+     "leaves its windows alone"},
+    {"put back neither yes nor no",
+     File("[Options]\r\n" + kBothOptions + "Put windows back when displays change = often\r\n"), 5, "Yes or No"},
     {"flags above the range", File(kNamed + "Flags = 0x100000000\r\n"), 4, "0xFFFFFFFF"},
     {"flags below zero", File(kNamed + "Flags = -1\r\n"), 4, "0xFFFFFFFF"},
     {"a name without quotes", File("[Placement]\r\nName = Notepad\r\n"), 3, "double quotes"},
@@ -326,6 +363,24 @@ TEST(PlacementFileTest, TestsThatCannotBeKeptAreRefusedWithTheirLine)
     const PlacementSettings read =
         Read(kHeader + kNamed + "Program = \"" + std::string(longest.begin(), longest.end()) + "\"\r\n");
     EXPECT_EQ(std::wstring(read.tests.at(0).program), longest);
+}
+
+// Every option the profile keeps travels in the file; a file without the
+// later ones leaves them as they are.
+TEST(PlacementFileTest, TheOptionToPutWindowsBackTravelsAndMayBeLeftOut)
+{
+    for (const char* word : {"Yes", "No"}) {
+        const PlacementSettings read = Read(File("[Options]\r\n" + kBothOptions
+                                                 + "put windows back when displays change = " + word + "\r\n"));
+        ASSERT_TRUE(read.hasOptions);
+        EXPECT_EQ(read.options.size, sizeof(SettingsOptions)) << word;
+        EXPECT_EQ(read.options.putWindowsBack, word[0] == 'Y' ? 1 : 0);
+        EXPECT_NE(WritePlacementFile(read).find(std::string("Put windows back when displays change = ") + word),
+                  std::string::npos);
+    }
+    const PlacementSettings without = Read(File("[Options]\r\n" + kBothOptions));
+    EXPECT_EQ(without.options.size, offsetof(SettingsOptions, putWindowsBack)) << "the option is to stay as it is";
+    EXPECT_EQ(WritePlacementFile(without).find("Put windows back"), std::string::npos);
 }
 
 }  // namespace

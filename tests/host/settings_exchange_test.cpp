@@ -44,6 +44,16 @@ PlacementRecord Placement(const std::string& name, LONG left, uint32_t flags, ui
     return r;
 }
 
+// Every option, as a program that knows them all exchanges them.
+SettingsOptions Options(int32_t filter, int32_t minimize, int32_t putWindowsBack = 1)
+{
+    return {sizeof(SettingsOptions), filter, minimize, putWindowsBack};
+}
+SettingsOptions AllOptions()
+{
+    return Options(-1, -1, -1);
+}
+
 std::vector<PlacementRecord> SampleList()
 {
     return {Placement("Untitled - Notepad", 100, NormalPositionSet, 1),
@@ -123,7 +133,7 @@ protected:
     }
 
     // The list and the options as the library holds them now.
-    std::vector<PlacementRecord> List(OptionsRecord* options = nullptr, std::vector<PlacementTests>* tests = nullptr)
+    std::vector<PlacementRecord> List(SettingsOptions* options = nullptr, std::vector<PlacementTests>* tests = nullptr)
     {
         std::vector<PlacementRecord> list(kPlacementSlots);
         std::vector<PlacementTests> read(kPlacementSlots);
@@ -135,7 +145,7 @@ protected:
             *tests = read;
         return list;
     }
-    void SetList(const std::vector<PlacementRecord>& list, const OptionsRecord& options,
+    void SetList(const std::vector<PlacementRecord>& list, const SettingsOptions& options,
                  std::vector<PlacementTests> tests = {})
     {
         tests.resize(list.size());
@@ -156,7 +166,7 @@ private:
 
 TEST_F(SettingsExchangeTest, AFileExportedAndImportedIntoAnEmptyProfileExportsTheSame)
 {
-    SetList(SampleList(), {1, 1}, SampleTests());
+    SetList(SampleList(), Options(1, 1), SampleTests());
     UnlinkEntry(Entry(sharedBlock->head).next);  // the list as the manager leaves it, with a slot unused
     std::vector<PlacementTests> exportedTests;
     const std::vector<PlacementRecord> exported = List(nullptr, &exportedTests);
@@ -169,7 +179,7 @@ TEST_F(SettingsExchangeTest, AFileExportedAndImportedIntoAnEmptyProfileExportsTh
     ASSERT_TRUE(List().empty());
     const ExchangeOutcome imported = ImportFile(File(L"first.txt"), ImportMode::Replace);
     ASSERT_TRUE(imported.done) << imported.message;
-    OptionsRecord options = {};
+    SettingsOptions options = AllOptions();
     std::vector<PlacementTests> tests;
     const std::vector<PlacementRecord> list = List(&options, &tests);
     ASSERT_EQ(list.size(), exported.size());
@@ -187,6 +197,42 @@ TEST_F(SettingsExchangeTest, AFileExportedAndImportedIntoAnEmptyProfileExportsTh
 
     ASSERT_TRUE(ExportPlacements(exports, File(L"second.txt")).done);
     EXPECT_EQ(TextOf(File(L"second.txt")), TextOf(File(L"first.txt")));
+}
+
+// Every option the profile keeps goes into the file and comes back from
+// it, saved; a file without the option to put windows back, such as one
+// that an earlier Quibra wrote, leaves that option as it is.
+TEST_F(SettingsExchangeTest, EveryOptionTravelsThroughTheFileAndALaterOneLeftOutStays)
+{
+    SetList(SampleList(), Options(1, 0, 0));
+    ASSERT_TRUE(ExportPlacements(exports, File(L"options.txt")).done);
+    EXPECT_NE(TextOf(File(L"options.txt")).find("Put windows back when displays change = No\r\n"), std::string::npos);
+
+    Library().InitQuibraDLL(HostWindow(), kEmptyProfile, kEmptyProfile);
+    SettingsOptions options = AllOptions();
+    List(&options);
+    ASSERT_EQ(options.putWindowsBack, 1) << "a new profile puts windows back";
+    ASSERT_TRUE(ImportFile(File(L"options.txt"), ImportMode::Replace).done);
+    options = AllOptions();
+    List(&options);
+    EXPECT_EQ(options.putWindowsBack, 0);
+    EXPECT_EQ(options.filter, 1);
+    std::vector<BYTE> stored;
+    DWORD type = 0;
+    ASSERT_TRUE(ReadRegistryValue(ProfileKey(kEmptyProfile, kGeneralKey), kPutWindowsBackValue, stored, type));
+    EXPECT_EQ(stored, std::vector<BYTE>({0, 0, 0, 0})) << "not saved";
+
+    WriteText(File(L"earlier.txt"), "Quibra placements, version 1\r\n[Options]\r\n"
+                                    "Default behavior = Hide all windows\r\nDon't affect Explorer windows = No\r\n");
+    for (const int32_t kept : {0, 1}) {
+        SetList({}, Options(1, 1, kept));
+        ASSERT_TRUE(ImportFile(File(L"earlier.txt"), ImportMode::Replace).done);
+        options = AllOptions();
+        List(&options);
+        EXPECT_EQ(options.putWindowsBack, kept);
+        EXPECT_EQ(options.filter, 0);
+        EXPECT_EQ(options.minimize, 0);
+    }
 }
 
 TEST_F(SettingsExchangeTest, AHandWrittenFileKeepsEveryFieldThroughImportAndExport)
@@ -216,15 +262,15 @@ TEST_F(SettingsExchangeTest, AHandWrittenFileKeepsEveryFieldThroughImportAndExpo
 TEST_F(SettingsExchangeTest, AddingPutsTheFilesPlacementsAfterTheListAndKeepsTheOptions)
 {
     SetList({Placement("Mine", 0, NormalPositionSet, 0), Placement("Gone", 0, 0, 0),
-             Placement("Also mine", 0, 0, 0)}, {0, 1});
+             Placement("Also mine", 0, 0, 0)}, Options(0, 1));
     UnlinkEntry(1);
     PlacementSettings file;
     file.placements = SampleList();
     file.hasOptions = true;
-    file.options = {1, 0};
+    file.options = Options(1, 0);
     const ExchangeOutcome added = ImportPlacements(exports, file, ImportMode::Add);
     ASSERT_TRUE(added.done) << added.message;
-    OptionsRecord options = {};
+    SettingsOptions options = AllOptions();
     const std::vector<PlacementRecord> list = List(&options);
     EXPECT_EQ(RecordNames(list), std::vector<std::string>({"Mine", "Also mine", "Untitled - Notepad",
                                                      "Calculator \"sci\"", "Mail", "Folder \\ C:"}));
@@ -236,7 +282,7 @@ TEST_F(SettingsExchangeTest, AddingPutsTheFilesPlacementsAfterTheListAndKeepsThe
     EXPECT_EQ(sharedBlock->Working, 0);
 
     // The list and the file together must fit the list.
-    SetList(std::vector<PlacementRecord>(kPlacementSlots - 3, Placement("Full", 0, 0, 0)), {0, 0});
+    SetList(std::vector<PlacementRecord>(kPlacementSlots - 3, Placement("Full", 0, 0, 0)), Options(0, 0));
     const ExchangeOutcome tooMany = ImportPlacements(exports, file, ImportMode::Add);
     EXPECT_FALSE(tooMany.done);
     EXPECT_NE(tooMany.message.find("4 placements of the file and your 451 placements"), std::string::npos)
@@ -310,7 +356,7 @@ int LineCount(const std::string& text)
 
 TEST_F(SettingsExchangeTest, EveryMutationOfAGoodFileIsRefusedWithItsLineOrImportedWhole)
 {
-    SetList(SampleList(), {1, 0});
+    SetList(SampleList(), Options(1, 0));
     ASSERT_TRUE(ExportPlacements(exports, File(L"good.txt")).done);
     const std::string good = TextOf(File(L"good.txt"));
     const std::vector<PlacementRecord> before = {Placement("Before", 5, NormalPositionSet, 2)};
@@ -321,7 +367,7 @@ TEST_F(SettingsExchangeTest, EveryMutationOfAGoodFileIsRefusedWithItsLineOrImpor
         std::string text = good;
         for (int changes = 1 + random() % 3; changes > 0; --changes)
             text = Mutated(text, random);
-        SetList(before, {0, 1});
+        SetList(before, Options(0, 1));
         WriteText(File(L"mutated.txt"), text);
 
         PlacementSettings expected;
@@ -329,7 +375,7 @@ TEST_F(SettingsExchangeTest, EveryMutationOfAGoodFileIsRefusedWithItsLineOrImpor
         const bool readable = ReadPlacementFile(text, expected, problem);
         const ExchangeOutcome outcome = ImportFile(File(L"mutated.txt"), ImportMode::Replace);
         ASSERT_EQ(outcome.done, readable) << outcome.message;
-        OptionsRecord options = {};
+        SettingsOptions options = AllOptions();
         const std::vector<PlacementRecord> list = List(&options);
         if (!readable) {
             ++refused;
@@ -365,7 +411,7 @@ TEST_F(SettingsExchangeTest, EveryMutationOfAGoodFileIsRefusedWithItsLineOrImpor
 // it, and gives up with nothing changed when it does not end.
 TEST_F(SettingsExchangeTest, AnExchangeWaitsForACommandAndGivesUpWithNothingChanged)
 {
-    SetList({Placement("Kept", 0, 0, 0)}, {0, 0});
+    SetList({Placement("Kept", 0, 0, 0)}, Options(0, 0));
     PlacementSettings file;
     file.placements = SampleList();
     DeleteFileW(File(L"busy.txt").c_str());
@@ -403,7 +449,7 @@ TEST_F(SettingsExchangeTest, AnExchangeWaitsForACommandAndGivesUpWithNothingChan
 // the export replaces it whole.
 TEST_F(SettingsExchangeTest, AnExportThatCannotReplaceTheFileLeavesItAsItWas)
 {
-    SetList(SampleList(), {1, 0});
+    SetList(SampleList(), Options(1, 0));
     const std::wstring folder = EmptyFolder(L"held");
     const std::wstring file = folder + L"placements.txt";
     struct Holder {
@@ -443,7 +489,7 @@ TEST_F(SettingsExchangeTest, AnExportThatCannotReplaceTheFileLeavesItAsItWas)
 // a file whose name is as long as the folder allows is exported too.
 TEST_F(SettingsExchangeTest, AnExportReplacesItsFileAloneWhateverItsNameAndTheNamesAround)
 {
-    SetList(SampleList(), {0, 1});
+    SetList(SampleList(), Options(0, 1));
     const std::wstring folder = EmptyFolder(L"around");
     const std::wstring file = folder + L"placements.txt";
     const std::vector<std::string> around = {"placements.txt.part", "placements.txt.tmp", "placements.txt~",

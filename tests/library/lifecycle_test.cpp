@@ -68,15 +68,17 @@ TEST_F(LifecycleTest, ExportsCarryTheirNamesAndOrdinals)
 {
     // The eleven in alphabetical order, then the two companion exports and
     // the start of a host that takes over, the settings' exchange from 15 on,
-    // with the placements' tests from 18, and the displays' changes from 20
-    // on; undecorated, and nothing else.
+    // with the placements' tests from 18, the displays' changes from 20 on,
+    // and the exchange with every option from 22; undecorated, and nothing
+    // else.
     const std::vector<ExportRow> expected = {
         {"About", 1}, {"Activate", 2}, {"CloseCompanionHooks", 13}, {"CloseQuibraDLL", 3},
         {"DisplaysChanging", 20}, {"DisplaysSettled", 21},
         {"GetActive", 4}, {"GetFilter", 5}, {"GetMinimi", 6}, {"GetWorkin", 7},
         {"InitCompanionHooks", 12}, {"InitQuibraDLL", 8}, {"LoadProfileSettings", 17},
         {"ManagePos", 9}, {"Options", 10}, {"ReadPlacements", 15}, {"ReadPlacementsAndTests", 18},
-        {"TakeOverQuibraDLL", 14}, {"Unhide", 11}, {"WritePlacements", 16}, {"WritePlacementsAndTests", 19}};
+        {"ReadSettings", 22}, {"TakeOverQuibraDLL", 14}, {"Unhide", 11}, {"WritePlacements", 16},
+        {"WritePlacementsAndTests", 19}, {"WriteSettings", 23}};
     std::string fileName;
     DWORD functions = 0;
     const std::vector<ExportRow> rows = ExportDirectory(Library().module, fileName, functions);
