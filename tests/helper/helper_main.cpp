@@ -127,12 +127,18 @@ void OnFirstSight(const helper::Request& q, helper::Reply& r)
     r.result = GetWindowLongA(Window(q), kSeenOffset);
 }
 
+// The opacity of the layered window being made; 0 for another.
+BYTE creationOpacity = 0;
+
 // A window made with a title to take while it is being created gives
-// itself that title before its creation ends, as some programs do.
+// itself that title before its creation ends, as some programs do; a
+// layered one takes its opacity.
 void OnCreate(HWND window, const CREATESTRUCTA& create)
 {
     if (create.lpCreateParams != nullptr)
         SetWindowTextA(window, static_cast<const char*>(create.lpCreateParams));
+    if (creationOpacity != 0)
+        SetLayeredWindowAttributes(window, 0, creationOpacity, LWA_ALPHA);
 }
 
 LRESULT CALLBACK PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -226,9 +232,11 @@ void OnCreateTopLevel(const helper::Request& q, helper::Reply& r)
     const char* laterTitle = q.laterTitle[0] != '\0' ? q.laterTitle : nullptr;
     HHOOK watch = SetWindowsHookExA(WH_CBT, WatchCreation, nullptr, GetCurrentThreadId());
     hookedCreation = {};
-    HWND window = CreateWindowExA(0, WindowClass(q), q.text, style, q.values[0], q.values[1],
-                                  q.values[2], q.values[3], Window(q), nullptr,
+    creationOpacity = static_cast<BYTE>(q.values[5]);
+    HWND window = CreateWindowExA(creationOpacity != 0 ? WS_EX_LAYERED : 0, WindowClass(q), q.text, style,
+                                  q.values[0], q.values[1], q.values[2], q.values[3], Window(q), nullptr,
                                   GetModuleHandleA(nullptr), const_cast<char*>(laterTitle));
+    creationOpacity = 0;
     UnhookWindowsHookEx(watch);
     hookedCreation = {};
     ReplyCreated(window, r);

@@ -167,6 +167,14 @@ HWND HelperProcess::CreateWindowTitled(const std::string& title, int x, int y, i
     return Call(request, reply) ? WindowFromWord(reply.window) : nullptr;
 }
 
+HWND HelperProcess::CreateLayeredWindow(const std::string& title, BYTE opacity)
+{
+    helper::Request request = CreationRequest(helper::CreateTopLevel, title, 100, 100, 300, 200, 0, nullptr);
+    request.values[5] = opacity;
+    helper::Reply reply;
+    return Call(request, reply) ? WindowFromWord(reply.window) : nullptr;
+}
+
 HWND HelperProcess::TakeForeground()
 {
     HWND window = CreateWindowTitled("");

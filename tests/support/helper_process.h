@@ -120,6 +120,9 @@ public:
     // How many notices that windows go back the helper's control window has
     // received; -1 when the helper did not answer.
     int PutBackNotices();
+    // A visible window that its program makes layered with `opacity` (1 to
+    // 255) as it creates it, where CreateWindowTitled's windows are.
+    HWND CreateLayeredWindow(const std::string& title, BYTE opacity);
 
 private:
     bool unaware_ = false;

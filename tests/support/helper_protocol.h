@@ -18,8 +18,10 @@ constexpr UINT kRequestMessage = WM_APP + 1;
 enum Command : int32_t {
     Quit,
     CreateTopLevel,   // text: title; values[0..3]: x, y, width, height; values[4]: style
-                      // (0: overlapped and visible); window: owner (or parent, for
-                      // WS_CHILD) or 0; laterTitle: see Request -> window
+                      // (0: overlapped and visible); values[5]: 0, or an opacity of 1 to 255
+                      // that the window is layered with from its creation on, as a program
+                      // that draws its own transparency makes it; window: owner (or parent,
+                      // for WS_CHILD) or 0; laterTitle: see Request -> window
     SetTitle,         // window, text; values[0] 1: WM_SETTEXT with a null text
     GetTitle,         // window -> text
     GetPlacement,     // window -> placement, result
