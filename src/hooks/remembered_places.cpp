@@ -37,9 +37,8 @@ DisplayWatch& Watch()
     return sharedBlock->displayWatch;
 }
 
-RememberedPlaces* PlacesOf(HWND window)
+RememberedPlaces* PlacesOf(WindowRecord* record)
 {
-    WindowRecord* record = FindWindowRecord(window);
     return record != nullptr && record->placed ? &record->remembered : nullptr;
 }
 
@@ -100,27 +99,6 @@ void Settle(HWND window, RememberedPlaces& places, bool byPerson)
     WINDOWPLACEMENT now;
     if (ReadPlacement(window, now))
         Remember(places, layout, now);
-}
-
-// A placement was applied to a window of this process, as the person asked.
-void RememberPlacement(HWND window, int slot)
-{
-    WindowRecord* record = WindowRecordFor(window);
-    if (record == nullptr)
-        return;
-    const SharedBlock& b = *sharedBlock;
-    RememberedPlaces& places = record->remembered;
-    if (!record->placed) {
-        // Whatever creation placement kept is over: the placement rules now.
-        record->created = false;
-        record->placed = true;
-        places = {};
-        places.restoresSeen = static_cast<uint16_t>(b.displayWatch.restores);
-    }
-    const PlacementEntry& e = b.slots[slot];
-    places.normal = ToShortRect(e.position.rcNormalPosition);
-    places.hasNormal = (e.flags & NormalPositionSet) != 0;
-    Settle(window, places, true);
 }
 
 bool TitleReachable(HWND window, const RECT& workspace)
@@ -188,9 +166,8 @@ void GoTo(HWND window, RememberedPlaces& places, const WINDOWPLACEMENT& now, con
 }
 
 // The displays have settled: once for each restore, the window goes back.
-void PutBack(HWND window)
+void PutBack(HWND window, RememberedPlaces* places)
 {
-    RememberedPlaces* places = PlacesOf(window);
     const DisplayWatch& watch = Watch();
     const uint16_t restores = static_cast<uint16_t>(watch.restores);
     if (places == nullptr || places->restoresSeen == restores)
@@ -235,6 +212,27 @@ BOOL CALLBACK SendPutBackNotice(HWND window, LPARAM data)
 
 }  // namespace
 
+// Whatever follows a placement applied in the window's own process starts
+// here, whichever way it was applied.
+void OnPlacementApplied(HWND window, WindowRecord* record, int slot)
+{
+    if (record == nullptr)
+        return;
+    const SharedBlock& b = *sharedBlock;
+    RememberedPlaces& places = record->remembered;
+    if (!record->placed) {
+        // Whatever creation placement kept is over: the placement rules now.
+        record->created = false;
+        record->placed = true;
+        places = {};
+        places.restoresSeen = static_cast<uint16_t>(b.displayWatch.restores);
+    }
+    const PlacementEntry& e = b.slots[slot];
+    places.normal = ToShortRect(e.position.rcNormalPosition);
+    places.hasNormal = (e.flags & NormalPositionSet) != 0;
+    Settle(window, places, true);
+}
+
 int ApplyAndRemember(HWND window, int slot)
 {
     const int applied = ApplyPlacement(window, slot);
@@ -242,7 +240,7 @@ int ApplyAndRemember(HWND window, int slot)
         return applied;
     const UINT notice = NoticeMessage();
     if (IsWindowOfThisProcess(window)) {
-        RememberPlacement(window, slot);
+        OnPlacementApplied(window, WindowRecordFor(window), slot);
     } else if (notice != 0) {
         if (const auto send = User32Function<SendNotifyFunction>("SendNotifyMessageA"))
             send(window, notice, kPlacedNotice, slot);
@@ -254,7 +252,7 @@ void OnWindowPosChanged(HWND window, const WINDOWPOS& position)
 {
     if ((position.flags & (SWP_NOMOVE | SWP_NOSIZE)) == (SWP_NOMOVE | SWP_NOSIZE))
         return;
-    RememberedPlaces* places = PlacesOf(window);
+    RememberedPlaces* places = PlacesOf(FindWindowRecord(window));
     if (places == nullptr || places->inSizeMove || places->puttingBack)
         return;
     const KeptLastError lastError;
@@ -263,7 +261,7 @@ void OnWindowPosChanged(HWND window, const WINDOWPOS& position)
 
 void OnSizeMove(HWND window, bool starts)
 {
-    RememberedPlaces* places = PlacesOf(window);
+    RememberedPlaces* places = PlacesOf(FindWindowRecord(window));
     if (places == nullptr)
         return;
     places->inSizeMove = starts;
@@ -279,9 +277,9 @@ void OnLibraryNotice(HWND window, WPARAM kind, LPARAM value)
     if (!IsWindowOfThisProcess(window))
         return;
     if (kind == kPutBackNotice)
-        PutBack(window);
+        PutBack(window, PlacesOf(FindWindowRecord(window)));
     else if (kind == kPlacedNotice && value >= 0 && value < kPlacementSlots)
-        RememberPlacement(window, static_cast<int>(value));
+        OnPlacementApplied(window, WindowRecordFor(window), static_cast<int>(value));
 }
 
 UINT NoticeMessage()

@@ -28,10 +28,17 @@
 
 #include <windows.h>
 
-// ApplyPlacement, and the window's places remembered from now on when it was
-// applied: in this process at once, in the window's own process through the
-// notice. Returns ApplyPlacement's result.
+struct WindowRecord;
+
+// ApplyPlacement to a window of any process (Alt+1 to Alt+9, the manager's
+// Apply, an Explorer window changing folder), and when it was applied,
+// OnPlacementApplied: in this process at once, in the window's own process
+// through the notice. Returns ApplyPlacement's result.
 int ApplyAndRemember(HWND window, int slot);
+// The placement in `slot` has been applied to `window` of this process,
+// whose record is `record` (null: it has none, and nothing is remembered):
+// its places are remembered from now on.
+void OnPlacementApplied(HWND window, WindowRecord* record, int slot);
 
 // What the call-window-procedure hook hands on, for windows of this process.
 void OnWindowPosChanged(HWND window, const WINDOWPOS& position);
