@@ -58,9 +58,11 @@ void PlaceAnnouncedWindow(HWND window, WindowRecord* record, const char* title)
     const int slot = FindEntryForWindow(window, title);
     if (record != nullptr && record->created) {
         // A window placed at creation whose title now matches no entry, or
-        // one without a normal position: back where its program asked.
-        const CreationPlace creation = record->creation;
+        // one without a normal position: back where its program asked. What
+        // creation kept is read before the placement below is remembered
+        // over it.
         record->created = false;
+        const CreationPlace& creation = record->creation;
         if (creation.moved && (slot == kNoSlot || !(Entry(slot).flags & NormalPositionSet)))
             GiveBack(window, creation.requested);
     }

@@ -101,6 +101,24 @@ void Settle(HWND window, RememberedPlaces& places, bool byPerson)
         Remember(places, layout, now);
 }
 
+// The placement in `slot` was applied to the window, as the person asked.
+void RememberPlacement(HWND window, WindowRecord& record, int slot)
+{
+    const SharedBlock& b = *sharedBlock;
+    RememberedPlaces& places = record.remembered;
+    if (!record.placed) {
+        // Whatever creation placement kept is over: the placement rules now.
+        record.created = false;
+        record.placed = true;
+        places = {};
+        places.restoresSeen = static_cast<uint16_t>(b.displayWatch.restores);
+    }
+    const PlacementEntry& e = b.slots[slot];
+    places.normal = ToShortRect(e.position.rcNormalPosition);
+    places.hasNormal = (e.flags & NormalPositionSet) != 0;
+    Settle(window, places, true);
+}
+
 bool TitleReachable(HWND window, const RECT& workspace)
 {
     const RECT reachable = WithReachableTitle(window, workspace);
@@ -212,25 +230,12 @@ BOOL CALLBACK SendPutBackNotice(HWND window, LPARAM data)
 
 }  // namespace
 
-// Whatever follows a placement applied in the window's own process starts
+// Whatever follows a placement applied to a window of this process is done
 // here, whichever way it was applied.
 void OnPlacementApplied(HWND window, WindowRecord* record, int slot)
 {
-    if (record == nullptr)
-        return;
-    const SharedBlock& b = *sharedBlock;
-    RememberedPlaces& places = record->remembered;
-    if (!record->placed) {
-        // Whatever creation placement kept is over: the placement rules now.
-        record->created = false;
-        record->placed = true;
-        places = {};
-        places.restoresSeen = static_cast<uint16_t>(b.displayWatch.restores);
-    }
-    const PlacementEntry& e = b.slots[slot];
-    places.normal = ToShortRect(e.position.rcNormalPosition);
-    places.hasNormal = (e.flags & NormalPositionSet) != 0;
-    Settle(window, places, true);
+    if (record != nullptr)
+        RememberPlacement(window, *record, slot);
 }
 
 int ApplyAndRemember(HWND window, int slot)

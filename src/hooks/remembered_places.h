@@ -35,9 +35,11 @@ struct WindowRecord;
 // OnPlacementApplied: in this process at once, in the window's own process
 // through the notice. Returns ApplyPlacement's result.
 int ApplyAndRemember(HWND window, int slot);
-// The placement in `slot` has been applied to `window` of this process,
-// whose record is `record` (null: it has none, and nothing is remembered):
-// its places are remembered from now on.
+// The placement in `slot` has been applied to `window` of this process (by
+// its first announcement, ApplyAndRemember or the notice), whose record is
+// `record` (null: it has none, and nothing is remembered): its places are
+// remembered from now on. The one place where the window's own process
+// follows up an applied placement.
 void OnPlacementApplied(HWND window, WindowRecord* record, int slot);
 
 // What the call-window-procedure hook hands on, for windows of this process.
