@@ -86,17 +86,33 @@ INT_PTR OnInitUnhide(HWND dialog)
     return TRUE;
 }
 
-// A hidden window offered by UnhideEnumProc: listed under its title when it
-// has one, is of no excluded class and is a window a person can show again.
+// A row's text: the window's title as the window has it, in whatever
+// script; for an untitled window that Quibra hid, its owner's, read as
+// ReadTitle reads it, after kOwnersWindowWords. False when there is none.
+bool ReadRowText(HWND window, wchar_t (&text)[kTextBuffer])
+{
+    if (ReadTitle(window, text) != 0)
+        return true;
+    HWND owner = GetWindow(window, GW_OWNER);
+    constexpr int kWords = ARRAYSIZE(kOwnersWindowWords) - 1;
+    if (owner == nullptr || !HiddenByQuibra(window)
+        || InternalGetWindowText(owner, text + kWords, kTextCount - kWords) <= 0)
+        return false;
+    for (int i = 0; i < kWords; ++i)
+        text[i] = kOwnersWindowWords[i];
+    return true;
+}
+
+// A hidden window offered by UnhideEnumProc: listed when it has a row's
+// text, is of no excluded class and is a window a person can show again.
 // The dialog itself is hidden while it fills its list, and is never one of
 // the windows to show again.
 INT_PTR OnOfferWindow(HWND dialog, HWND window)
 {
     if (window == dialog)
         return TRUE;
-    // The title as the window has it, in whatever script.
     wchar_t title[kTextBuffer];
-    if (ReadTitle(window, title) == 0)
+    if (!ReadRowText(window, title))
         return TRUE;
     char className[kTextBuffer];
     className[0] = '\0';
@@ -186,8 +202,7 @@ INT_PTR OnUnhideCommand(HWND dialog, WPARAM wParam)
 
 BOOL CALLBACK UnhideEnumProc(HWND window, LPARAM dialog)
 {
-    // Owned pop-ups have their owner as parent and go with it.
-    if (!IsWindowVisible(window) && GetParent(window) == nullptr)
+    if (!IsWindowVisible(window))
         SendMessageA(reinterpret_cast<HWND>(dialog), WM_USER, 0, reinterpret_cast<LPARAM>(window));
     return TRUE;
 }
