@@ -98,8 +98,7 @@ bool HiddenByQuibra(HWND window)
     if (GetPropA(window, kHiddenByHandProperty) != nullptr)
         return true;
     const SharedBlock& b = *sharedBlock;
-    const int count = b.hiddenCount < 0 ? 0 : b.hiddenCount > kHiddenWindowSlots ? kHiddenWindowSlots : b.hiddenCount;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < b.hiddenCount && i < kHiddenWindowSlots; ++i) {
         if (WindowFromWord(b.HiddenWindowTable[i]) == window)
             return true;
     }

@@ -94,13 +94,11 @@ bool ReadRowText(HWND window, wchar_t (&text)[kTextBuffer])
     if (ReadTitle(window, text) != 0)
         return true;
     HWND owner = GetWindow(window, GW_OWNER);
-    constexpr int kWords = ARRAYSIZE(kOwnersWindowWords) - 1;
-    if (owner == nullptr || !HiddenByQuibra(window)
-        || InternalGetWindowText(owner, text + kWords, kTextCount - kWords) <= 0)
+    if (owner == nullptr || !HiddenByQuibra(window))
         return false;
-    for (int i = 0; i < kWords; ++i)
-        text[i] = kOwnersWindowWords[i];
-    return true;
+    constexpr int kWords = ARRAYSIZE(kOwnersWindowWords) - 1;
+    CopyWideText(text, kOwnersWindowWords, kTextBuffer);
+    return InternalGetWindowText(owner, text + kWords, kTextCount - kWords) > 0;
 }
 
 // A hidden window offered by UnhideEnumProc: listed when it has a row's
@@ -170,14 +168,6 @@ INT_PTR OnDestroyUnhide(HWND dialog)
     return TRUE;
 }
 
-// A double-click acts as the Unhide button, even while it is disabled.
-INT_PTR OnDoubleClick(HWND dialog)
-{
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_UNHIDE_BUTTON, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_UNHIDE_BUTTON)));
-    return TRUE;
-}
-
 INT_PTR OnUnhideCommand(HWND dialog, WPARAM wParam)
 {
     switch (HIWORD(wParam)) {
@@ -192,8 +182,9 @@ INT_PTR OnUnhideCommand(HWND dialog, WPARAM wParam)
         break;
     case LBN_SELCHANGE:
         return OnSelectionChange(dialog);
+    // A double-click acts as the Unhide button, even while it is disabled.
     case LBN_DBLCLK:
-        return OnDoubleClick(dialog);
+        return OnUnhide(dialog);
     }
     return FALSE;
 }
