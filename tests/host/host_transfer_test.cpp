@@ -14,6 +14,7 @@
 #include "host/base/host_texts.h"
 #include "host/exchange/settings_exchange.h"
 #include "host/startup/command_line.h"
+#include "host/startup/profile_choice.h"
 #include "placements/placement_list.h"
 #include "shared/fixed_texts.h"
 #include "support/dialog_driver.h"
@@ -324,12 +325,15 @@ TEST_F(HostTransferTest, ARedirectedRunTellsWhatFailedOnStandardErrorAndEndsWith
     }
 }
 
-// What was done, and an argument passed over, are told there too.
+// What was done, and a profile name passed over, are told there too.
 TEST_F(HostTransferTest, ARedirectedRunTellsWhatItDidAndWhatItPassedOver)
 {
-    const CommandLineRun run = Run("/export " + Quoted(Path("exported.txt")) + " /profile", Given::ErrorPipe);
+    const std::string tooLong(kProfileNameLimit + 1, 'p');
+    const CommandLineRun run =
+        Run("/export " + Quoted(Path("exported.txt")) + " /profile:" + tooLong, Given::ErrorPipe);
     ExpectDone(run);
-    EXPECT_NE(run.written.find("The profile name after /profile is empty.\r\nQuibra goes on with the profile"),
+    EXPECT_NE(run.written.find("The profile name after /profile is too long: it has 469 characters, and at most "
+                               "468 fit.\r\nQuibra goes on with the profile"),
               std::string::npos) << run.written;
     EXPECT_NE(run.written.find("Quibra has exported 0 placements and its options to\r\n" + Path("exported.txt")),
               std::string::npos) << run.written;
@@ -366,7 +370,7 @@ struct TellingRun {
 
 const TellingRun kTellingRuns[] = {
     {"the list of switches", "/?", kExitDone, kUsageText},
-    {"the list, asked for in words among others", "/tray -HELP /bogus", kExitDone, kExitCodesHeading},
+    {"the list, asked for in words among others", "/tray -HELP /bogus", kExitDone, kSwitchesHeading},
     {"an unknown switch", "/bogus", kExitCommandLine, "Quibra does not know the command-line argument \"/bogus\"."},
     {"a plain word, as a file name's second half without quotes", "/export My files.txt", kExitCommandLine,
      "argument \"files.txt\""},
