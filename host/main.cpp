@@ -1,22 +1,22 @@
 // Quibra.exe: the program people run. One per session; it chooses the
 // profile, loads QUIBRA.DLL and runs the main window, which starts and
 // closes the library. Started to export or import placements, it does only
-// that, with no window. Started to take over (restarting as administrator),
-// it has the running Quibra leave first. Its thread pumps messages at all
-// times: on 64-bit Windows the hooks of 64-bit programs run on the thread
-// that installed them.
+// that, with no window; asked for its switches ("/?"), or given a command
+// line it cannot carry out, it only tells. Started to take over (restarting
+// as administrator), it has the running Quibra leave first. Its thread
+// pumps messages at all times: on 64-bit Windows the hooks of 64-bit
+// programs run on the thread that installed them.
 #include <windows.h>
 #include <commctrl.h>
-#include <shellapi.h>
-#include <stdlib.h>
 
+#include "base/exit_codes.h"
 #include "base/host_texts.h"
 #include "binding/library_binding.h"
-#include "exchange/command_line_report.h"
 #include "exchange/file_command.h"
+#include "startup/command_line.h"
+#include "startup/command_line_report.h"
 #include "startup/profile_choice.h"
 #include "startup/single_instance.h"
-#include "startup/start_choice.h"
 #include "window/main_window.h"
 
 namespace {
@@ -26,27 +26,32 @@ void TellByMessageBox(const char* message)
     MessageBoxA(nullptr, message, kProgramTitle, MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
 }
 
-// The profile the arguments and the last used one choose.
-ProfileChoice ChosenProfile(TellUser tell)
+// The profile the command line and the last used one choose.
+ProfileChoice ChosenProfile(const CommandLine& line, TellUser tell)
 {
     char lastUsed[kTextBuffer];
     ReadLastUsedProfile(lastUsed);
     ProfileChoice profile;
-    ChooseProfile(__argc - 1, __argv + 1, lastUsed, profile, tell);
+    ChooseProfile(line, lastUsed, profile, tell);
     return profile;
 }
 
-// "/export FILE" or "/import FILE" among the arguments, read as the system
-// gives them, so that any file name comes through.
-FileCommand FileCommandOfArguments()
+// The list of switches, a command line refused, or an export or import:
+// told on the command line's report. Only a file command asks the running
+// Quibra anything.
+int RunWithoutWindow(RunKind run, const CommandLine& line)
 {
-    int count = 0;
-    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (arguments == nullptr)
-        return FileCommand();
-    const FileCommand command = FindFileCommand(count - 1, arguments + 1);
-    LocalFree(arguments);
-    return command;
+    OpenCommandLineReport(line.quiet);
+    switch (run) {
+    case RunKind::Help:
+        Report(ReportKind::Information, kProgramTitle, HelpText());
+        return kExitDone;
+    case RunKind::Refused:
+        Report(ReportKind::Failure, kProgramTitle, RefusalText(line));
+        return kExitCommandLine;
+    default:
+        return RunFileCommand(line.fileCommand, ChosenProfile(line, ReportWarning));
+    }
 }
 
 // A running Quibra that hangs is ended when the user says so; with No this
@@ -106,24 +111,22 @@ int RunMessageLoop(HWND window)
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
-    const FileCommand fileCommand = FileCommandOfArguments();
-    if (fileCommand.kind != FileCommandKind::None) {
-        OpenCommandLineReport(fileCommand.quiet);
-        return RunFileCommand(fileCommand, ChosenProfile(ReportWarning));
-    }
+    const CommandLine line = ProgramCommandLine();
+    const RunKind run = RunOf(line);
+    if (run != RunKind::Window)
+        return RunWithoutWindow(run, line);
 
     // A second start shows the running Quibra's window, unless it asks for
     // the notification area, where that one already is, or takes over.
-    const bool inTray = StartsInTray(__argc - 1, __argv + 1);
     HANDLE instanceLock = nullptr;
     const bool alone = TakeInstanceLock(instanceLock);
-    if (!alone && !TakesOver(__argc - 1, __argv + 1)) {
-        if (!inTray)
+    if (!alone && !line.takeOver) {
+        if (!line.tray)
             ShowRunningInstance();
         return 0;
     }
 
-    const ProfileChoice profile = ChosenProfile(TellByMessageBox);
+    const ProfileChoice profile = ChosenProfile(line, TellByMessageBox);
 
     QuibraLibrary library;
     if (!LoadQuibraLibrary(library)) {
@@ -140,7 +143,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 
     int result = 1;
     if (HWND window = CreateHostWindow(instance, library, profile, takesOver)) {
-        ShowAtStart(window, showCommand, inTray);
+        ShowAtStart(window, showCommand, line.tray);
         result = RunMessageLoop(window);
     }
     FreeQuibraLibrary(library);

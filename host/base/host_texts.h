@@ -5,19 +5,25 @@
 
 #include "shared/fixed_texts.h"
 
+#include "exit_codes.h"
+
 constexpr char kProgramTitle[] = "Quibra";
 
 // The last used profile: value "Profile" of HKEY_CURRENT_USER\<kSettingsRoot>.
 constexpr char kProfileValue[]   = "Profile";
 constexpr char kDefaultProfile[] = "Default";
 
-// The command-line option naming the profile: "/profile NAME" or "/profile:NAME".
+// The command line's switches (host/startup/command_line.h), each begun
+// with "/" or "-" and in any case. "/profile NAME" or "/profile:NAME".
 constexpr char kProfileOption[] = "profile";
 // The switch that starts Quibra with only its notification-area icon: "/tray".
 constexpr char kTrayOption[] = "tray";
-// The switch with which an export or import run with no console shows no
-// message box: "/quiet".
+// The switch with which a run that opens no window shows no message box:
+// "/quiet".
 constexpr char kQuietOption[] = "quiet";
+// "/?" and "/help" list the switches and the exit codes.
+constexpr char kHelpOption[] = "?";
+constexpr char kHelpWordOption[] = "help";
 
 // One instance per session: the running one owns this object and answers the
 // message by showing its window.
@@ -30,20 +36,55 @@ constexpr char kDisplayWatchClass[]  = "Quibra Display Watch";
 // Messages.
 constexpr char kLibraryMissingText[] =
     "QUIBRA.DLL is missing or damaged. Reinstall Quibra.";
-constexpr char kProfileEmptyText[] =
-    "The profile name after /profile is empty.\n\n"
-    "Quibra goes on with the profile \"%s\".";
 constexpr char kProfileTooLongText[] =
     "The profile name after /profile is too long: it has %d characters, "
     "and at most %d fit.\n\nQuibra goes on with the profile \"%s\".";
-constexpr char kUnknownArgumentText[] =
-    "Quibra does not know the command-line argument \"%.*s\" and leaves it alone.\n\n"
-    "Usage: Quibra.exe [/profile NAME] [/tray | /export FILE | /import FILE] [/quiet]\n\n"
-    "/profile NAME uses the settings of the profile NAME.\n"
-    "/tray starts Quibra with only its icon in the notification area.\n"
-    "/export FILE writes the placements and options to FILE.\n"
-    "/import FILE puts the placements and options of FILE in place of yours.\n"
-    "/quiet shows no message when /export or /import runs without a console.";
+
+// What "/?" writes: the usage, the switches and the exit codes. The user
+// guide ("From the command line") has the same two tables, row for row.
+constexpr char kUsageText[] =
+    "Usage: Quibra.exe [/profile NAME] [/tray | /export FILE | /import FILE] [/quiet]";
+constexpr char kSwitchesHeading[] = "Each switch may begin with - instead of /, and be written in any case:";
+constexpr char kExitCodesHeading[] = "Exit codes of a run that opens no window:";
+struct SwitchText {
+    const char* form;
+    const char* meaning;
+};
+constexpr SwitchText kSwitchTexts[] = {
+    {"/profile NAME", "uses the settings of the profile NAME; also /profile:NAME"},
+    {"/tray", "starts Quibra with only its icon in the notification area"},
+    {"/export FILE", "writes the placements and options to FILE, with no window; also /export:FILE"},
+    {"/import FILE", "makes the placements and options those of FILE, with no window; also /import:FILE"},
+    {"/quiet", "shows no message box when no console reads the text: the exit code alone tells"},
+    {"/takeover", "takes over from the running Quibra, as Restart as administrator does"},
+    {"/?", "lists the switches and the exit codes; also /help"},
+};
+struct ExitCodeText {
+    int         code;
+    const char* meaning;
+};
+constexpr ExitCodeText kExitCodeTexts[] = {
+    {kExitDone, "done"},
+    {kExitBadFile, "the file is no placements file Quibra can use; the message names the line and what is wrong there"},
+    {kExitBusy, "busy: one of Quibra's dialogs is open, or Quibra is starting or ending; try again later"},
+    {kExitFileAccess, "the file cannot be read or written; the message gives the system's reason"},
+    {kExitOther, "anything else: a missing or damaged QUIBRA.DLL, another profile than the running Quibra's, "
+                 "more placements than Quibra holds"},
+    {kExitCommandLine, "the command line: an argument Quibra does not know, a switch without its value, "
+                       "or both /export and /import"},
+};
+
+// A command line refused: nothing starts, and the running Quibra is not
+// asked anything. %.*s: the argument, as given.
+constexpr char kUnknownArgumentText[] = "Quibra does not know the command-line argument \"%.*s\".";
+// %.*s: the switch, as given; %s: what it takes.
+constexpr char kValueMissingText[] = "\"%.*s\" needs a %s after it.";
+constexpr char kProfileNameWord[] = "profile name";
+constexpr char kFileNameWord[] = "file name";
+constexpr char kFileCommandTwiceText[] =
+    "\"%.*s\" asks for a second export or import: give only one of /export FILE and /import FILE.";
+// %s: one of the three above.
+constexpr char kRefusedText[] = "%s\n\nRun Quibra.exe /? to see the switches it knows.\n\nNothing was done.";
 
 // The main window and the notification area.
 constexpr char kOpenItemText[] = "&Open Quibra";
@@ -77,7 +118,6 @@ constexpr char kStillRunningText[] =
 // dialogs and the messages.
 constexpr char kExportOption[] = "export";
 constexpr char kImportOption[] = "import";
-constexpr const char* kFileCommandOptions[] = {kExportOption, kImportOption};
 constexpr char kExportItemText[] = "&Export placements...";
 constexpr char kImportItemText[] = "&Import placements...";
 constexpr char kExportCaption[] = "Export placements";
@@ -119,10 +159,6 @@ constexpr char kTooManyText[] =
     "The %s of the file and your %s are more than the %d that Quibra holds.\n\n"
     "Nothing was changed.";
 constexpr char kLibraryStartedMessage[] = "Quibra Host Library Started";
-// The command line's file commands. %s: the switch.
-constexpr char kFileMissingText[] = "The file name after /%s is missing.\n\nNothing was exported or imported.";
-constexpr char kFileCommandTwiceText[] =
-    "Give only one of /export FILE and /import FILE.\n\nNothing was exported or imported.";
 constexpr char kExchangeMissingText[] =
     "This QUIBRA.DLL cannot export or import placements. Reinstall Quibra.";
 constexpr char kUnsettledText[] =

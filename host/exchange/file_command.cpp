@@ -1,46 +1,31 @@
 // The command line's export and import.
 #include "file_command.h"
 
-#include "command_line_report.h"
 #include "settings_exchange.h"
+#include "../base/exit_codes.h"
 #include "../base/host_text.h"
 #include "../base/host_texts.h"
 #include "../binding/library_binding.h"
+#include "../startup/command_line_report.h"
 #include "../startup/single_instance.h"
-#include "../startup/start_choice.h"
 
 namespace {
 
-struct FileSwitch {
-    const char*     name;
+struct FileCaption {
     FileCommandKind kind;
     const char*     caption;
 };
 
-constexpr FileSwitch kFileSwitches[] = {
-    {kExportOption, FileCommandKind::Export, kExportCaption},
-    {kImportOption, FileCommandKind::Import, kImportCaption},
+constexpr FileCaption kFileCaptions[] = {
+    {FileCommandKind::Export, kExportCaption},
+    {FileCommandKind::Import, kImportCaption},
 };
-
-// The switch `argument` is, alone or with ":FILE" attached (then `attached`
-// is the file); null when it is none.
-const FileSwitch* FileSwitchOf(const wchar_t* argument, const wchar_t*& attached)
-{
-    for (const FileSwitch& fileSwitch : kFileSwitches) {
-        const wchar_t* rest = AfterSwitch(argument, fileSwitch.name);
-        if (rest != nullptr && (rest[0] == L'\0' || rest[0] == L':')) {
-            attached = rest[0] == L':' ? rest + 1 : nullptr;
-            return &fileSwitch;
-        }
-    }
-    return nullptr;
-}
 
 const char* CaptionOf(FileCommandKind kind)
 {
-    for (const FileSwitch& fileSwitch : kFileSwitches) {
-        if (fileSwitch.kind == kind)
-            return fileSwitch.caption;
+    for (const FileCaption& row : kFileCaptions) {
+        if (row.kind == kind)
+            return row.caption;
     }
     return kProgramTitle;
 }
@@ -115,34 +100,8 @@ int CarryWithLibrary(const FileCommand& command, const ProfileChoice& profile, I
 
 }  // namespace
 
-FileCommand FindFileCommand(int count, wchar_t* const* arguments)
-{
-    FileCommand command;
-    for (int i = 0; i < count; ++i) {
-        const wchar_t* attached = nullptr;
-        if (IsSwitch(arguments[i], kQuietOption))
-            command.quiet = true;
-        const FileSwitch* fileSwitch = FileSwitchOf(arguments[i], attached);
-        if (fileSwitch == nullptr)
-            continue;
-        if (command.kind != FileCommandKind::None)
-            command.twice = true;
-        command.kind = fileSwitch->kind;
-        command.switchName = fileSwitch->name;
-        if (attached == nullptr && i + 1 < count)
-            attached = arguments[++i];
-        command.file = attached != nullptr ? attached : L"";
-        command.fileMissing = command.file.empty();
-    }
-    return command;
-}
-
 int RunFileCommand(const FileCommand& command, const ProfileChoice& profile)
 {
-    if (command.twice)
-        return Fail(command.kind, kFileCommandTwiceText);
-    if (command.fileMissing)
-        return Fail(command.kind, Formatted(kFileMissingText, command.switchName));
     HANDLE lock = nullptr;
     const Instance instance = AwaitSettledInstance(lock);
     const int result = instance == Instance::Unsettled ? Fail(command.kind, kUnsettledText, kExitBusy)

@@ -9,6 +9,8 @@
 
 #include "shared/text.h"
 
+#include "command_line.h"
+
 // The longest name whose settings keys fit the library's 512-byte key paths.
 constexpr int kProfileNameLimit = 468;
 
@@ -26,10 +28,7 @@ void ReadLastUsedProfile(char (&profile)[kTextBuffer]);
 // Stores `profile` as the last used one.
 void RememberProfile(const char* profile);
 
-// Fills `choice` from the last used profile and the arguments (without the
-// program's name). An empty or too long profile name, or an argument not
-// known, is told to the user and passed over: the profile stays as it was.
-// The switches of start_choice.h are known, and are never taken for a name;
-// a file command's file is passed over with it.
-void ChooseProfile(int count, char* const* arguments, const char* lastUsed,
-                   ProfileChoice& choice, TellUser tell);
+// Fills `choice` from the last used profile and the profile the command
+// line names. A name too long to be used is told to the user and passed
+// over: the profile stays as it was.
+void ChooseProfile(const CommandLine& line, const char* lastUsed, ProfileChoice& choice, TellUser tell);

@@ -35,17 +35,6 @@ bool IsOverlay(HWND window)
     return (exStyle & WS_EX_TOOLWINDOW) != 0 && (exStyle & (WS_EX_NOACTIVATE | WS_EX_TRANSPARENT)) != 0;
 }
 
-bool IsRecordedByHideAll(HWND window)
-{
-    const SharedBlock& b = *sharedBlock;
-    const int count = b.hiddenCount < 0 ? 0 : b.hiddenCount > kHiddenWindowSlots ? kHiddenWindowSlots : b.hiddenCount;
-    for (int i = 0; i < count; ++i) {
-        if (WindowFromWord(b.HiddenWindowTable[i]) == window)
-            return true;
-    }
-    return false;
-}
-
 // More than the minimum tracking size on both sides. The normal rectangle
 // counts, not the window's own: a minimised window is a caption's height.
 // A quarter more allows for the rounding of a window made at another scale
@@ -66,8 +55,9 @@ bool WouldBeApplicationWindow(HWND window)
 {
     const LONG style = GetWindowLongA(window, GWL_STYLE);
     const LONG exStyle = GetWindowLongA(window, GWL_EXSTYLE);
-    if ((exStyle & WS_EX_APPWINDOW) == 0
-        && (GetWindow(window, GW_OWNER) != nullptr || (exStyle & WS_EX_TOOLWINDOW) != 0))
+    if (GetParent(window) != nullptr
+        || ((exStyle & WS_EX_APPWINDOW) == 0
+            && (GetWindow(window, GW_OWNER) != nullptr || (exStyle & WS_EX_TOOLWINDOW) != 0)))
         return false;
     const bool framed = (style & WS_CAPTION) == WS_CAPTION
                      || (style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME)) != 0;
@@ -104,10 +94,21 @@ bool IsPersonsWindow(HWND window, wchar_t (&title)[kTextBuffer])
     return !IsCloaked(window);
 }
 
+bool HiddenByQuibra(HWND window)
+{
+    if (GetPropA(window, kHiddenByHandProperty) != nullptr)
+        return true;
+    const SharedBlock& b = *sharedBlock;
+    for (int i = 0; i < b.hiddenCount && i < kHiddenWindowSlots; ++i) {
+        if (WindowFromWord(b.HiddenWindowTable[i]) == window)
+            return true;
+    }
+    return false;
+}
+
 bool CanBeShownAgain(HWND window)
 {
-    return IsRecordedByHideAll(window) || GetPropA(window, kHiddenByHandProperty) != nullptr
-        || WouldBeApplicationWindow(window);
+    return HiddenByQuibra(window) || WouldBeApplicationWindow(window);
 }
 
 bool IsAppFrame(HWND window)

@@ -42,13 +42,16 @@ public:
 // (WS_EX_TRANSPARENT). A tool palette that can be activated is one.
 bool IsPersonsWindow(HWND window, wchar_t (&title)[kTextBuffer]);
 
+// A hidden window that Quibra hid: recorded by hide-all while hide-all
+// holds it, or hidden with the Hide item, which marks it (HideByHand).
+bool HiddenByQuibra(HWND window);
 // A hidden top-level window that a person can show again: one that Quibra
-// hid (recorded by hide-all, or hidden with the Hide item), or one that
-// would be an application window if shown. Such a window is unowned and
-// not a tool window, either unless WS_EX_APPWINDOW; has a frame a person
-// can use (a caption, system menu, minimise box or sizing border); and its
-// normal rectangle is larger on both sides than the minimum tracking size,
-// which an overlapped window made with no size gets.
+// hid, owned or not, or one that would be an application window if shown.
+// Such a window has no parent (an owned pop-up has its owner as parent), is
+// unowned and not a tool window, either unless WS_EX_APPWINDOW; has a frame
+// a person can use (a caption, system menu, minimise box or sizing border);
+// and its normal rectangle is larger on both sides than the minimum
+// tracking size, which an overlapped window made with no size gets.
 bool CanBeShownAgain(HWND window);
 
 // A running app's frame (class "ApplicationFrameWindow").

@@ -86,17 +86,31 @@ INT_PTR OnInitUnhide(HWND dialog)
     return TRUE;
 }
 
-// A hidden window offered by UnhideEnumProc: listed under its title when it
-// has one, is of no excluded class and is a window a person can show again.
+// A row's text: the window's title as the window has it, in whatever
+// script; for an untitled window that Quibra hid, its owner's, read as
+// ReadTitle reads it, after kOwnersWindowWords. False when there is none.
+bool ReadRowText(HWND window, wchar_t (&text)[kTextBuffer])
+{
+    if (ReadTitle(window, text) != 0)
+        return true;
+    HWND owner = GetWindow(window, GW_OWNER);
+    if (owner == nullptr || !HiddenByQuibra(window))
+        return false;
+    constexpr int kWords = ARRAYSIZE(kOwnersWindowWords) - 1;
+    CopyWideText(text, kOwnersWindowWords, kTextBuffer);
+    return InternalGetWindowText(owner, text + kWords, kTextCount - kWords) > 0;
+}
+
+// A hidden window offered by UnhideEnumProc: listed when it has a row's
+// text, is of no excluded class and is a window a person can show again.
 // The dialog itself is hidden while it fills its list, and is never one of
 // the windows to show again.
 INT_PTR OnOfferWindow(HWND dialog, HWND window)
 {
     if (window == dialog)
         return TRUE;
-    // The title as the window has it, in whatever script.
     wchar_t title[kTextBuffer];
-    if (ReadTitle(window, title) == 0)
+    if (!ReadRowText(window, title))
         return TRUE;
     char className[kTextBuffer];
     className[0] = '\0';
@@ -154,14 +168,6 @@ INT_PTR OnDestroyUnhide(HWND dialog)
     return TRUE;
 }
 
-// A double-click acts as the Unhide button, even while it is disabled.
-INT_PTR OnDoubleClick(HWND dialog)
-{
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_UNHIDE_BUTTON, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDC_UNHIDE_BUTTON)));
-    return TRUE;
-}
-
 INT_PTR OnUnhideCommand(HWND dialog, WPARAM wParam)
 {
     switch (HIWORD(wParam)) {
@@ -176,8 +182,9 @@ INT_PTR OnUnhideCommand(HWND dialog, WPARAM wParam)
         break;
     case LBN_SELCHANGE:
         return OnSelectionChange(dialog);
+    // A double-click acts as the Unhide button, even while it is disabled.
     case LBN_DBLCLK:
-        return OnDoubleClick(dialog);
+        return OnUnhide(dialog);
     }
     return FALSE;
 }
@@ -186,8 +193,7 @@ INT_PTR OnUnhideCommand(HWND dialog, WPARAM wParam)
 
 BOOL CALLBACK UnhideEnumProc(HWND window, LPARAM dialog)
 {
-    // Owned pop-ups have their owner as parent and go with it.
-    if (!IsWindowVisible(window) && GetParent(window) == nullptr)
+    if (!IsWindowVisible(window))
         SendMessageA(reinterpret_cast<HWND>(dialog), WM_USER, 0, reinterpret_cast<LPARAM>(window));
     return TRUE;
 }

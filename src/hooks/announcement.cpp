@@ -5,25 +5,12 @@
 #include "window_records.h"
 #include "../placements/placement_list.h"
 #include "../placements/window_matching.h"
+#include "../placements/window_placement.h"
 #include "../placements/workspace_coordinates.h"
 #include "../shared/per_monitor_positions.h"
 #include "../shared/shared_block.h"
 
 namespace {
-
-// True at a window's first announcement, which marks it; false when it was
-// announced before, by this process or (its mark says so) another.
-bool IsFirstAnnouncement(HWND window)
-{
-    const LPCSTR mark = AnnouncedMark();
-    if (mark == nullptr)
-        return true;
-    const bool marked = GetPropA(window, mark) != nullptr;
-    // A window marked by start-up or an earlier load of the library: from
-    // now on this process takes the mark off.
-    MarkAnnounced(window);
-    return !marked;
-}
 
 // The window's normal rectangle set to `screen`, its show state kept.
 void GiveBack(HWND window, const RECT& screen)
@@ -43,7 +30,7 @@ BOOL CALLBACK MarkIfShown(HWND window, LPARAM)
     if (!IsWindowVisible(window) || GetWindow(window, GW_OWNER) != nullptr || GetPropA(window, mark) != nullptr)
         return TRUE;
     if (IsWindowOfThisProcess(window))
-        MarkAnnounced(window);
+        MarkAnnounced(window, WindowRecordFor(window));
     else
         SetPropA(window, mark, reinterpret_cast<HANDLE>(1));
     return TRUE;
@@ -51,29 +38,36 @@ BOOL CALLBACK MarkIfShown(HWND window, LPARAM)
 
 }  // namespace
 
+// The window's record is looked up once, here: the mark, what creation
+// placement kept and the places remembered from now on are all in it.
 void OnWindowAnnounced(HWND window)
 {
-    if (!IsFirstAnnouncement(window))
+    WindowRecord* record = WindowRecordFor(window);
+    // Announced before, by this process or (its mark says so) another: it
+    // stays where it is.
+    if (MarkAnnounced(window, record))
         return;
     char title[kTextBuffer];
     title[0] = '\0';
     GetWindowTextA(window, title, kTextCount);
-    PlaceAnnouncedWindow(window, title);
+    PlaceAnnouncedWindow(window, record, title);
 }
 
-void PlaceAnnouncedWindow(HWND window, const char* title)
+void PlaceAnnouncedWindow(HWND window, WindowRecord* record, const char* title)
 {
     const int slot = FindEntryForWindow(window, title);
-    if (WindowRecord* record = FindWindowRecord(window); record != nullptr && record->created) {
+    if (record != nullptr && record->created) {
         // A window placed at creation whose title now matches no entry, or
-        // one without a normal position: back where its program asked.
-        const CreationPlace creation = record->creation;
+        // one without a normal position: back where its program asked. What
+        // creation kept is read before the placement below is remembered
+        // over it.
         record->created = false;
-        ReleaseIfEmpty(*record);
+        const CreationPlace& creation = record->creation;
         if (creation.moved && (slot == kNoSlot || !(Entry(slot).flags & NormalPositionSet)))
             GiveBack(window, creation.requested);
     }
-    ApplyAndRemember(window, slot);
+    if (ApplyPlacement(window, slot) != 0)
+        OnPlacementApplied(window, record, slot);
 }
 
 void MarkShownWindows()

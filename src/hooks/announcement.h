@@ -17,10 +17,13 @@
 
 #include <windows.h>
 
+struct WindowRecord;
+
 // HSHELL_WINDOWCREATED for a window of this process, not of the host's
 // class: placed by its title at its first announcement.
 void OnWindowAnnounced(HWND window);
-// The placement of a window at its first announcement, by `title`.
-void PlaceAnnouncedWindow(HWND window, const char* title);
+// The placement of a window at its first announcement, by `title`; `record`
+// is the window's (null: it has none).
+void PlaceAnnouncedWindow(HWND window, WindowRecord* record, const char* title);
 // InitQuibraDLL: marks every visible top-level unowned window.
 void MarkShownWindows();

@@ -52,11 +52,13 @@ void PlaceAtCreation(HWND window, CREATESTRUCTA& create)
     const int slot = CreationEntry(window, create);
     if (slot == kNoSlot)
         return;
+    // A window without a record (the table is full) is placed all the same,
+    // and nothing about it is kept.
     WindowRecord* record = WindowRecordFor(window);
-    if (record == nullptr)
-        return;
-    record->created = true;
-    CreationPlace& creation = record->creation;
+    WindowRecord unkept;
+    WindowRecord& kept = record != nullptr ? *record : unkept;
+    kept.created = true;
+    CreationPlace& creation = kept.creation;
     const PerMonitorPositions scope;
     creation.requested = RectOf(create);
     creation.placed = WithReachableTitle(WorkspaceToScreen(Entry(slot).position.rcNormalPosition, create.dwExStyle),

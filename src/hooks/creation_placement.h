@@ -13,9 +13,12 @@
 // position, first gets back the rectangle its program asked for.
 //
 // The requested rectangle is kept in the window's record until the window
-// is announced (window_records.h). A window that cannot get a record is not
-// placed at creation (its program's rectangle could not be given back); the
-// shell hook places it as it places every other window.
+// is announced (window_records.h). A window that cannot get a record, as the
+// table is full, is still created at the entry's rectangle, but nothing is
+// kept: it is not moved at its first show (where the platform keeps the
+// program's rectangle, or the thread sees positions scaled, the shell hook
+// places it once it is announced), and it is not given back its program's
+// rectangle when its title by then matches no entry.
 #pragma once
 
 #include <windows.h>

@@ -38,9 +38,8 @@ DisplayWatch& Watch()
     return sharedBlock->displayWatch;
 }
 
-RememberedPlaces* PlacesOf(HWND window)
+RememberedPlaces* PlacesOf(WindowRecord* record)
 {
-    WindowRecord* record = FindWindowRecord(window);
     return record != nullptr && record->placed ? &record->remembered : nullptr;
 }
 
@@ -103,18 +102,15 @@ void Settle(HWND window, RememberedPlaces& places, bool byPerson)
         Remember(places, layout, now);
 }
 
-// A placement was applied to a window of this process, as the person asked.
-void RememberPlacement(HWND window, int slot)
+// The placement in `slot` was applied to the window, as the person asked.
+void RememberPlacement(HWND window, WindowRecord& record, int slot)
 {
-    WindowRecord* record = WindowRecordFor(window);
-    if (record == nullptr)
-        return;
     const SharedBlock& b = *sharedBlock;
-    RememberedPlaces& places = record->remembered;
-    if (!record->placed) {
+    RememberedPlaces& places = record.remembered;
+    if (!record.placed) {
         // Whatever creation placement kept is over: the placement rules now.
-        record->created = false;
-        record->placed = true;
+        record.created = false;
+        record.placed = true;
         places = {};
         places.restoresSeen = static_cast<uint16_t>(b.displayWatch.restores);
     }
@@ -189,9 +185,8 @@ void GoTo(HWND window, RememberedPlaces& places, const WINDOWPLACEMENT& now, con
 }
 
 // The displays have settled: once for each restore, the window goes back.
-void PutBack(HWND window)
+void PutBack(HWND window, RememberedPlaces* places)
 {
-    RememberedPlaces* places = PlacesOf(window);
     const DisplayWatch& watch = Watch();
     const uint16_t restores = static_cast<uint16_t>(watch.restores);
     if (places == nullptr || places->restoresSeen == restores)
@@ -236,18 +231,23 @@ BOOL CALLBACK SendPutBackNotice(HWND window, LPARAM data)
 
 }  // namespace
 
+// Whatever follows a placement applied to a window of this process is done
+// here, whichever way it was applied: its rules, and its places.
+void OnPlacementApplied(HWND window, WindowRecord* record, int slot)
+{
+    ApplyPlacementRules(window, slot);
+    if (record != nullptr)
+        RememberPlacement(window, *record, slot);
+}
+
 int ApplyAndRemember(HWND window, int slot)
 {
-    // An entry that leaves its windows alone matches, and changes nothing.
-    if (slot != kNoSlot && (Entry(slot).flags & LeaveAloneSet))
-        return 1;
     const int applied = ApplyPlacement(window, slot);
     if (applied == 0)
         return applied;
     const UINT notice = NoticeMessage();
     if (IsWindowOfThisProcess(window)) {
-        ApplyPlacementRules(window, slot);
-        RememberPlacement(window, slot);
+        OnPlacementApplied(window, WindowRecordFor(window), slot);
     } else if (notice != 0) {
         if (const auto send = User32Function<SendNotifyFunction>("SendNotifyMessageA"))
             send(window, notice, kPlacedNotice, slot);
@@ -259,7 +259,7 @@ void OnWindowPosChanged(HWND window, const WINDOWPOS& position)
 {
     if ((position.flags & (SWP_NOMOVE | SWP_NOSIZE)) == (SWP_NOMOVE | SWP_NOSIZE))
         return;
-    RememberedPlaces* places = PlacesOf(window);
+    RememberedPlaces* places = PlacesOf(FindWindowRecord(window));
     if (places == nullptr || places->inSizeMove || places->puttingBack)
         return;
     const KeptLastError lastError;
@@ -268,7 +268,7 @@ void OnWindowPosChanged(HWND window, const WINDOWPOS& position)
 
 void OnSizeMove(HWND window, bool starts)
 {
-    RememberedPlaces* places = PlacesOf(window);
+    RememberedPlaces* places = PlacesOf(FindWindowRecord(window));
     if (places == nullptr)
         return;
     places->inSizeMove = starts;
@@ -284,11 +284,9 @@ void OnLibraryNotice(HWND window, WPARAM kind, LPARAM value)
     if (!IsWindowOfThisProcess(window))
         return;
     if (kind == kPutBackNotice)
-        PutBack(window);
-    else if (kind == kPlacedNotice && value >= 0 && value < kPlacementSlots) {
-        ApplyPlacementRules(window, static_cast<int>(value));
-        RememberPlacement(window, static_cast<int>(value));
-    }
+        PutBack(window, PlacesOf(FindWindowRecord(window)));
+    else if (kind == kPlacedNotice && value >= 0 && value < kPlacementSlots)
+        OnPlacementApplied(window, WindowRecordFor(window), static_cast<int>(value));
 }
 
 UINT NoticeMessage()

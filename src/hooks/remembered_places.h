@@ -28,12 +28,20 @@
 
 #include <windows.h>
 
-// ApplyPlacement, and once it was applied the entry's rules
-// (placement_rules.h) and the window's places remembered from now on: in
-// this process at once, in the window's own process through the notice.
-// Returns ApplyPlacement's result; 1, with nothing done, for an entry that
-// leaves its windows alone.
+struct WindowRecord;
+
+// ApplyPlacement to a window of any process (Alt+1 to Alt+9, the manager's
+// Apply, an Explorer window changing folder), and when it was applied,
+// OnPlacementApplied: in this process at once, in the window's own process
+// through the notice. Returns ApplyPlacement's result.
 int ApplyAndRemember(HWND window, int slot);
+// The placement in `slot` has been applied to `window` of this process (by
+// its first announcement, ApplyAndRemember or the notice), whose record is
+// `record` (null: it has none, and nothing is remembered): the entry's
+// rules are applied (placement_rules.h) and its places are remembered from
+// now on. The one place where the window's own process follows up an
+// applied placement.
+void OnPlacementApplied(HWND window, WindowRecord* record, int slot);
 
 // What the call-window-procedure hook hands on, for windows of this process.
 void OnWindowPosChanged(HWND window, const WINDOWPOS& position);

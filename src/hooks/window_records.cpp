@@ -97,12 +97,6 @@ WindowRecord* WindowRecordFor(HWND window)
     return record;
 }
 
-void ReleaseIfEmpty(WindowRecord& record)
-{
-    if (!record.announced && !record.created && !record.placed)
-        ReleasePlace(static_cast<int>(&record - records));
-}
-
 // Marks set by an earlier load of the library keep their meaning: the atom
 // is never deleted.
 LPCSTR AnnouncedMark()
@@ -114,16 +108,17 @@ LPCSTR AnnouncedMark()
 
 // A window of this process is marked only once it has a record, which takes
 // the mark off again.
-bool MarkAnnounced(HWND window)
+bool MarkAnnounced(HWND window, WindowRecord* record)
 {
     const LPCSTR mark = AnnouncedMark();
-    WindowRecord* record = mark != nullptr ? WindowRecordFor(window) : nullptr;
-    if (record == nullptr)
+    if (mark == nullptr)
         return false;
-    if (!record->announced)
+    const bool marked = GetPropA(window, mark) != nullptr;
+    if (record != nullptr && !record->announced) {
         SetPropA(window, mark, reinterpret_cast<HANDLE>(1));
-    record->announced = true;
-    return true;
+        record->announced = true;
+    }
+    return marked;
 }
 
 void ForgetWindow(HWND window)

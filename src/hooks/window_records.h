@@ -9,11 +9,14 @@
 // in) so that the table stays within two pages; nothing is allocated. A
 // window's record is claimed when there is first something
 // to keep and released when the window is destroyed, or found gone when its
-// place is needed, so it never outlives its window. When the table is full
-// a window gets no record: it is not marked (so it is placed at every
-// announcement), not placed at creation, and not put back when the displays
-// change. A count of the records in use lets every other window pass
-// without a look at the table.
+// place is needed, so it never outlives its window. Each hook path looks a
+// window's record up once, where it begins, and hands it on (null where the
+// window has none). When the table is full a window gets no record: it is
+// still placed at its creation and at its announcement, but is not given
+// back its program's rectangle (creation_placement.h), not marked (so it is
+// placed at every announcement), and not put back when the displays change.
+// A count of the records in use lets every other window pass without a
+// look at the table.
 //
 // A record belongs to its window's thread, where the hooks are called about
 // the window; places are claimed and released with interlocked operations.
@@ -88,15 +91,15 @@ WindowRecord* FindWindowRecord(HWND window);
 // them go (a creation that failed after the hook, a thread that ended):
 // their places are freed before the table is given up as full.
 WindowRecord* WindowRecordFor(HWND window);
-// Gives the record's place back once it keeps nothing.
-void ReleaseIfEmpty(WindowRecord& record);
 
 // The mark's atom, found or added once per process; null when neither can be
 // done (windows are then never marked).
 LPCSTR AnnouncedMark();
-// Marks `window` as announced: its record says so, and it carries the mark.
-// False when it could not get a record.
-bool MarkAnnounced(HWND window);
+// Marks `window`, whose record is `record`, as announced: the record says
+// so, and the window carries the mark; a window without a record (null) is
+// not marked. True when it carried the mark already (announced before, by
+// this process, by start-up or by an earlier load of the library).
+bool MarkAnnounced(HWND window, WindowRecord* record);
 
 // HCBT_DESTROYWND: the window's record goes, and with it the mark.
 void ForgetWindow(HWND window);

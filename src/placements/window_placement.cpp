@@ -74,7 +74,7 @@ int CapturePlacement(HWND window, int slot)
 
 int ApplyPlacement(HWND window, int slot)
 {
-    if (slot == kNoSlot)
+    if (slot == kNoSlot || (Entry(slot).flags & LeaveAloneSet))
         return 0;
     const PerMonitorPositions scope;
     const PlacementEntry& e = Entry(slot);

@@ -31,6 +31,7 @@ bool IsDefaultMaxPosition(POINT position);
 // Gives `window` the show state of the entry in `slot` and the positions whose
 // flags are on (the normal rectangle with its title bar within reach, see
 // reachable_title.h); the rest keeps what the window has. The result of the
-// last SetWindowPlacement, or 0 when the window's placement cannot be read;
+// last SetWindowPlacement, or 0 when the window's placement cannot be read
+// or the entry leaves the windows it matches alone (it is never applied);
 // 1, with no change, when a visible window has that placement already.
 int ApplyPlacement(HWND window, int slot);

@@ -45,6 +45,10 @@ constexpr char kHiddenByHandProperty[] = "Quibra Hidden Window";
 // that is layered without it was made so by its program.
 constexpr char kTranslucentProperty[] = "Quibra Translucent Window";
 
+// The Unhide list names a window that Quibra hid and that has no title of
+// its own by these words and its owner's title: "Window of Find - Notepad".
+constexpr wchar_t kOwnersWindowWords[] = L"Window of ";
+
 // The registered message by which the library tells a window's own process
 // something about the window (src/hooks/remembered_places.h).
 constexpr char kNoticeMessageName[]  = "Quibra Library Notice";

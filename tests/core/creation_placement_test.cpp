@@ -1,8 +1,8 @@
 // The creation hook's decisions, driven through its own calls on windows of
 // this process: which new windows it gives an entry's rectangle, and the
-// table of windows placed at creation and not yet announced (a full table
-// places no more windows at creation; records come free when a window is
-// announced, destroyed, or gone without a word).
+// table of their records (a full table still places new windows at
+// creation, without a record; records come free when a window is destroyed,
+// or gone without a word).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -125,29 +125,32 @@ TEST_F(CreationPlacementTest, OnlyVisibleUnownedTopLevelWindowsWithAMatchingNorm
     }
 }
 
-TEST_F(CreationPlacementTest, AFullTableLeavesNewWindowsToTheShellHookUntilARecordIsFree)
+TEST_F(CreationPlacementTest, AFullTableStillPlacesNewWindowsAndFreesTheRecordsOfWindowsGone)
 {
     for (int i = 0; i < kWindowRecords; ++i)
         ASSERT_TRUE(PlacedAtCreation(MakeWindow())) << i;
-    EXPECT_FALSE(PlacedAtCreation(MakeWindow()));
+    HWND unkept = MakeWindow();
+    EXPECT_TRUE(PlacedAtCreation(unkept));
+    EXPECT_EQ(FindWindowRecord(unkept), nullptr);
 
     ForgetWindow(windows[0]);  // destroyed before it was announced
-    EXPECT_TRUE(PlacedAtCreation(MakeWindow()));
-    EXPECT_FALSE(PlacedAtCreation(MakeWindow()));
+    HWND kept = MakeWindow();
+    EXPECT_TRUE(PlacedAtCreation(kept));
+    EXPECT_NE(FindWindowRecord(kept), nullptr);
 
     // Announced by a title that matches nothing: back where it asked to be.
     SetWindowPos(windows[1], nullptr, kEntryPlace.left, kEntryPlace.top, 400, 300, SWP_NOZORDER | SWP_NOACTIVATE);
-    PlaceAnnouncedWindow(windows[1], "Renamed");
+    PlaceAnnouncedWindow(windows[1], FindWindowRecord(windows[1]), "Renamed");
     WINDOWPLACEMENT p = {};
     p.length = sizeof(p);
     ASSERT_TRUE(GetWindowPlacement(windows[1], &p));
     EXPECT_TRUE(EqualRect(&p.rcNormalPosition, &kRequested));
-    EXPECT_TRUE(PlacedAtCreation(MakeWindow()));
 
     // Gone without the destroy hook (a creation that failed after it).
     DestroyWindow(windows[2]);
-    EXPECT_TRUE(PlacedAtCreation(MakeWindow()));
-    EXPECT_FALSE(PlacedAtCreation(MakeWindow()));
+    kept = MakeWindow();
+    EXPECT_TRUE(PlacedAtCreation(kept));
+    EXPECT_NE(FindWindowRecord(kept), nullptr);
 }
 
 }  // namespace

@@ -171,8 +171,7 @@ TEST_F(UnhideDialogTest, ListsHiddenParentlessTitledWindowsOfOtherClasses)
     std::vector<HWND> windows;
     for (const Case& c : cases)
         windows.push_back(Make(c.title, c.style, c.className));
-    // An owned pop-up has its owner as parent and is never offered; its
-    // owner is.
+    // An owned pop-up that its program hid is not listed; its owner is.
     HWND owner = Make("Unhide: owner");
     HWND popup = Make("Unhide: owned pop-up", kPopup, "", owner);
     HWND twins[] = {Make("Unhide: twin"), Make("Unhide: twin")};
@@ -407,6 +406,80 @@ TEST_F(UnhideDialogTest, WindowsHiddenByHideAllAreListedAndStayItsOwn)
     EXPECT_EQ(Library().GetActive(), 0);
     EXPECT_TRUE(IsWindowVisible(shown));
     EXPECT_TRUE(IsWindowVisible(left));
+}
+
+// Quibra hides owned windows as well: hide-all a find dialog and a palette
+// (whose program then takes its title away), the Hide item an untitled
+// window. Unhide lists each, an untitled one by its owner's title, and
+// shows the ones picked again; an owned window that its program hid is not
+// listed.
+TEST_F(UnhideDialogTest, OwnedWindowsQuibraHidAreListedAndShownAgain)
+{
+    const std::string titles[] = {"Quarterly report.txt - Notepad", "Holiday.png - Paint"};
+    const HWND owners[] = {Make(titles[0], kShown), Make(titles[1], kShown)};
+    enum HiddenBy { HideAll, HideItem, ItsProgram };
+    struct Case {
+        const char* title;
+        DWORD       style;
+        int         owner;  // in owners
+        HiddenBy    hiddenBy;
+        bool        titleTakenAway;
+        std::string row;  // "": not listed
+    };
+    const Case cases[] = {
+        {"Find", kPopup | WS_SYSMENU | WS_VISIBLE, 0, HideAll, false, "Find"},
+        {"Brushes", kPopup | WS_VISIBLE, 1, HideAll, true, "Window of " + titles[1]},
+        {"", kShown, 0, HideItem, false, "Window of " + titles[0]},
+        {"Replace", kPopup, 0, ItsProgram, false, ""},
+    };
+    std::vector<HWND> windows;
+    for (const Case& c : cases)
+        windows.push_back(Make(c.title, c.style, "", owners[c.owner]));
+    for (size_t i = 0; i < windows.size(); ++i) {
+        if (cases[i].hiddenBy != HideItem)
+            continue;
+        SetForegroundWindow(windows[i]);
+        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == windows[i]; }));
+        PostMessageA(windows[i], WM_SYSCOMMAND, IDM_HIDE, 0);
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(windows[i]); }));
+    }
+    LibraryCommands().Activate();
+    ASSERT_FALSE(IsWindowVisible(owners[0]));
+    for (size_t i = 0; i < windows.size(); ++i) {
+        ASSERT_FALSE(IsWindowVisible(windows[i])) << cases[i].title;
+        if (cases[i].titleTakenAway) {
+            ASSERT_TRUE(process->SetTitle(windows[i], ""));
+        }
+    }
+
+    OpenUnhide([&](HWND dialog) {
+        const std::vector<std::string> items = ListItems(dialog, IDC_UNHIDE_LIST);
+        std::vector<int> picked;
+        for (size_t i = 0; i < windows.size(); ++i) {
+            SCOPED_TRACE(cases[i].row.empty() ? cases[i].title : cases[i].row);
+            const std::vector<int> rows = RowsOf(dialog, windows[i]);
+            if (cases[i].row.empty()) {
+                EXPECT_TRUE(rows.empty()) << "listed";
+                continue;
+            }
+            ASSERT_EQ(rows.size(), 1u) << "not listed";
+            EXPECT_EQ(items[rows[0]], cases[i].row);
+            picked.push_back(rows[0]);
+        }
+        EXPECT_NE(RowOf(dialog, owners[0]), -1);
+        SelectOnly(dialog, picked[0]);
+        for (size_t i = 1; i < picked.size(); ++i)
+            ClickListRow(dialog, IDC_UNHIDE_LIST, picked[i], VK_CONTROL);
+        std::sort(picked.begin(), picked.end());
+        EXPECT_TRUE(WaitUntil([&] { return SelectedListItems(dialog, IDC_UNHIDE_LIST) == picked; }));
+        SaveDialogScreenshot(dialog, "unhide-owned");
+        Click(dialog, IDC_UNHIDE_BUTTON);
+        EXPECT_TRUE(WaitUntilClosed(dialog));
+    });
+    for (size_t i = 0; i < windows.size(); ++i) {
+        EXPECT_EQ(IsWindowVisible(windows[i]) != FALSE, !cases[i].row.empty()) << cases[i].title;
+    }
+    EXPECT_FALSE(IsWindowVisible(owners[0])) << "left to hide-all";
 }
 
 // With no foreground window to own it, the dialog is itself a hidden

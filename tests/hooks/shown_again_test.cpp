@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hooks/system_menu.h"
+#include "hooks/window_records.h"
 #include "resources/resource.h"
 #include "support/dialog_driver.h"
 #include "support/placement_checks.h"
@@ -221,17 +222,29 @@ TEST_F(ShownAgainTest, AnExplorerWindowIsPlacedAgainWhenItChangesFolder)
     process->Destroy(explorer);
 }
 
-// However many windows a program keeps open, its next one is placed: by its
-// first announcement when it is created hidden (Wine makes it at the
-// creation, Windows at the first show), and when it is created visible.
-TEST_F(ShownAgainTest, AProgramWithAHundredWindowsOpenHasItsNextOnesPlaced)
+// However many windows a program keeps open, more than the library keeps
+// records of, its next one is placed: by its first announcement when it is
+// created hidden (Wine makes it at the creation, Windows at the first show),
+// and at its creation when it is created visible (where the hooks leave it
+// in its creation record, where Windows creates it).
+TEST_F(ShownAgainTest, AProgramWithMoreWindowsOpenThanRecordsHasItsNextOnesPlaced)
 {
-    for (int i = 0; i < 100; ++i)
-        ASSERT_NE(process->CreateWindowTitled("Open window " + std::to_string(i)), nullptr) << i;
+    std::vector<HWND> open;
+    for (int i = 0; i < kWindowRecords + 4; ++i) {
+        open.push_back(process->CreateWindowTitled("Open window " + std::to_string(i)));
+        ASSERT_NE(open.back(), nullptr) << i;
+    }
+    // The table is full: the last ones have no record, and so no mark.
+    ASSERT_EQ(Call(helper::AnnouncedMark, open.front()), 1);
+    ASSERT_EQ(Call(helper::AnnouncedMark, open.back()), 0) << "the table of records is not full";
+
     HWND hidden = process->CreateWindowTitled(kName, 100, 100, 300, 200, WS_OVERLAPPEDWINDOW);
     process->Show(hidden, SW_SHOW);
     EXPECT_TRUE(IsAt(hidden, kEntryPlace));
     HWND visible = process->CreateWindowTitled(std::string(kName) + " - editor");
+    HelperProcess::Sight sight = {};
+    ASSERT_TRUE(WaitUntil([&] { return process->FirstSight(visible, sight) && sight.painted; }));
+    EXPECT_TRUE(SameRect(sight.createdAt, OnScreen(kEntryPlace))) << "created at " << RectText(sight.createdAt);
     EXPECT_TRUE(PlacedAt(*process, visible, kEntryPlace));
 }
 

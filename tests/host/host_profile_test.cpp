@@ -3,6 +3,7 @@
 // last used profile when the choice changes it.
 #include "host_process.h"
 
+#include <string>
 #include <vector>
 
 #include "host/base/host_texts.h"
@@ -14,101 +15,8 @@
 
 namespace {
 
-std::vector<std::string> told;
-
-void Collect(const char* message)
-{
-    told.push_back(message);
-}
-
 const std::string kLongest(kProfileNameLimit, 'p');
 const std::string kTooLong(kProfileNameLimit + 1, 'p');
-
-struct ChoiceCase {
-    std::vector<std::string> arguments;
-    std::string chosen;
-    size_t told;
-};
-
-const ChoiceCase kChoiceCases[] = {
-    {{}, "Last", 0},
-    {{"/profile", "Work"}, "Work", 0},
-    {{"/profile:Work"}, "Work", 0},
-    {{"-PROFILE:Work"}, "Work", 0},
-    {{"/Profile", "My Work"}, "My Work", 0},
-    {{"/profile:A", "/profile", "B"}, "B", 0},
-    {{"/profile:" + kLongest}, kLongest, 0},
-    {{"/profile"}, "Last", 1},
-    {{"/profile", ""}, "Last", 1},
-    {{"/profile:"}, "Last", 1},
-    {{"/profile:" + kTooLong}, "Last", 1},
-    {{"/profile:A", "/profile:"}, "A", 1},
-    {{"/profiles:Work"}, "Last", 1},
-    {{"Work", "/x"}, "Last", 2},
-    // The switch that starts in the notification area is known, and no name.
-    {{"/tray"}, "Last", 0},
-    {{"-TRAY", "/profile", "Work"}, "Work", 0},
-    {{"/profile", "/tray"}, "Last", 1},
-    {{"/trays"}, "Last", 1},
-    // Export and import are known too, and their file is no name.
-    {{"/export", "Work"}, "Last", 0},
-    {{"-IMPORT:in.txt", "/profile", "Work"}, "Work", 0},
-    {{"/import", "in.txt", "/profile:Work"}, "Work", 0},
-    {{"/profile", "/export", "out.txt"}, "Last", 1},
-    {{"/exports", "out.txt"}, "Last", 2},
-    // So is /quiet, which is no name either.
-    {{"/export", "out.txt", "-Quiet"}, "Last", 0},
-    {{"/profile", "/quiet"}, "Last", 1},
-};
-
-TEST(ProfileChoiceTest, TheCommandLineNamesTheProfileOrLeavesTheLastUsedOne)
-{
-    for (const ChoiceCase& c : kChoiceCases) {
-        std::string shown;
-        for (const std::string& a : c.arguments)
-            shown += "[" + a.substr(0, 20) + "] ";
-        SCOPED_TRACE(shown);
-        std::vector<char*> arguments;
-        std::vector<std::string> copies = c.arguments;
-        for (std::string& a : copies)
-            arguments.push_back(&a[0]);
-        told.clear();
-        ProfileChoice choice;
-        ChooseProfile(static_cast<int>(arguments.size()), arguments.data(), "Last", choice, Collect);
-        EXPECT_STREQ(choice.lastUsed, "Last");
-        EXPECT_EQ(choice.chosen, c.chosen);
-        EXPECT_EQ(told.size(), c.told);
-    }
-}
-
-TEST(ProfileChoiceTest, TheMessageSaysWhatIsWrongAndWhichProfileStays)
-{
-    std::string argument = "/profile:" + kTooLong;
-    char* tooLong[] = {&argument[0]};
-    told.clear();
-    ProfileChoice choice;
-    ChooseProfile(1, tooLong, "Last", choice, Collect);
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find("469 characters"), std::string::npos) << told[0];
-    EXPECT_NE(told[0].find("at most 468"), std::string::npos) << told[0];
-    EXPECT_NE(told[0].find("\"Last\""), std::string::npos) << told[0];
-
-    char empty[] = "/profile:";
-    char* arguments[] = {empty};
-    told.clear();
-    ChooseProfile(1, arguments, "Last", choice, Collect);
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find("empty"), std::string::npos) << told[0];
-
-    // An unknown argument is quoted, beside the usage with every switch.
-    char unknown[] = "/minimized";
-    char* others[] = {unknown};
-    told.clear();
-    ChooseProfile(1, others, "Last", choice, Collect);
-    ASSERT_EQ(told.size(), 1u);
-    for (const char* said : {"\"/minimized\"", "/profile NAME", "/tray"})
-        EXPECT_NE(told[0].find(said), std::string::npos) << told[0];
-}
 
 class RememberedProfileTest : public HostTest {};
 
@@ -188,30 +96,18 @@ TEST_F(HostProfileTest, BeforeAnyProfileWasRememberedItIsDefault)
     EXPECT_EQ(RememberedProfile(), "Default");
 }
 
-struct BadName {
-    std::string arguments;
-    const char* said;
-};
-
-TEST_F(HostProfileTest, ABadNameIsToldAndTheLastUsedProfileKept)
+TEST_F(HostProfileTest, ANameTooLongIsToldAndTheLastUsedProfileKept)
 {
     SeedProfile(kProfile);
-    const BadName kBadNames[] = {
-        {"/profile", "is empty"},
-        {"/profile:" + kTooLong, "is too long"},
-    };
-    for (const BadName& bad : kBadNames) {
-        SCOPED_TRACE(bad.said);
-        HostProcess host(bad.arguments);
-        HWND box = host.WaitForWindow("#32770", kProgramTitle);
-        ASSERT_NE(box, nullptr);
-        EXPECT_NE(MessageBoxText(box).find(bad.said), std::string::npos) << MessageBoxText(box);
-        Click(box, IDOK);
-        ASSERT_NE(host.Window(), nullptr);
-        EXPECT_STREQ(sharedBlock->saveProfile, kProfile);
-        EXPECT_EQ(StoredName(kProfile), "Seeded entry");
-        EXPECT_EQ(RememberedProfile(), kProfile);
-    }
+    HostProcess host("/profile:" + kTooLong);
+    HWND box = host.WaitForWindow("#32770", kProgramTitle);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(MessageBoxText(box).find("is too long"), std::string::npos) << MessageBoxText(box);
+    Click(box, IDOK);
+    ASSERT_NE(host.Window(), nullptr);
+    EXPECT_STREQ(sharedBlock->saveProfile, kProfile);
+    EXPECT_EQ(StoredName(kProfile), "Seeded entry");
+    EXPECT_EQ(RememberedProfile(), kProfile);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Quibra.exe exporting and importing placements: on the command line, with
 // and without a Quibra running, and from its window through the system's
-// file dialogs, driven as a person drives them.
+// file dialogs, driven as a person drives them. And the command line's
+// other runs that open no window: the list of switches, and a command line
+// refused.
 #include "host_process.h"
 
 #include <fstream>
@@ -8,9 +10,11 @@
 #include <sstream>
 
 #include "host/resources/host_resource.h"
+#include "host/base/exit_codes.h"
 #include "host/base/host_texts.h"
-#include "host/exchange/file_command.h"
 #include "host/exchange/settings_exchange.h"
+#include "host/startup/command_line.h"
+#include "host/startup/profile_choice.h"
 #include "placements/placement_list.h"
 #include "shared/fixed_texts.h"
 #include "support/dialog_driver.h"
@@ -24,6 +28,9 @@
 namespace {
 
 constexpr int kFileNameField = 0x47C;  // the file dialogs' "File name:" (cmb13)
+// What must not happen has a moment to show: a running Quibra asked to show
+// its window shows it at once.
+constexpr DWORD kSettleMs = 500;
 constexpr RECT kImportedPlace = {210, 160, 610, 460};
 
 std::string TextOf(const std::string& file)
@@ -155,8 +162,9 @@ protected:
     std::string Path(const char* name) const { return folder_ + name; }
 
     // Runs Quibra.exe with the arguments until it ends, answering the
-    // message box it shows with OK.
-    static CommandLineRun Run(const std::string& arguments, Given given = Given::Nothing)
+    // message box it shows with OK; `shot` names the box's screenshot.
+    static CommandLineRun Run(const std::string& arguments, Given given = Given::Nothing,
+                              const char* shot = nullptr)
     {
         CommandLineRun run;
         run.given = given;
@@ -185,6 +193,8 @@ protected:
                 run.windowShown = true;
             if (HWND box = FindTopLevel(program.dwProcessId, "#32770", nullptr, true)) {
                 Sleep(100);  // the box fills in its text as it opens
+                if (shot != nullptr)
+                    SaveHostScreenshot(box, shot);
                 run.told = MessageBoxText(box);
                 PostMessageA(box, WM_COMMAND, IDOK, 0);
                 WaitUntilClosed(box);
@@ -212,7 +222,7 @@ protected:
     }
 
     // Told in its box, or else, with no box shown, where the run was given.
-    static void ExpectRefused(const CommandLineRun& run, int exitCode, const std::string& says)
+    static void ExpectTold(const CommandLineRun& run, int exitCode, const std::string& says)
     {
         EXPECT_EQ(run.exitCode, static_cast<DWORD>(exitCode));
         if (run.given == Given::Nothing) {
@@ -303,23 +313,27 @@ TEST_F(HostTransferTest, ARedirectedRunTellsWhatFailedOnStandardErrorAndEndsWith
         {"a file that is not there", "/import " + Quoted(Path("missing.txt")), kExitFileAccess, "cannot read the file"},
         {"a folder that is not there", "/export " + Quoted(Path("nowhere\\exported.txt")), kExitFileAccess,
          "cannot write the file"},
-        {"no file named", "/export", kExitOther, "The file name after /export is missing"},
-        {"two commands", "/export " + Quoted(Path("exported.txt")) + " /import x.txt", kExitOther, "only one of"},
+        {"no file named", "/export", kExitCommandLine, "\"/export\" needs a file name after it"},
+        {"two commands", "/export " + Quoted(Path("exported.txt")) + " /import x.txt", kExitCommandLine,
+         "give only one of"},
     };
     for (const RefusedRun& run : runs) {
         SCOPED_TRACE(run.what);
-        ExpectRefused(Run(run.arguments, Given::ErrorPipe), run.exitCode, run.says);
+        ExpectTold(Run(run.arguments, Given::ErrorPipe), run.exitCode, run.says);
         EXPECT_EQ(StoredNames(kProfile), std::vector<std::string>({"Kept"}));
         EXPECT_FALSE(FileExists(Path("exported.txt")));
     }
 }
 
-// What was done, and an argument passed over, are told there too.
+// What was done, and a profile name passed over, are told there too.
 TEST_F(HostTransferTest, ARedirectedRunTellsWhatItDidAndWhatItPassedOver)
 {
-    const CommandLineRun run = Run("/export " + Quoted(Path("exported.txt")) + " /profile", Given::ErrorPipe);
+    const std::string tooLong(kProfileNameLimit + 1, 'p');
+    const CommandLineRun run =
+        Run("/export " + Quoted(Path("exported.txt")) + " /profile:" + tooLong, Given::ErrorPipe);
     ExpectDone(run);
-    EXPECT_NE(run.written.find("The profile name after /profile is empty.\r\nQuibra goes on with the profile"),
+    EXPECT_NE(run.written.find("The profile name after /profile is too long: it has 469 characters, and at most "
+                               "468 fit.\r\nQuibra goes on with the profile"),
               std::string::npos) << run.written;
     EXPECT_NE(run.written.find("Quibra has exported 0 placements and its options to\r\n" + Path("exported.txt")),
               std::string::npos) << run.written;
@@ -331,7 +345,7 @@ TEST_F(HostTransferTest, ARedirectedRunTellsWhatItDidAndWhatItPassedOver)
 TEST_F(HostTransferTest, WithNoConsoleTheMessageBoxTellsUnlessQuiet)
 {
     WriteText(Path("bad.txt"), "Quibra placements, version 1\r\nFlags = 1\r\n");
-    ExpectRefused(Run("/import " + Quoted(Path("bad.txt"))), kExitBadFile, "Line 2: ");
+    ExpectTold(Run("/import " + Quoted(Path("bad.txt"))), kExitBadFile, "Line 2: ");
     const CommandLineRun quiet = Run("/QUIET /import " + Quoted(Path("bad.txt")));
     EXPECT_EQ(quiet.exitCode, static_cast<DWORD>(kExitBadFile));
     EXPECT_EQ(quiet.told, "") << "a box despite /quiet";
@@ -342,8 +356,85 @@ TEST_F(HostTransferTest, WithNoConsoleTheMessageBoxTellsUnlessQuiet)
 TEST_F(HostTransferTest, FromAConsoleTheOutcomeIsWrittenInThatConsole)
 {
     WriteText(Path("bad.txt"), "Quibra placements, version 1\r\nFlags = 1\r\n");
-    ExpectRefused(Run("/import " + Quoted(Path("bad.txt")), Given::ParentConsole), kExitBadFile,
+    ExpectTold(Run("/import " + Quoted(Path("bad.txt")), Given::ParentConsole), kExitBadFile,
                   "Quibra cannot import the file\n" + Path("bad.txt") + "\nLine 2: ");
+}
+
+// A run of the command line that only tells.
+struct TellingRun {
+    const char* what;
+    const char* arguments;
+    int         exitCode;
+    std::string says;
+};
+
+const TellingRun kTellingRuns[] = {
+    {"the list of switches", "/?", kExitDone, kUsageText},
+    {"the list, asked for in words among others", "/tray -HELP /bogus", kExitDone, kSwitchesHeading},
+    {"an unknown switch", "/bogus", kExitCommandLine, "Quibra does not know the command-line argument \"/bogus\"."},
+    {"a plain word, as a file name's second half without quotes", "/export My files.txt", kExitCommandLine,
+     "argument \"files.txt\""},
+    {"a profile without its name", "/tray /profile", kExitCommandLine, "\"/profile\" needs a profile name after it."},
+    {"an export without its file", "/export /tray", kExitCommandLine, "\"/export\" needs a file name after it."},
+    {"a take-over with a typing mistake", "/takeover /tary", kExitCommandLine, "argument \"/tary\""},
+};
+
+// The list and the refusals are told as an export's outcome is, in a box
+// too, and end with their codes; none starts Quibra.
+TEST_F(HostTransferTest, WithoutQuibraTheListAndARefusalAreToldAndNothingStarts)
+{
+    for (const TellingRun& telling : kTellingRuns) {
+        SCOPED_TRACE(telling.what);
+        for (const Given given : {Given::ErrorPipe, Given::Nothing}) {
+            const CommandLineRun run = Run(telling.arguments, given);
+            ExpectTold(run, telling.exitCode, telling.says);
+            if (telling.exitCode != kExitDone) {
+                EXPECT_NE((run.told + run.written).find("Run Quibra.exe /? to see the switches"), std::string::npos);
+            }
+            EXPECT_EQ(RunningHosts(), 0);
+        }
+    }
+    // The whole list, a line to each switch and each code.
+    const CommandLineRun listed = Run("-?", Given::ErrorPipe);
+    std::istringstream lines(HelpText());
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty()) {
+            EXPECT_NE(listed.written.find(line + "\r\n"), std::string::npos) << line;
+        }
+    }
+    // The box holds the same text, as far as the test reads it.
+    const CommandLineRun boxed = Run("/?", Given::Nothing, "command-line-help");
+    EXPECT_GT(boxed.told.size(), sizeof(kUsageText));
+    EXPECT_EQ(HelpText().compare(0, boxed.told.size(), boxed.told), 0) << boxed.told;
+    // "/quiet" keeps the box away from a refusal too: the code alone tells.
+    const CommandLineRun quiet = Run("/bogus /quiet");
+    EXPECT_EQ(quiet.exitCode, static_cast<DWORD>(kExitCommandLine));
+    EXPECT_EQ(quiet.told, "");
+}
+
+// A running Quibra is asked nothing: neither to show its window nor to
+// leave it to a take-over.
+TEST_F(HostTransferTest, WithQuibraRunningTheListAndARefusalLeaveItAsItWas)
+{
+    HostProcess host(std::string("/profile ") + kProfile + " /tray");
+    HWND window = host.WindowWithIcon();
+    ASSERT_NE(window, nullptr);
+    RECT before = {};
+    GetWindowRect(window, &before);
+    for (const TellingRun& telling : kTellingRuns) {
+        SCOPED_TRACE(telling.what);
+        ExpectTold(Run(telling.arguments, Given::ErrorPipe), telling.exitCode, telling.says);
+        Sleep(kSettleMs);
+        EXPECT_FALSE(IsWindowVisible(window)) << "brought forward";
+        RECT now = {};
+        GetWindowRect(window, &now);
+        EXPECT_TRUE(EqualRect(&now, &before));
+        EXPECT_EQ(WaitForSingleObject(host.Process(), 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "it left";
+        EXPECT_EQ(RunningHosts(), 1);
+    }
+    // What the checks above would see: a plain start brings it forward.
+    EXPECT_EQ(Run("", Given::ErrorPipe).exitCode, 0u);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(window) != FALSE; }));
 }
 
 // The placement manager is open: the import waits a moment, then refuses;
@@ -358,7 +449,7 @@ TEST_F(HostTransferTest, AnImportWhileACommandRunsIsRefusedAndLosesNothing)
     HWND manager = host.WaitForWindow("#32770", "Quibra");
     ASSERT_NE(manager, nullptr);
 
-    ExpectRefused(Run("/import " + Quoted(Path("imported.txt")), Given::ErrorPipe), kExitBusy,
+    ExpectTold(Run("/import " + Quoted(Path("imported.txt")), Given::ErrorPipe), kExitBusy,
                   "A command of Quibra is running");
     EXPECT_EQ(ListedNames(), std::vector<std::string>({"Mine"}));
     EXPECT_EQ(sharedBlock->Working, 1);
@@ -375,7 +466,7 @@ TEST_F(HostTransferTest, TheCommandLineKeepsToTheProfileOfTheRunningQuibra)
 {
     HostProcess host(std::string("/profile ") + kProfile);
     ASSERT_NE(host.Window(), nullptr);
-    ExpectRefused(Run(std::string("/profile ") + kOtherProfile + " /export " + Quoted(Path("exported.txt"))),
+    ExpectTold(Run(std::string("/profile ") + kOtherProfile + " /export " + Quoted(Path("exported.txt"))),
                   kExitOther, std::string("running with the profile \"") + kProfile + "\"");
     EXPECT_FALSE(FileExists(Path("exported.txt")));
     // Naming the running one is no conflict.

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "host/base/host_texts.h"
-#include "host/startup/start_choice.h"
 #include "host/window/tray_icon.h"
 #include "shared/shared_block.h"
 #include "support/helper_process.h"
@@ -20,38 +19,6 @@ namespace {
 // What must not happen has a moment to show: the program shows its window,
 // if at all, right after it has added its icon.
 constexpr DWORD kSettleMs = 500;
-
-struct SwitchCase {
-    std::vector<std::string> arguments;
-    bool inTray;
-};
-
-const SwitchCase kSwitchCases[] = {
-    {{}, false},
-    {{"/tray"}, true},
-    {{"-TRAY"}, true},
-    {{"/profile", "Work", "/Tray"}, true},
-    {{"/profile", "/tray"}, true},
-    {{"/profile:/tray"}, false},
-    {{"/trays"}, false},
-    {{"/tray:yes"}, false},
-    {{"tray"}, false},
-};
-
-TEST(StartChoiceTest, OnlyTheSwitchItselfStartsInTheNotificationArea)
-{
-    for (const SwitchCase& c : kSwitchCases) {
-        std::string shown;
-        for (const std::string& a : c.arguments)
-            shown += "[" + a + "] ";
-        SCOPED_TRACE(shown);
-        std::vector<std::string> copies = c.arguments;
-        std::vector<char*> arguments;
-        for (std::string& a : copies)
-            arguments.push_back(&a[0]);
-        EXPECT_EQ(StartsInTray(static_cast<int>(arguments.size()), arguments.data()), c.inTray);
-    }
-}
 
 class HostTrayStartTest : public HostTest {
 protected:

@@ -20,6 +20,7 @@
 #include "shared/fixed_texts.h"
 #include "support/folder_files.h"
 #include "support/helper_process.h"
+#include "support/import_slot.h"
 #include "support/library.h"
 #include "support/placement_records.h"
 #include "support/placement_walk.h"
@@ -481,6 +482,85 @@ TEST_F(SettingsExchangeTest, AnExportThatCannotReplaceTheFileLeavesItAsItWas)
     const ExchangeOutcome free = ExportPlacements(exports, file);
     ASSERT_TRUE(free.done) << free.message;
     EXPECT_EQ(TextOf(file), ExportedText());
+}
+
+// A disk that fills up while the export writes: this program's calls of
+// WriteFile, through its own import slot, find room for a few bytes on the
+// disk, and then fail as a full disk fails. Handles of other kinds are
+// written as the system writes them.
+class FullDisk {
+public:
+    static constexpr DWORD kRoom = 12;
+
+    FullDisk() : slot_(ImportSlot(GetModuleHandleA(nullptr), "kernel32.dll", "WriteFile"))
+    {
+        room = kRoom;
+        EXPECT_NE(slot_, nullptr);
+        if (slot_ != nullptr && ReplaceImport(slot_, reinterpret_cast<ULONG_PTR>(&WriteUntilFull), &held_))
+            systemWrite = reinterpret_cast<decltype(&WriteFile)>(held_);
+    }
+    ~FullDisk()
+    {
+        if (held_ != 0)
+            ReplaceImport(slot_, held_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    bool Filling() const { return held_ != 0; }
+
+private:
+    static BOOL WINAPI WriteUntilFull(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped)
+    {
+        if (GetFileType(file) != FILE_TYPE_DISK)
+            return systemWrite(file, data, size, written, overlapped);
+        const DWORD fits = std::min(size, room);
+        room -= fits;
+        const BOOL wrote = systemWrite(file, data, fits, written, overlapped);
+        if (!wrote || fits == size)
+            return wrote;
+        SetLastError(ERROR_DISK_FULL);
+        return FALSE;
+    }
+
+    static decltype(&WriteFile) systemWrite;
+    static DWORD room;
+    ULONG_PTR* slot_;
+    ULONG_PTR held_ = 0;
+};
+
+DWORD FullDisk::room = 0;
+decltype(&WriteFile) FullDisk::systemWrite = nullptr;
+
+std::string SystemText(DWORD error)
+{
+    char text[512] = "";
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
+                   sizeof(text), nullptr);
+    return text;
+}
+
+// The old file is read or replaced whole, never written over: an export
+// that fails halfway leaves it as it was, byte for byte, takes what it
+// wrote away with it, and says why it failed.
+TEST_F(SettingsExchangeTest, AnExportThatFailsWhileItWritesLeavesTheOldFileAsItWas)
+{
+    SetList(SampleList(), Options(1, 0));
+    const std::wstring folder = EmptyFolder(L"full");
+    const std::wstring file = folder + L"placements.txt";
+    WriteText(file, kOldFile);
+    ExchangeOutcome outcome;
+    {
+        const FullDisk full;
+        ASSERT_TRUE(full.Filling());
+        outcome = ExportPlacements(exports, file);
+    }
+    EXPECT_FALSE(outcome.done);
+    EXPECT_EQ(outcome.fault, ExchangeFault::FileAccess);
+    EXPECT_NE(outcome.message.find(SystemText(ERROR_DISK_FULL)), std::string::npos) << outcome.message;
+    EXPECT_NE(outcome.message.find("Nothing was exported."), std::string::npos) << outcome.message;
+    EXPECT_EQ(TextOf(file), kOldFile);
+    EXPECT_EQ(FilesIn(Narrowed(CP_ACP, folder)), std::vector<std::string>{"placements.txt"});
 }
 
 // The new file is made beside the old one under a name of its own, which

@@ -41,6 +41,18 @@ bool InParentConsole()
     return AttachConsole(ATTACH_PARENT_PROCESS) || GetLastError() == ERROR_ACCESS_DENIED;
 }
 
+UINT IconOf(ReportKind kind)
+{
+    switch (kind) {
+    case ReportKind::Information:
+        return MB_ICONINFORMATION;
+    case ReportKind::Warning:
+        return MB_ICONWARNING;
+    default:
+        return MB_ICONERROR;
+    }
+}
+
 void Write(const std::wstring& text)
 {
     DWORD mode = 0;
@@ -83,8 +95,7 @@ void Report(ReportKind kind, const char* caption, const std::string& message)
         return;
     }
     if (channel == Channel::MessageBox && kind != ReportKind::Done)
-        MessageBoxA(nullptr, message.c_str(), caption,
-                    MB_OK | MB_SETFOREGROUND | (kind == ReportKind::Warning ? MB_ICONWARNING : MB_ICONERROR));
+        MessageBoxA(nullptr, message.c_str(), caption, MB_OK | MB_SETFOREGROUND | IconOf(kind));
 }
 
 void ReportWarning(const char* message)

@@ -1,5 +1,6 @@
-// Where the command line's export and import tell what came of them, so
-// that a script or a scheduled task never waits on a message box: the
+// Where a run of the command line that opens no window (an export or an
+// import, "/?", a command line refused) tells what came of it, so that a
+// script or a scheduled task never waits on a message box: the
 // standard error handle when the program was given one (a redirected or
 // piped run), else the console of the program that started it (a command
 // prompt), else a message box, unless "/quiet" asks for none; then the exit
@@ -10,9 +11,10 @@
 #include <string>
 
 enum class ReportKind {
-    Done,     // told where it can be read after the run, never in a box
-    Warning,  // an argument passed over; the command goes on
-    Failure,  // the command was not carried out
+    Done,         // told where it can be read after the run, never in a box
+    Information,  // asked for ("/?"): told wherever it can be read, in a box too
+    Warning,      // an argument passed over; the command goes on
+    Failure,      // the command was not carried out
 };
 
 // Chooses where the reports go; once, before the first.
