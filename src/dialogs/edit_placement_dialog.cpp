@@ -446,7 +446,9 @@ INT_PTR OnEditCommand(HWND dialog, WPARAM wParam)
         }
         return FALSE;
     case CBN_SELENDOK:
-        return id == IDC_EDIT_SHORTCUT ? OnShortcutChosen(dialog) : FALSE;
+        if (id == IDC_EDIT_SHORTCUT)
+            return OnShortcutChosen(dialog);
+        [[fallthrough]];
     case EN_CHANGE:
     case CBN_SELCHANGE:
         // What the entry matches follows its name, program, class and mode.

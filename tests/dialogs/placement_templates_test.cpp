@@ -54,8 +54,10 @@ TEST(PlacementTemplates, AddMatchesItsTable)
 
 TEST(PlacementTemplates, EditMatchesItsTable)
 {
-    // The first 25 controls as they always were, the tests besides the name below them.
-    DialogTemplate expected = LibraryDialog(kModal, 277, 212, "Edit Window Placement");
+    // The first 25 controls as they always were, the tests besides the name
+    // below them, then how the name is tested, the rules and the line that
+    // says what the entry matches.
+    DialogTemplate expected = LibraryDialog(kModal, 277, 293, "Edit Window Placement");
     expected.controls = {
         {-1, "Static", "N&ame:", 10, 10, 45, 10, kLabel},
         {IDC_EDIT_NAME, "Edit", "", 60, 8, 150, 12, kField},
@@ -86,6 +88,13 @@ TEST(PlacementTemplates, EditMatchesItsTable)
         {IDC_EDIT_PROGRAM, "Edit", "", 60, 175, 210, 12, kField},
         {-1, "Static", "Window &class:", 10, 194, 50, 10, kLabel},
         {IDC_EDIT_CLASS, "Edit", "", 60, 192, 210, 12, kField},
+        {-1, "Static", "&Title:", 10, 211, 45, 10, kLabel},
+        {IDC_EDIT_TITLE_MODE, "ComboBox", "", 60, 209, 210, 60, kDropList},
+        {IDC_EDIT_TOPMOST, "Button", "A&lways on top", 10, 228, 90, 10, kCheck},
+        {-1, "Static", "Opac&ity:", 130, 228, 35, 10, kLabel},
+        {IDC_EDIT_OPACITY, "ComboBox", "", 170, 226, 100, 100, kDropList},
+        {IDC_EDIT_LEAVE_ALONE, "Button", "L&eave these windows alone", 10, 245, 150, 10, kCheck},
+        {IDC_EDIT_MEANING, "Static", "", 10, 259, 260, 30, kChild | SS_LEFT},
     };
     ExpectTemplate(IDD_EDIT_PLACEMENT, expected);
 }
