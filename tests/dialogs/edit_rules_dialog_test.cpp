@@ -55,6 +55,10 @@ TEST_F(EditRulesDialogTest, TheDialogSaysInWordsWhatTheEntryMatchesAsTheFieldsCh
     };
     RunEditor(slot, [&](HWND, HWND edit) {
         EXPECT_EQ(Meaning(edit), cases[0].says) << "as the dialog opens";
+        Type(edit, IDC_EDIT_NAME, "Quarterly report");
+        EXPECT_TRUE(Eventually([&] {
+            return Meaning(edit) == "Places every window whose title contains \"Quarterly report\".";
+        })) << "as the name is typed: " << Meaning(edit);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.says);
             Type(edit, IDC_EDIT_NAME, c.name);
