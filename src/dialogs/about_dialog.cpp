@@ -22,6 +22,10 @@ constexpr int  kLastVersionField  = IDC_ABOUT_COMMENTS;
 // beside the program that the box opens in.
 constexpr char kVersionLibrary[] = "version.dll";
 
+// The keys that work in every program, and beside them what each does.
+constexpr char kKeys[]    = "Alt+CapsLock\nAlt+`\nAlt+0\nAlt+1 to Alt+9";
+constexpr char kKeyWork[] = "Hide or show all windows\nUnhide windows\nWindow placements\nApply a placement";
+
 // Room for the version data that the version functions read from the
 // library's file: its version resource, about 1 KB, and as much again for
 // their own use.
@@ -74,6 +78,8 @@ void ReadVersionStrings(HWND dialog, const VersionFunctions& version)
 INT_PTR OnInitAbout(HWND dialog)
 {
     CenterDialog(dialog, GetDesktopWindow());
+    SetDlgItemTextA(dialog, IDC_ABOUT_KEYS, kKeys);
+    SetDlgItemTextA(dialog, IDC_ABOUT_KEY_WORK, kKeyWork);
     HMODULE library = LoadSystemLibrary(kVersionLibrary);
     if (library == nullptr)
         return TRUE;

@@ -158,9 +158,9 @@ bool IsChecked(HWND dialog, int id)
 // selected when it is the one `wanted`.
 void AddOpacityRow(HWND dialog, int percent, int wanted)
 {
-    char text[16];
+    char text[sizeof(kNoOpacityRow)];
     if (percent == 0)
-        lstrcpynA(text, kNoOpacityWord, sizeof(text));
+        lstrcpynA(text, kNoOpacityRow, sizeof(text));
     else
         wsprintfA(text, kOpacityFormat, percent);
     const LRESULT row = SendItem(dialog, IDC_EDIT_OPACITY, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
@@ -255,8 +255,11 @@ INT_PTR OnInitEdit(HWND dialog, LPARAM parameter)
     SendItem(dialog, IDC_EDIT_SHOW_STATE, CB_SETCURSEL, ShowStateRowOf(entry.position.showCmd));
     for (int group = 0; group < kGroupCount; ++group)
         ShowGroup(dialog, group, entry);
-    for (const char* row : kTitleModeWords)
+    for (const char* word : kTitleModeWords) {
+        char row[kTextBuffer];
+        wsprintfA(row, kTitleRowFormat, word);
         SendItem(dialog, IDC_EDIT_TITLE_MODE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
+    }
     SendItem(dialog, IDC_EDIT_TITLE_MODE, CB_SETCURSEL, TitleModeOf(entry.flags));
     CheckDlgButton(dialog, IDC_EDIT_TOPMOST, (entry.flags & AlwaysOnTopSet) ? BST_CHECKED : BST_UNCHECKED);
     FillOpacityRows(dialog, RuleOpacity(entry.flags));

@@ -64,13 +64,15 @@ constexpr PlacementWord kShowStateWords[] = {
     {"Maximized", SW_SHOWMAXIMIZED},
     {"Hidden", SW_HIDE},
 };
-// How the name is tested, row i standing for TitleMode i.
+// How the name is tested, word i standing for TitleMode i; the Edit
+// dialog's rows put kTitleRowFormat around them.
 constexpr const char* kTitleModeWords[] = {
     "contains the name", "is exactly the name", "starts with the name", "matches the name as a pattern",
 };
+constexpr char kTitleRowFormat[] = "Title %s";
 // The opacity rows: none, then from opaque down to the least, in steps.
-constexpr char kNoOpacityWord[] = "Unchanged";
-constexpr char kOpacityFormat[] = "%d %%";
+constexpr char kNoOpacityRow[]  = "Opacity unchanged";
+constexpr char kOpacityFormat[] = "Opacity %d %%";
 constexpr int  kOpacityStep     = 10;
 
 // The row of an entry that leaves its windows alone, before its name.

@@ -81,12 +81,11 @@ TEST_F(AboutDialogTest, TemplateMatchesItsTable)
         {IDC_ABOUT_TRADEMARKS, "Static", "LegalTrademarks", 50, 50, 225, 10, field},
         {IDC_ABOUT_RULE, "Static", "", 5, 80, 270, 1, kChild | SS_BLACKRECT},
         {IDOK, "Button", "OK", 225, 5, 50, 15, kChild | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
-        // The box's own text: plain, left-aligned lines without identifiers,
-        // below the rule: the keys that work in every program, each beside
+        // The box's own text: plain, left-aligned lines below the rule, set
+        // as the box opens: the keys that work in every program, each beside
         // what it does.
-        {-1, "Static", "Alt+CapsLock\nAlt+`\nAlt+0\nAlt+1 to Alt+9", 10, 90, 62, 32, field},
-        {-1, "Static", "Hide or show all windows\nUnhide windows\nWindow placements\nApply a placement", 80, 90,
-         195, 32, field},
+        {IDC_ABOUT_KEYS, "Static", "", 10, 90, 62, 32, field},
+        {IDC_ABOUT_KEY_WORK, "Static", "", 80, 90, 195, 32, field},
     };
     ExpectTemplate(IDD_ABOUT, expected);
 }
@@ -160,6 +159,9 @@ TEST_F(AboutDialogTest, ShowsTheLibrarysVersionStrings)
     const INT result = RunAbout([&](HWND dialog) {
         EXPECT_EQ(ControlText(dialog, IDC_ABOUT_PRODUCT_NAME), "Quibra");
         EXPECT_EQ(ControlText(dialog, IDC_ABOUT_PRODUCT_VERSION), "1.00.005");
+        EXPECT_EQ(ControlText(dialog, IDC_ABOUT_KEYS), "Alt+CapsLock\nAlt+`\nAlt+0\nAlt+1 to Alt+9");
+        EXPECT_EQ(ControlText(dialog, IDC_ABOUT_KEY_WORK),
+                  "Hide or show all windows\nUnhide windows\nWindow placements\nApply a placement");
         for (const VersionField& field : kVersionFields) {
             const std::string value = VersionString(Library().module, field.key);
             EXPECT_FALSE(value.empty()) << field.key;

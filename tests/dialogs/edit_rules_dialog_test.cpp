@@ -82,7 +82,7 @@ TEST_F(EditRulesDialogTest, TheModeAndTheRulesAreStoredAsChosenAndShownAgain)
         EXPECT_EQ(ComboSelection(edit, IDC_EDIT_TITLE_MODE), TitleContains);
         EXPECT_EQ(IsDlgButtonChecked(edit, IDC_EDIT_TOPMOST), BST_UNCHECKED);
         EXPECT_EQ(ComboSelection(edit, IDC_EDIT_OPACITY), OpacityRow(edit, 85));
-        EXPECT_EQ(ControlText(edit, IDC_EDIT_OPACITY), "85 %");
+        EXPECT_EQ(ControlText(edit, IDC_EDIT_OPACITY), "Opacity 85 %");
         // None, 100 down to 20 in steps, and the stored 85 between 90 and 80.
         EXPECT_EQ(ItemData(edit, IDC_EDIT_OPACITY),
                   (std::vector<LRESULT>{0, 100, 90, 85, 80, 70, 60, 50, 40, 30, 20}));
@@ -104,7 +104,7 @@ TEST_F(EditRulesDialogTest, TheModeAndTheRulesAreStoredAsChosenAndShownAgain)
     RunEditor(slot, [&](HWND, HWND edit) {
         EXPECT_EQ(ComboSelection(edit, IDC_EDIT_TITLE_MODE), TitleStartsWith);
         EXPECT_EQ(IsDlgButtonChecked(edit, IDC_EDIT_TOPMOST), BST_CHECKED);
-        EXPECT_EQ(ControlText(edit, IDC_EDIT_OPACITY), "60 %");
+        EXPECT_EQ(ControlText(edit, IDC_EDIT_OPACITY), "Opacity 60 %");
         EXPECT_EQ(OpacityRow(edit, 85), -1) << "only a stored value between steps gets a row";
         ChooseComboRow(edit, IDC_EDIT_OPACITY, OpacityRow(edit, 0));
         Click(edit, IDC_EDIT_TOPMOST);

@@ -88,11 +88,9 @@ TEST(PlacementTemplates, EditMatchesItsTable)
         {IDC_EDIT_PROGRAM, "Edit", "", 60, 175, 210, 12, kField},
         {-1, "Static", "Window &class:", 10, 194, 50, 10, kLabel},
         {IDC_EDIT_CLASS, "Edit", "", 60, 192, 210, 12, kField},
-        {-1, "Static", "&Title:", 10, 211, 45, 10, kLabel},
-        {IDC_EDIT_TITLE_MODE, "ComboBox", "", 60, 209, 210, 60, kDropList},
+        {IDC_EDIT_TITLE_MODE, "ComboBox", "", 10, 209, 260, 60, kDropList},
         {IDC_EDIT_TOPMOST, "Button", "A&lways on top", 10, 228, 90, 10, kCheck},
-        {-1, "Static", "Opac&ity:", 130, 228, 35, 10, kLabel},
-        {IDC_EDIT_OPACITY, "ComboBox", "", 170, 226, 100, 100, kDropList},
+        {IDC_EDIT_OPACITY, "ComboBox", "", 130, 226, 140, 100, kDropList},
         {IDC_EDIT_LEAVE_ALONE, "Button", "L&eave these windows alone", 10, 245, 150, 10, kCheck},
         {IDC_EDIT_MEANING, "Static", "", 10, 259, 260, 30, kChild | SS_LEFT},
     };
