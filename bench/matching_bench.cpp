@@ -1,9 +1,13 @@
 // Matching a new window: the walk of the placement list with the library's
 // matching rule, as the shell hook runs it for every new top-level window
 // (without the apply), over a full list of the longest names against the
-// longest title, every other entry also testing a program. Reference: a
-// plain loop over the same data, comparing each program test's file name
-// with this program's (_wcsicmp) and searching each name with strstr.
+// longest title, every other entry also testing a program; then the same
+// with a quarter of the names in each title mode. Reference: a plain loop
+// over the same data, comparing each program test's file name with this
+// program's (_wcsicmp) and each name with the C library: strstr for a name
+// the title contains, strcmp and strncmp for the whole title and its start,
+// and for a pattern its parts between stars held to the title's start, found
+// in it one after another with strstr, and held to its end.
 #include "benchmarks.h"
 
 #include <stdint.h>
@@ -17,6 +21,7 @@
 #include "placements/placement_list.h"
 #include "placements/placement_tests.h"
 #include "placements/window_matching.h"
+#include "shared/shared_block.h"
 #include "results_table.h"
 
 namespace {
@@ -71,7 +76,13 @@ std::string MissingName(const std::string& source, int index)
 struct Rules {
     std::vector<std::string>  names;
     std::vector<std::wstring> programs;  // empty: no program test
+    std::vector<TitleMode>    modes;     // empty: every name is tested by containing it
 };
+
+TitleMode ModeOf(const Rules& rules, size_t index)
+{
+    return rules.modes.empty() ? TitleContains : rules.modes[index];
+}
 
 std::wstring OwnFileName()
 {
@@ -93,6 +104,7 @@ void FillList(const Rules& rules)
     for (size_t i = 0; i < rules.names.size(); ++i) {
         const int slot = sharedBlock->slotCount;
         lstrcpynA(Entry(slot).name, rules.names[i].c_str(), kTextBuffer);
+        Entry(slot).flags = WithTitleMode(0, ModeOf(rules, i));
         PlacementTests tests = {};
         lstrcpynW(tests.program, rules.programs[i].c_str(), kProgramBuffer);
         WriteEntryTests(slot, tests);
@@ -118,11 +130,46 @@ bool ReferenceProgramHolds(const std::wstring& program, const std::wstring& own)
     return _wcsicmp((slash == std::wstring::npos ? program : program.substr(slash + 1)).c_str(), own.c_str()) == 0;
 }
 
+// A pattern of stars and plain characters, as the C library would match it.
+bool ReferencePatternHolds(const char* title, const std::string& pattern)
+{
+    const size_t firstStar = pattern.find('*');
+    if (firstStar == std::string::npos)
+        return strcmp(title, pattern.c_str()) == 0;
+    if (strncmp(title, pattern.c_str(), firstStar) != 0)
+        return false;
+    const char* at = title + firstStar;
+    size_t part = firstStar + 1;
+    for (size_t star = pattern.find('*', part); star != std::string::npos; star = pattern.find('*', part)) {
+        const std::string middle = pattern.substr(part, star - part);
+        at = strstr(at, middle.c_str());
+        if (at == nullptr)
+            return false;
+        at += middle.size();
+        part = star + 1;
+    }
+    const size_t last = pattern.size() - part;
+    const size_t left = strlen(at);
+    return left >= last && strcmp(at + left - last, pattern.c_str() + part) == 0;
+}
+
+bool ReferenceNameHolds(const char* title, const std::string& name, TitleMode mode)
+{
+    switch (mode) {
+    case TitleIsExactly:      return strcmp(title, name.c_str()) == 0;
+    case TitleStartsWith:     return strncmp(title, name.c_str(), name.size()) == 0;
+    case TitleMatchesPattern: return ReferencePatternHolds(title, name);
+    default:                  return strstr(title, name.c_str()) != nullptr;
+    }
+}
+
 int StrstrMatch(const char* title)
 {
     static const std::wstring own = OwnFileName();
+    const Rules& rules = *referenceRules;
     for (int slot = sharedBlock->head; slot != kNoSlot; slot = Entry(slot).next) {
-        if (ReferenceProgramHolds(referenceRules->programs[slot], own) && strstr(title, Entry(slot).name) != nullptr)
+        if (ReferenceProgramHolds(rules.programs[slot], own)
+            && ReferenceNameHolds(title, rules.names[slot], ModeOf(rules, slot)))
             return slot;
     }
     return kNoSlot;
@@ -172,6 +219,41 @@ void BenchMatching()
     rules.programs.back() = OwnFileName();
     FillList(rules);
     Compare("Matching a new window, 454 names, half with a program test, match at the tail / reference loop",
+            title.c_str(), sharedBlock->tail);
+
+    // A quarter in each mode, each name failing as late as it can: the
+    // title with a digit in, its start with a digit at the end, and
+    // patterns of stretches of the title parted by stars whose last part
+    // has a digit in it, so that every part before it is found.
+    // The program tests go to every other run of four, so that each mode
+    // meets both entries that test a program and entries that do not.
+    for (int i = 0; i < kPlacementSlots; ++i) {
+        const TitleMode mode = static_cast<TitleMode>(i % 4);
+        rules.modes.push_back(mode);
+        rules.programs[i] = (i / 4) % 2 == 1 ? OtherProgram(i) : L"";
+        std::string& name = rules.names[i];
+        if (mode == TitleIsExactly || mode == TitleStartsWith) {
+            name = title.substr(0, mode == TitleIsExactly ? kTitleLength : 1 + (i * kLengthStep) % kTitleLength);
+            name[mode == TitleIsExactly ? Random() % name.size() : name.size() - 1] = '0';
+        } else if (mode == TitleMatchesPattern) {
+            const size_t parts = 2 + i % 5;
+            const size_t step = kTitleLength / parts;
+            name.clear();
+            for (size_t part = 0; part < parts; ++part)
+                name += "*" + title.substr(part * step + step / 4, step / 4);
+            name.back() = '0';
+        }
+    }
+    FillList(rules);
+    Compare("Matching a new window, 454 names, a quarter in each title mode, half with a program test, none "
+            "matching / reference loop",
+            title.c_str(), kNoSlot);
+    rules.names.back() = "*" + title.substr(kTitleLength / 3, kTitleLength / 4) + "*" + title.substr(kTitleLength - 20);
+    rules.modes.back() = TitleMatchesPattern;
+    rules.programs.back() = OwnFileName();
+    FillList(rules);
+    Compare("Matching a new window, 454 names, a quarter in each title mode, half with a program test, a pattern "
+            "matching at the tail / reference loop",
             title.c_str(), sharedBlock->tail);
     DestroyWindow(matchedWindow);
 }

@@ -1,61 +1,73 @@
-// The four title modes.
+// The four title modes. The name is read only as far as each mode needs it,
+// so that a long name costs no more than the title it is held against.
 #include "title_match.h"
 
 namespace {
 
-// Whether the title begins with the `length` characters of `name`: the
-// title's terminator differs from every character of the name, so the title
-// is never read past it.
-bool BeginsWith(const char* title, const char* name, int length)
+// The length of the run of `name` (a field of `nameSize` bytes) that the
+// title begins with: up to the name's end when the whole name does.
+int CommonStart(const char* title, const char* name, int nameSize)
 {
-    for (int i = 0; i < length; ++i) {
-        if (title[i] != name[i])
-            return false;
-    }
-    return true;
+    int i = 0;
+    while (i < nameSize && name[i] != '\0' && title[i] == name[i])
+        ++i;
+    return i;
 }
 
-// The whole title against a pattern of `length` characters. A star takes
-// no characters at first; when what follows it fails, it takes one more
-// and the rest is tried again from there. Only the last star is ever taken
-// back to, since any match of the rest after an earlier star would also
-// suit the last one: each restart moves on by one character of the title.
-bool MatchesPattern(const char* title, const char* pattern, int length)
+bool EndsAt(const char* name, int at, int nameSize)
+{
+    return at == nameSize || name[at] == '\0';
+}
+
+// The whole title against a pattern. A star takes no characters at first;
+// when what follows it fails, it takes more, up to the next place where
+// what follows can begin, and the rest is tried again from there. Only the
+// last star is ever taken back to, since any match of the rest after an
+// earlier star would also suit the last one: each restart moves on along
+// the title.
+bool MatchesPattern(const char* title, const char* pattern, int patternSize)
 {
     int p = 0;
-    int star = -1;        // the pattern's last star met, or none
+    int star = -1;  // the pattern's last star met, or none
     const char* resume = title;
     while (*title != '\0') {
-        if (p < length && (pattern[p] == '?' || pattern[p] == *title)) {
+        const char c = EndsAt(pattern, p, patternSize) ? '\0' : pattern[p];
+        if (c != '\0' && (c == '?' || c == *title)) {
             ++p;
             ++title;
-        } else if (p < length && pattern[p] == '*') {
+        } else if (c == '*') {
             star = p++;
             resume = title;
         } else if (star >= 0) {
             p = star + 1;
-            title = ++resume;
+            ++resume;
+            const char next = EndsAt(pattern, p, patternSize) ? '\0' : pattern[p];
+            if (next != '\0' && next != '?' && next != '*') {
+                while (*resume != '\0' && *resume != next)
+                    ++resume;
+            }
+            title = resume;
         } else {
             return false;
         }
     }
-    while (p < length && pattern[p] == '*')
+    while (!EndsAt(pattern, p, patternSize) && pattern[p] == '*')
         ++p;
-    return p == length;
+    return EndsAt(pattern, p, patternSize);
 }
 
 }  // namespace
 
 bool TitleMatches(const char* title, const char* name, int nameSize, TitleMode mode)
 {
-    const int length = FieldLength(name, nameSize);
     switch (mode) {
     case TitleIsExactly:
-        return BeginsWith(title, name, length) && title[length] == '\0';
-    case TitleStartsWith:
-        return BeginsWith(title, name, length);
+    case TitleStartsWith: {
+        const int common = CommonStart(title, name, nameSize);
+        return EndsAt(name, common, nameSize) && (mode == TitleStartsWith || title[common] == '\0');
+    }
     case TitleMatchesPattern:
-        return MatchesPattern(title, name, length);
+        return MatchesPattern(title, name, nameSize);
     default:
         return ContainsName(title, name, nameSize);
     }
