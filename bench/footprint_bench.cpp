@@ -31,8 +31,9 @@ constexpr char  kProbeSwitch[] = "--probe";
 // library's DllMain does, and nothing else.
 constexpr char  kSharedBlockProbe[] = "shared-block";
 // Loading takes about a millisecond under Wine and varies by a quarter from
-// one process to the next: enough runs for steady medians.
-constexpr int   kProbeRuns     = 15;
+// one process to the next, and by far more on a machine busy with other
+// work: enough runs for medians within a few per cent even there.
+constexpr int   kProbeRuns     = 61;
 constexpr DWORD kProbeTimeoutMs = 30000;
 constexpr double kKiB = 1024;
 
