@@ -185,9 +185,8 @@ void BenchDisplayChanges()
             failure = ready ? nullptr : "a helper did not start";
             for (int n = 0; ready && n < kWindowsEach; ++n) {
                 Window w = {helpers.back(), OpenPlaced(*helpers.back(), n), {}};
-                ready = w.handle != nullptr;
+                ready = w.handle != nullptr && GetWindowRect(w.handle, &w.placed);
                 failure = ready ? nullptr : "a window was not placed at its entry's place on the second monitor";
-                GetWindowRect(w.handle, &w.placed);
                 windows.push_back(w);
             }
         }
