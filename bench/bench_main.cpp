@@ -2,43 +2,64 @@
 // reference in the same run; the table of all figures is printed at the end.
 // Progress goes to standard error. Figures never make the run fail.
 //   quibra_bench.exe, and quibra_bench64.exe for the 64-bit build
+//   quibra_bench64.exe --32-bit-files, where no 32-bit program runs: the
+//     32-bit library's size and imports, read from its files, and a note of
+//     the families that quibra_bench.exe could not measure
 #include <stdio.h>
+#include <string.h>
+
+#include <string>
 
 #include "benchmarks.h"
 #include "placements/placement_list.h"
 #include "results_table.h"
+#include "shared/fixed_texts.h"
 #include "shared/shared_block.h"
 
 namespace {
 
+constexpr char k32BitFilesSwitch[] = "--32-bit-files";
+
 struct Family {
     const char* name;
     void (*run)();
+    // quibra_bench64.exe runs it too: what the bitness changes, QUIBRA64.DLL's
+    // hooks as every 64-bit program meets them, its matching code and the
+    // DLL itself.
+    bool bothBuilds;
 };
 
 // Families that fill the shared block themselves come first; the ones that
 // start the library follow; the probes of fresh processes last.
-#ifndef _WIN64
 constexpr Family kFamilies[] = {
-    {"matching a new window", BenchMatching},
-    {"keystrokes", BenchKeystrokes},
-    {"settings store", BenchSettings},
-    {"unhandled messages", BenchSentMessages},
-    {"hide-all", BenchHideAll},
-    {"placement before first sight", BenchFirstSight},
-    {"creating windows", BenchCreation},
-    {"footprint", BenchFootprint},
+    {"matching a new window", BenchMatching, true},
+    {"keystrokes", BenchKeystrokes, false},
+    {"settings store", BenchSettings, false},
+    {"unhandled messages", BenchSentMessages, true},
+    {"hide-all", BenchHideAll, false},
+    {"placement before first sight", BenchFirstSight, false},
+    {"creating windows", BenchCreation, true},
+    {"footprint", BenchFootprint, true},
 };
-#else
-// quibra_bench64.exe: what the bitness changes, QUIBRA64.DLL's hooks as
-// every 64-bit program meets them, its matching code and the DLL itself.
-constexpr Family kFamilies[] = {
-    {"matching a new window", BenchMatching},
-    {"unhandled messages", BenchSentMessages},
-    {"creating windows", BenchCreation},
-    {"footprint", BenchFootprint},
-};
-#endif
+
+bool Is32BitFilesRun(int argc, char** argv)
+{
+    return argc == 2 && strcmp(argv[1], k32BitFilesSwitch) == 0;
+}
+
+// What the table can hold of the 32-bit build on a machine where its
+// program cannot run: its library's files, and which families went unmeasured.
+void Report32BitFiles()
+{
+    SetMeasuredBuild(kBuild32);
+    BenchFootprintFiles(kBuild32);
+    std::string families;
+    for (const Family& family : kFamilies)
+        families += (families.empty() ? "" : ", ") + std::string(family.name);
+    AddNote("Not measured on this machine, which runs no 32-bit programs: the rows of the 32-bit program ("
+            + families + "), but for " + kLibraryFile32 + "'s file size and imports, which the 64-bit program "
+            "reads from the file");
+}
 
 }  // namespace
 
@@ -46,6 +67,11 @@ int main(int argc, char** argv)
 {
     if (IsFootprintProbe(argc, argv))
         return RunFootprintProbe(argv[2], argv[3]);
+    if (Is32BitFilesRun(argc, argv)) {
+        Report32BitFiles();
+        PrintTable();
+        return 0;
+    }
     // The very block the library shares, for the parts called in this process.
     if (!AttachSharedBlock(GetModuleHandleA(nullptr))) {
         fprintf(stderr, "bench: cannot map the shared block\n");
@@ -61,6 +87,8 @@ int main(int argc, char** argv)
     ZeroMemory(sharedBlock, kSharedBlockSize);
     ClearEntries();
     for (const Family& family : kFamilies) {
+        if (kThisBuild == kBuild64 && !family.bothBuilds)
+            continue;
         fprintf(stderr, "bench: %s\n", family.name);
         family.run();
     }

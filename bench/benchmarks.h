@@ -8,6 +8,9 @@ void BenchKeystrokes();     // the keyboard hook called directly on keys that ar
 void BenchHideAll();        // Activate hiding and bringing back a helper's windows
 void BenchSettings();       // saving and loading a full placement list
 void BenchFootprint();      // the DLL's size, imports, load time and memory
+// The size and imports of one build's library (kBuild32, kBuild64), read
+// from its files: a program of the other bitness can read them.
+void BenchFootprintFiles(int build);
 void BenchFirstSight();     // placement applied before a new window is first seen
 void BenchCreation();       // creating windows under the library's CBT hook
 // Windows put back after a monitor has come back: run on its own

@@ -137,8 +137,12 @@ void BenchCreation()
                                                             WithReferenceHooks(kTopLevels, MakeMatchingTopLevelThatMovesItself)});
     AddRow("Creating a child window, library hooks / reference hooks", children[1], "us/window", children[0],
            RatioAtMost(1.05));
+    // Like with like: under Wine the library moves a matching window when it
+    // is first shown, and so does this reference window.
+    AddRow("Creating a visible top-level window that matches an entry, library hooks / the reference window that "
+           "moves itself there when shown", topLevels[1], "us/window", topLevels[4], RatioAtMost(1.05));
     AddRow("Creating a visible top-level window that matches an entry, library hooks / reference hooks",
-           topLevels[1], "us/window", topLevels[0], RatioAtMost(1.15));
+           topLevels[1], "us/window", topLevels[0], kNoTarget);
     AddRow("Creating a visible top-level window that matches an entry, at the entry's place already, library hooks "
            "/ reference hooks", topLevels[3], "us/window", topLevels[2], kNoTarget);
     AddRow("Creating a visible top-level window that moves itself to the entry's place when shown, reference hooks "

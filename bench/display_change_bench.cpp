@@ -8,7 +8,6 @@
 // for the restore, the library's own work in the 5 programs.
 #include "benchmarks.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,14 +20,19 @@
 #include "shared/shared_block.h"
 #include "support/helper_process.h"
 #include "support/registry_fixture.h"
+#include "support/wait.h"
 
 namespace {
 
 constexpr int   kPrograms          = 5;
 constexpr int   kWindowsEach       = 10;
 constexpr int   kRuns              = 5;
-constexpr DWORD kPlacedTimeoutMs   = 10000;
+// Each window in turn, as the tests wait for one: a busy machine gives
+// every window its own time.
+constexpr DWORD kPlacedTimeoutMs   = 5000;
 constexpr DWORD kRestoreTimeoutMs  = kDisplaySettleMs + 10000;
+// Rectangles are read this often while the way back is timed.
+constexpr DWORD kTimedPollMs       = 1;
 constexpr char  kProfile[]         = "Bench.Displays";
 
 struct Window {
@@ -89,15 +93,18 @@ struct RunningHost {
     }
 };
 
-bool WaitFor(DWORD timeoutMs, const std::function<bool()>& condition)
+// A new window of `helper` titled for entry `n`, once its placement is the
+// entry's, on the second monitor, as the tests wait for a window to be
+// placed; null when it did not get there in time.
+HWND OpenPlaced(HelperProcess& helper, int n)
 {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        Sleep(1);
-    }
-    return true;
+    HWND window = helper.CreateWindowTitled(EntryName(n) + " - bench");
+    const RECT entry = EntryPlace(n);
+    const bool placed = WaitUntil([&] {
+        WINDOWPLACEMENT p = {};
+        return helper.Placement(window, p) && p.rcNormalPosition == entry;
+    }, kPlacedTimeoutMs);
+    return placed ? window : nullptr;
 }
 
 bool AllBack(const std::vector<Window>& windows)
@@ -126,7 +133,7 @@ const char* MeasureOnce(std::vector<Window>& windows, double& total, double& res
         p.showCmd = SW_SHOWNOACTIVATE;
         w.helper->SetPlacement(w.handle, p);
     }
-    if (!WaitFor(kRestoreTimeoutMs, [&] { return sharedBlock->displayWatch.restores != before; }))
+    if (!WaitUntil([&] { return sharedBlock->displayWatch.restores != before; }, kRestoreTimeoutMs, kTimedPollMs))
         return "no restore came after the second monitor went";
     Sleep(200);  // the put-back on the first monitor, which leaves them there
     before = sharedBlock->displayWatch.restores;
@@ -134,11 +141,11 @@ const char* MeasureOnce(std::vector<Window>& windows, double& total, double& res
         return "the second monitor could not be attached";
     const double attached = Seconds();
     double called = 0;
-    const bool back = WaitFor(kRestoreTimeoutMs, [&] {
+    const bool back = WaitUntil([&] {
         if (called == 0 && sharedBlock->displayWatch.restores != before)
             called = Seconds();
         return called != 0 && AllBack(windows);
-    });
+    }, kRestoreTimeoutMs, kTimedPollMs);
     const double last = Seconds();
     total = (last - attached) * 1000;
     restore = (last - called) * 1000;
@@ -176,19 +183,13 @@ void BenchDisplayChanges()
             helpers.push_back(new HelperProcess);
             ready = helpers.back()->Ready();
             failure = ready ? nullptr : "a helper did not start";
-            for (int n = 0; ready && n < kWindowsEach; ++n)
-                windows.push_back({helpers.back(), helpers.back()->CreateWindowTitled(EntryName(n) + " - bench"), {}});
+            for (int n = 0; ready && n < kWindowsEach; ++n) {
+                Window w = {helpers.back(), OpenPlaced(*helpers.back(), n), {}};
+                ready = w.handle != nullptr && GetWindowRect(w.handle, &w.placed);
+                failure = ready ? nullptr : "a window was not placed at its entry's place on the second monitor";
+                windows.push_back(w);
+            }
         }
-        // Placed where the entries say, on the second monitor.
-        if (ready && !WaitFor(kPlacedTimeoutMs, [&] {
-                for (Window& w : windows) {
-                    GetWindowRect(w.handle, &w.placed);
-                    if (w.placed.left < kSecondMonitor.left)
-                        return false;
-                }
-                return true;
-            }))
-            failure = "the windows were not placed on the second monitor";
         for (int run = 0; failure == nullptr && run < kRuns; ++run) {
             double total = 0, restore = 0;
             failure = MeasureOnce(windows, total, restore);

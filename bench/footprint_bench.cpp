@@ -2,8 +2,11 @@
 // QUIBRA64.DLL) costs every process it is loaded into. Its size in the
 // Release build, the DLLs it imports (read from its import table), and, in
 // fresh child processes, the time LoadLibrary takes to load and attach it
-// and the private memory it adds, next to the reference hook DLL; beside
-// them, what mapping the shared block alone takes, which attaching includes.
+// and the private memory it adds, next to the reference hook DLL; the load
+// also next to the reference's build that maps a block of the library's
+// size as it attaches, and beside them what mapping the shared block alone
+// takes, which attaching includes. The size and imports of either build's
+// library can be read from its files by a program of the other bitness.
 #include "benchmarks.h"
 
 #include <windows.h>
@@ -28,13 +31,24 @@ constexpr char  kProbeSwitch[] = "--probe";
 // library's DllMain does, and nothing else.
 constexpr char  kSharedBlockProbe[] = "shared-block";
 // Loading takes about a millisecond under Wine and varies by a quarter from
-// one process to the next: enough runs for steady medians.
-constexpr int   kProbeRuns     = 15;
+// one process to the next, and by far more on a machine busy with other
+// work: enough runs for medians within a few per cent even there.
+constexpr int   kProbeRuns     = 61;
 constexpr DWORD kProbeTimeoutMs = 30000;
 constexpr double kKiB = 1024;
+
+// Each build's library and reference, by build (kBuild32, kBuild64).
+struct BuildFiles {
+    const char* library;
+    const char* reference;
+    double      sizeTargetKiB;
+};
 // The 64-bit build's code is larger: wider pointers and immediates, and
 // unwind tables for every function.
-constexpr double kLibrarySizeTargetKiB = sizeof(void*) == 8 ? 56 : 48;
+constexpr BuildFiles kBuildFiles[] = {
+    {kLibraryFile32, kReferenceHooksFile32, 48},
+    {kLibraryFile64, kReferenceHooksFile64, 56},
+};
 // Every process that loads the library pays these, next to the reference.
 constexpr double kLoadRatioTarget   = 1.15;
 constexpr double kMemoryRatioTarget = 1.25;
@@ -191,11 +205,11 @@ ProbeReport Probe(const std::string& dll)
     return report;
 }
 
-void SizeAndImports(const std::string& directory)
+void SizeAndImports(const std::string& directory, const BuildFiles& files)
 {
-    const std::string library = kLibraryFile;
+    const std::string library = files.library;
     AddRow(library + " file size, Release build / reference hook DLL", FileKiB(directory + library), "KiB",
-           FileKiB(directory + kReferenceHooksFile), FigureAtMost(kLibrarySizeTargetKiB));
+           FileKiB(directory + files.reference), FigureAtMost(files.sizeTargetKiB));
     std::string list;
     bool systemOnly = true;
     for (const std::string& dll : ImportedDlls(FileBytes(directory + library))) {
@@ -208,13 +222,19 @@ void SizeAndImports(const std::string& directory)
 
 void LoadingIntoAProcess(const std::string& directory)
 {
-    std::vector<double> libraryLoad, referenceLoad, without, with, libraryAdded, referenceAdded;
+    std::vector<double> libraryLoad, referenceLoad, blockReferenceLoad, without, with, libraryAdded, referenceAdded;
     std::vector<double> libraryWorking, referenceWorking, mapping, imageLoad;
     int failed = 0;
-    const std::string subjects[] = {directory + kLibraryFile, directory + kReferenceHooksFile, kSharedBlockProbe};
+    // This process holds the reference's block, as it holds the library's:
+    // every probe opens a block that is there, as every program does once
+    // the host runs.
+    HANDLE referenceBlock = nullptr;
+    void* referenceView = MapNamedMemory(kReferenceBlockName, kSharedBlockSize, referenceBlock);
+    const std::string subjects[] = {directory + kLibraryFile, directory + kReferenceHooksFile,
+                                    directory + kBlockReferenceHooksFile, kSharedBlockProbe};
     constexpr int kSubjects = sizeof(subjects) / sizeof(subjects[0]);
     for (int run = 0; run < kProbeRuns; ++run) {
-        // Each run starts with another of the three, so that none always
+        // Each run starts with another of the four, so that none always
         // follows the same one.
         ProbeReport reports[kSubjects];
         for (int i = 0; i < kSubjects; ++i) {
@@ -223,8 +243,9 @@ void LoadingIntoAProcess(const std::string& directory)
         }
         const ProbeReport& library = reports[0];
         const ProbeReport& reference = reports[1];
-        const ProbeReport& block = reports[2];
-        if (!library.loaded || !reference.loaded || !block.loaded) {
+        const ProbeReport& blockReference = reports[2];
+        const ProbeReport& block = reports[3];
+        if (!library.loaded || !reference.loaded || !blockReference.loaded || !block.loaded) {
             ++failed;
             continue;
         }
@@ -232,6 +253,7 @@ void LoadingIntoAProcess(const std::string& directory)
         libraryLoad.push_back(library.loadSeconds * 1e6);
         imageLoad.push_back((library.loadSeconds - block.loadSeconds) * 1e6);
         referenceLoad.push_back(reference.loadSeconds * 1e6);
+        blockReferenceLoad.push_back(blockReference.loadSeconds * 1e6);
         without.push_back(library.privateBefore / kKiB);
         with.push_back(library.privateAfter / kKiB);
         libraryAdded.push_back((library.privateAfter - library.privateBefore) / kKiB);
@@ -239,11 +261,18 @@ void LoadingIntoAProcess(const std::string& directory)
         libraryWorking.push_back((library.workingAfter - library.workingBefore) / kKiB);
         referenceWorking.push_back((reference.workingAfter - reference.workingBefore) / kKiB);
     }
+    UnmapNamedMemory(referenceView, referenceBlock);
     if (failed != 0)
         AddNote("Footprint: " + std::to_string(failed) + " probe runs did not report");
     const std::string name = kLibraryFile;
+    // Like with like: the library maps its block as it attaches, and so
+    // does this reference.
+    AddRow("Loading and attaching " + name + " in a fresh process / reference hook DLL that maps a block of the "
+           "same size", Median(libraryLoad), "us", Median(blockReferenceLoad), RatioAtMost(kLoadRatioTarget));
     AddRow("Loading and attaching " + name + " in a fresh process / reference hook DLL", Median(libraryLoad),
-           "us", Median(referenceLoad), RatioAtMost(kLoadRatioTarget));
+           "us", Median(referenceLoad), kNoTarget);
+    AddRow("Loading and attaching the reference hook DLL that maps a block of the same size / reference hook DLL",
+           Median(blockReferenceLoad), "us", Median(referenceLoad), kNoTarget);
     AddRow("Mapping the shared block in a fresh process, as attaching " + name + " does / loading and attaching "
            + name, Median(mapping), "us", Median(libraryLoad), kNoTarget);
     // What loading costs beside the block: the reference maps nothing.
@@ -262,8 +291,13 @@ void LoadingIntoAProcess(const std::string& directory)
 void BenchFootprint()
 {
     const std::string directory = ProgramDirectory();
-    SizeAndImports(directory);
+    SizeAndImports(directory, kBuildFiles[kThisBuild]);
     LoadingIntoAProcess(directory);
+}
+
+void BenchFootprintFiles(int build)
+{
+    SizeAndImports(ProgramDirectory(), kBuildFiles[build]);
 }
 
 int RunFootprintProbe(const char* dll, const char* channel)

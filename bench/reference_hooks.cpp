@@ -1,5 +1,7 @@
 #include "reference_hooks.h"
 
+#include "shared/shared_block.h"
+
 namespace {
 
 enum HookKind { Keyboard, Shell, CallWnd, Cbt, kHookKinds };
@@ -20,6 +22,30 @@ const HookRow kHooks[kHookKinds] = {
     {WH_CALLWNDPROC, ReferenceCallWndProc},
     {WH_CBT,         ReferenceCbtProc},
 };
+
+#ifdef REFERENCE_HOOKS_MAP_A_BLOCK
+// This process's view of the block, mapped with the library's own function.
+void*  block        = nullptr;
+HANDLE blockMapping = nullptr;
+
+bool AttachBlock()
+{
+    block = MapNamedMemory(kReferenceBlockName, kSharedBlockSize, blockMapping);
+    return block != nullptr;
+}
+
+void DetachBlock()
+{
+    UnmapNamedMemory(block, blockMapping);
+}
+#else
+bool AttachBlock()
+{
+    return true;
+}
+
+void DetachBlock() {}
+#endif
 
 }  // namespace
 
@@ -59,9 +85,14 @@ void WINAPI RemoveReferenceHooks()
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
 {
-    if (reason == DLL_PROCESS_ATTACH) {
+    switch (reason) {
+    case DLL_PROCESS_ATTACH:
         module = instance;
         DisableThreadLibraryCalls(instance);
+        return AttachBlock();
+    case DLL_PROCESS_DETACH:
+        DetachBlock();
+        return TRUE;
     }
     return TRUE;
 }

@@ -5,13 +5,16 @@
 
 #include <vector>
 
+#include "shared/shared_block.h"
+
 namespace {
 
 constexpr char kNone[] = "-";
 
 // The 64-bit program's rows and notes join the 32-bit program's in one
-// table, marked with the bitness they measured.
-constexpr const char* kBitnessMark = sizeof(void*) == 8 ? " (64-bit)" : "";
+// table, marked with the bitness they measured: by build.
+constexpr const char* kBitnessMarks[] = {"", " (64-bit)"};
+const char* bitnessMark = kBitnessMarks[kThisBuild];
 
 struct Row {
     std::string benchmark, figure, unit, reference, ratio, target, met;
@@ -76,6 +79,11 @@ void PrintLine(const Row& row)
 
 const double kNoReference = NAN;
 
+void SetMeasuredBuild(int build)
+{
+    bitnessMark = kBitnessMarks[build];
+}
+
 void AddRow(const std::string& benchmark, double figure, const std::string& unit,
             double reference, Target target)
 {
@@ -83,7 +91,7 @@ void AddRow(const std::string& benchmark, double figure, const std::string& unit
     const double ratio = compared ? figure / reference : NAN;
     const bool judged = target.kind == Target::FigureAtMost || target.kind == Target::FigureAtLeast
                         || (target.kind == Target::RatioAtMost && compared);
-    rows.push_back({benchmark + kBitnessMark, Number(figure), unit, compared ? Number(reference) : kNone,
+    rows.push_back({benchmark + bitnessMark, Number(figure), unit, compared ? Number(reference) : kNone,
                     compared ? Ratio(ratio) : kNone, TargetText(target, unit),
                     judged ? (Reached(target, figure, ratio) ? "yes" : "NO") : kNone});
 }
@@ -92,13 +100,13 @@ void AddTextRow(const std::string& benchmark, const std::string& figure, const s
                 const std::string& target, bool met)
 {
     const bool judged = !target.empty();
-    rows.push_back({benchmark + kBitnessMark, figure, unit, kNone, kNone, judged ? target : kNone,
+    rows.push_back({benchmark + bitnessMark, figure, unit, kNone, kNone, judged ? target : kNone,
                     judged ? (met ? "yes" : "NO") : kNone});
 }
 
 void AddNote(const std::string& note)
 {
-    notes.push_back(note + kBitnessMark);
+    notes.push_back(note + bitnessMark);
 }
 
 void PrintTable()

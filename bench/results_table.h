@@ -1,9 +1,13 @@
 // The one table that `make bench` prints, in Markdown: a row per figure,
 // each next to the reference measured in the same run, with its target.
-// The 64-bit program's rows and notes end in "(64-bit)".
+// The rows and notes that measure the 64-bit build end in "(64-bit)".
 #pragma once
 
 #include <string>
+
+// The build that the rows and notes added from now on measure (kBuild32 or
+// kBuild64, shared/shared_block.h); this program's own until it is set.
+void SetMeasuredBuild(int build);
 
 struct Target {
     enum Kind { None, RatioAtMost, FigureAtMost, FigureAtLeast } kind;

@@ -1,11 +1,12 @@
 // Waiting for what another process does, without timing assertions: polls
-// until the condition holds or a generous limit passes.
+// every `pollMs` until the condition holds or a generous limit passes. A
+// benchmark that times the wait polls every millisecond.
 #pragma once
 
 #include <windows.h>
 #include <functional>
 
-inline bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000)
+inline bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000, DWORD pollMs = 10)
 {
     const DWORD start = GetTickCount();
     for (;;) {
@@ -13,6 +14,6 @@ inline bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 
             return true;
         if (GetTickCount() - start >= timeoutMs)
             return false;
-        Sleep(10);
+        Sleep(pollMs);
     }
 }
