@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of a Release build tree inside a private Wine session,
+# one running prefix per bitness that its programs share (--shared),
 # prints their table and keeps it, with the date and the machine, in
 # bench/RESULTS.md between the markers of its "Latest run" section.
 # quibra_bench.exe runs in the session's 32-bit prefix; quibra_bench64.exe,
@@ -28,7 +29,7 @@ bench64="$build/bin/quibra_bench64.exe"
 
 # Each program writes to a file, followed as it grows: Wine's background
 # processes inherit its descriptors and would hold a pipe open.
-"$top/scripts/wine-session.sh" sh -c '
+"$top/scripts/wine-session.sh" --shared sh -c '
     wine "$1" >"$2" 2>&1 || exit
     [ ! -f "$3" ] || "$5" "$3" >"$4" 2>&1 || exit
     "$6" 32 "$1" --displays >"$7" 2>&1
