@@ -152,16 +152,23 @@ copy_prefix() {
         cp -a --link --no-clobber "$from/." "$to/"
 }
 
-# How many programs run at once: one per core, and no more than the free
-# memory holds at about kib_per_program each (a program's wineserver,
-# Wine's background processes, its helpers and its display).
+# How many programs run at once: half as many as the machine has cores
+# (two on two cores, one on one), and no more than its free memory holds at
+# kib_per_program each (a program's wineserver, Wine's background
+# processes, its helpers and its display take about 200 MiB). A program
+# keeps about two cores busy at its peaks, Wine's start-up above all, and
+# Wine programs that start side by side cost each other processor time:
+# more of them than that spend more of it for no shorter a run.
 programs_at_once() {
-    local kib_per_program=$((768 * 1024)) cores free
+    local kib_per_program=$((512 * 1024)) cores free programs
     cores=$(nproc)
+    programs=$((cores / 2))
+    [ "$programs" -ge 2 ] || programs=2
+    [ "$programs" -le "$cores" ] || programs=$cores
     free=$(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo)
-    [ -n "$free" ] || free=$((cores * kib_per_program))
-    local by_memory=$((free / kib_per_program))
-    [ "$by_memory" -lt "$cores" ] && cores=$by_memory
-    [ "$cores" -ge 1 ] || cores=1
-    echo "$cores"
+    if [ -n "$free" ] && [ $((free / kib_per_program)) -lt "$programs" ]; then
+        programs=$((free / kib_per_program))
+    fi
+    [ "$programs" -ge 1 ] || programs=1
+    echo "$programs"
 }
