@@ -7,7 +7,7 @@
 
 wine_prefixes_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # The size of a virtual display, and of the virtual desktop on it.
-screen=${QUIBRA_SCREEN:-1024x768}
+screen=1024x768
 
 started_displays=()
 started_servers=()

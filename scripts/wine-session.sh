@@ -43,19 +43,21 @@ set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 shared=""
 use_display=""
+screen_size=""
 while [ $# -gt 0 ]; do
     case "$1" in
     --shared) shared=1; shift ;;
-    --screen) export QUIBRA_SCREEN=$2; shift 2 ;;
+    --screen) screen_size=$2; shift 2 ;;
     --use-display) use_display=1; shift ;;
     *) break ;;
     esac
 done
-if [ -z "$shared" ] && { [ -n "$use_display" ] || [ -n "${QUIBRA_SCREEN:-}" ]; }; then
+if [ -z "$shared" ] && { [ -n "$use_display" ] || [ -n "$screen_size" ]; }; then
     echo "wine-session: --screen and --use-display go with --shared" >&2
     exit 2
 fi
 . "$top/scripts/wine-prefixes.sh"
+[ -z "$screen_size" ] || screen=$screen_size
 
 export WINEPREFIX="${WINEPREFIX:-$top/build/wineprefix}"
 export QUIBRA_WINEPREFIX64="${QUIBRA_WINEPREFIX64:-${WINEPREFIX}64}"
@@ -171,8 +173,8 @@ prepare_prefixes_apart() {
         prefix_current "$prefix" || stale+=("$prefix $arch $desktop")
     done < <(session_prefixes "$with_monitors")
     if [ ${#stale[@]} -gt 0 ]; then
-        echo "wine-session: preparing the test prefixes, once (about half a minute)" >&2
-        start_display
+        echo "wine-session: preparing the test prefixes, once (under a minute)" >&2
+        start_display 9>&-
         local made=()
         for line in "${stale[@]}"; do
             read -r prefix arch desktop <<<"$line"
@@ -181,6 +183,7 @@ prepare_prefixes_apart() {
         done
         wait "${made[@]}"
     fi
+    flock -u 9
     exec 9>&-
     copies=$(mktemp -d "$folder/copies.XXXXXX")
     export QUIBRA_PREFIX_COPIES=$copies
