@@ -23,7 +23,12 @@ build: configure
 run: build
 	scripts/run.sh $(BUILD)
 
+# Each test program runs in a Wine prefix of its own, several side by side,
+# the longest first: in the order of the COST each test gives, not of the
+# times CTest kept from earlier runs, where a run of chosen tests would have
+# a long program start last.
 test: build
+	rm -f $(BUILD)/Testing/Temporary/CTestCostData.txt
 	$(SESSION) ctest --test-dir $(BUILD) --output-on-failure
 
 # The portable .zip and the installer, side by side in $(BUILD).

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of a Release build tree inside a private Wine session,
+# one running prefix per bitness that its programs share (--shared),
 # prints their table and keeps it, with the date and the machine, in
 # bench/RESULTS.md between the markers of its "Latest run" section.
 # quibra_bench.exe runs in the session's 32-bit prefix; quibra_bench64.exe,
@@ -33,7 +34,7 @@ bench64="$build/bin/quibra_bench64.exe"
 
 # Each program writes to a file, followed as it grows: Wine's background
 # processes inherit its descriptors and would hold a pipe open.
-"$top/scripts/wine-session.sh" sh -c '
+"$top/scripts/wine-session.sh" --shared sh -c '
     bench=$1 output=$2 bench64=$3 output64=$4 run64=$5 runMonitors=$6 outputDisplays=$7
     # A table that holds one note.
     note() { printf "| Benchmark |\n| --- |\n- %s\n" "$1"; }

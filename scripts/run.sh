@@ -15,7 +15,7 @@ exe="$build/bin/Quibra.exe"
 export WINEPREFIX="${WINEPREFIX:-$build/wineprefix}"
 
 if [ "${2:-}" != "--inside" ]; then
-    exec "$top/scripts/wine-session.sh" --use-display "$0" "$build" --inside
+    exec "$top/scripts/wine-session.sh" --shared --use-display "$0" "$build" --inside
 fi
 
 if [ "${QUIBRA_RUNS_32BIT:-1}" = 0 ]; then

@@ -82,7 +82,7 @@ TEST_F(PlacementRulesDialogTest, AnEmptyNameNeedsATestAndTextsTheCodePageCannotH
     const int slot = AddEntry("Inbox - Mail", 0, NormalPositionSet);
     RunEditor(slot, [&](HWND, HWND edit) {
         Type(edit, IDC_EDIT_NAME, "");
-        Click(edit, IDOK);
+        EXPECT_TRUE(HandledAtOnce(GetDlgItem(edit, IDOK), BM_CLICK));
         ASSERT_TRUE(NoBoxOpens(edit, kManagerCaption));
         EXPECT_EQ(FocusedId(edit), IDC_EDIT_NAME);
 

@@ -273,7 +273,7 @@ TEST_F(HideAllTest, AMinimisedAppFrameStaysAsItIs)
 // that calls every window cloaked, and its hide-all still hides its window.
 TEST_F(HideAllTest, ADwmapiBesideTheProgramIsNeverLoaded)
 {
-    const std::string folder = std::string("planted") + (sizeof(void*) == 8 ? "64" : "") + "\\";
+    const std::string folder = BitnessFolder("planted");
     ASSERT_NE(GetFileAttributesA((ProgramDirectory() + folder + "dwmapi.dll").c_str()), INVALID_FILE_ATTRIBUTES);
     for (const char* file : {helper::kHelperFile, kLibraryFile}) {
         const std::string from = ProgramDirectory() + file;

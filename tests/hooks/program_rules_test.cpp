@@ -89,7 +89,9 @@ TEST_F(ProgramRulesTest, AnExplorerWindowIsPlacedAgainByTheFirstRuleItsNewTitleM
 // made while no hooks run, as none announces them before they are shown.
 TEST_F(ProgramRulesTest, AUwpFrameIsPlacedByTheProgramOfTheAppInsideIt)
 {
-    const std::string frameHostFile = "ApplicationFrameHost.exe";
+    const std::string folder = BitnessFolder("frame-host");
+    const std::string frameHostFile = folder + "ApplicationFrameHost.exe";
+    CreateDirectoryA((ProgramDirectory() + folder).c_str(), nullptr);
     ASSERT_TRUE(CopyFileA((ProgramDirectory() + helper::kHelperFile).c_str(),
                           (ProgramDirectory() + frameHostFile).c_str(), FALSE));
     {

@@ -103,9 +103,9 @@ protected:
         DeleteProfile(kProfile);
         DeleteProfile(kEmptyProfile);
         Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);
-        const std::string folder = ProgramDirectory() + "exchange";
+        const std::string folder = ProgramDirectory() + BitnessFolder("exchange");
         CreateDirectoryA(folder.c_str(), nullptr);
-        folder_ = std::wstring(folder.begin(), folder.end()) + L"\\";
+        folder_ = std::wstring(folder.begin(), folder.end());
     }
     void TearDown() override
     {

@@ -1,4 +1,5 @@
-// The two monitors of the test session's own display (xorg.conf here):
+// The two monitors of the display of Xorg's dummy driver that the program
+// runs on (xorg.conf here):
 // DISPLAY1 at (0,0)-(1280,1024), primary, with a work area 40 pixels short
 // at its foot, and DISPLAY2 right of it at (1280,0)-(2304,768), whose work
 // area starts 30 pixels down. The tests detach, attach and resize them as
@@ -17,7 +18,7 @@ constexpr RECT kSecondMonitor = {1280, 0, 2304, 768};
 constexpr LONG kFirstFoot  = 40;
 constexpr LONG kSecondTop  = 30;
 
-// Whether this program runs on the test session's display of two monitors
+// Whether this program runs on a display of two monitors of its own
 // (cmake/wine-monitors-run.sh says so): nowhere else may the tests change
 // the displays.
 bool OnTheSessionsMonitors();

@@ -235,17 +235,21 @@ void SaveScreenshot(HWND window, const std::string& name)
         lstrcpynA(folder, (ProgramDirectory() + "..\\screenshots").c_str(), MAX_PATH);
     CreateDirectoryA(folder, nullptr);
     const std::string path = std::string(folder) + "\\" + name + ".bmp";
+    // Written aside, then put in place whole: programs that run side by
+    // side (a suite of each bitness) take pictures of the same name.
+    const std::string written = path + "." + std::to_string(GetCurrentProcessId());
     const DWORD stride = ((static_cast<DWORD>(width) * 3 + 3) & ~3u);
     const DWORD imageSize = stride * static_cast<DWORD>(height);
     BITMAPFILEHEADER file = {};
     file.bfType = 0x4D42;
     file.bfOffBits = sizeof(file) + sizeof(info.bmiHeader);
     file.bfSize = file.bfOffBits + imageSize;
-    if (FILE* out = fopen(path.c_str(), "wb")) {
+    if (FILE* out = fopen(written.c_str(), "wb")) {
         fwrite(&file, sizeof(file), 1, out);
         fwrite(&info.bmiHeader, sizeof(info.bmiHeader), 1, out);
         fwrite(bits, imageSize, 1, out);
         fclose(out);
+        MoveFileExA(written.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
     }
     SelectObject(memory, old);
     DeleteObject(bitmap);

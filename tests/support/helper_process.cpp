@@ -63,6 +63,11 @@ std::string ProgramDirectory()
     return path;
 }
 
+std::string BitnessFolder(const char* name)
+{
+    return std::string(name) + (sizeof(void*) == 8 ? "64" : "") + "\\";
+}
+
 HelperProcess::HelperProcess(const char* file, HANDLE token)
 {
     static LONG counter = 0;

@@ -134,3 +134,9 @@ private:
 
 // The directory of the running test executable, with a trailing backslash.
 std::string ProgramDirectory();
+
+// The name of a folder beside the test programs that only this bitness's
+// use (`name` with the build's suffix: "planted64" for "planted" in the
+// 64-bit build), relative to ProgramDirectory(), with a trailing
+// backslash: the programs of both bitnesses run side by side.
+std::string BitnessFolder(const char* name);
