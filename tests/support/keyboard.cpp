@@ -1,7 +1,28 @@
 #include "keyboard.h"
 
+namespace {
+
+// Under Wine, the thread of a window that has just come to the foreground
+// takes the foreground in, sets the X server's focus on its window, and on
+// the X server's answer makes the modifier keys what the X server says they
+// are: an Alt pressed through SendInput before then is released again. Two
+// round trips to that thread, a moment apart, see it through both.
+void LetTheForegroundSettle()
+{
+    constexpr UINT kRoundTripMs = 2000;
+    for (int trip = 0; trip < 2; ++trip) {
+        if (HWND foreground = GetForegroundWindow())
+            SendMessageTimeoutA(foreground, WM_NULL, 0, 0, SMTO_NORMAL, kRoundTripMs, nullptr);
+        if (trip == 0)
+            Sleep(20);
+    }
+}
+
+}  // namespace
+
 void SendStrokes(const std::vector<Stroke>& strokes)
 {
+    LetTheForegroundSettle();
     std::vector<INPUT> inputs(strokes.size());
     for (size_t i = 0; i < strokes.size(); ++i) {
         inputs[i].type = INPUT_KEYBOARD;

@@ -11,7 +11,8 @@ struct Stroke {
     bool up;
 };
 
-// Sends the strokes in one SendInput call.
+// Sends the strokes in one SendInput call, once the foreground window's
+// thread has taken its activation in.
 void SendStrokes(const std::vector<Stroke>& strokes);
 // Alt+key: Alt down, key down, key up, Alt up.
 void SendAltChord(WORD vk);
