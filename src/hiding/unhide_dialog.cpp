@@ -113,8 +113,7 @@ INT_PTR OnOfferWindow(HWND dialog, HWND window)
     if (!ReadRowText(window, title))
         return TRUE;
     char className[kTextBuffer];
-    className[0] = '\0';
-    GetClassNameA(window, className, kTextCount);
+    ReadClassName(window, className);
     if (IsExcludedClass(className) || !CanBeShownAgain(window))
         return TRUE;
     // The list is not sorted, so the new row is the last; a row that could

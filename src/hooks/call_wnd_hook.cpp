@@ -24,8 +24,7 @@ constexpr char kExplorerClasses[][16] = {"CabinetWClass", "ExplorerWClass"};
 void OnSetText(HWND window, const char* newTitle)
 {
     char className[kTextBuffer];
-    className[0] = '\0';
-    GetClassNameA(window, className, kTextCount);
+    ReadClassName(window, className);
     for (const char* explorer : kExplorerClasses) {
         if (lstrcmpA(className, explorer) == 0) {
             if (IsWindowOfThisProcess(window))

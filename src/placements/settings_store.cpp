@@ -75,7 +75,6 @@ bool WriteValue(HKEY key, const char* name, DWORD type, const void* data, DWORD 
 // where they are needed: the library imports no more than it must.
 using WideQuery = LONG(WINAPI*)(HKEY, LPCWSTR, LPDWORD, LPDWORD, LPBYTE, LPDWORD);
 using WideSet   = LONG(WINAPI*)(HKEY, LPCWSTR, DWORD, DWORD, const BYTE*, DWORD);
-constexpr char kRegistryModule[] = "advapi32.dll";
 
 // The entry's tests, where its subkey has them (no older profile does).
 void LoadTests(HKEY key, int slot)
@@ -84,7 +83,7 @@ void LoadTests(HKEY key, int slot)
     tests.program[0] = L'\0';
     tests.windowClass[0] = '\0';
     DWORD size = sizeof(tests.program);
-    const auto query = LoadedFunction<WideQuery>(kRegistryModule, "RegQueryValueExW");
+    const auto query = LoadedFunction<WideQuery>(kAdvapi32Library, "RegQueryValueExW");
     if (query == nullptr
         || query(key, kProgramWideValue, nullptr, nullptr, reinterpret_cast<BYTE*>(tests.program), &size)
                != ERROR_SUCCESS)
@@ -101,7 +100,7 @@ bool SaveTests(HKEY key, int slot)
 {
     PlacementTests tests;
     ReadEntryTests(slot, tests);
-    const auto set = LoadedFunction<WideSet>(kRegistryModule, "RegSetValueExW");
+    const auto set = LoadedFunction<WideSet>(kAdvapi32Library, "RegSetValueExW");
     if (tests.program[0] == L'\0')
         RegDeleteValueA(key, kProgramValue);
     else if (set == nullptr
