@@ -11,6 +11,7 @@
 
 #include "placement_texts.h"
 #include "../commands/center_dialog.h"
+#include "../commands/dialog_items.h"
 #include "../commands/title_font.h"
 #include "../placements/placement_list.h"
 #include "../placements/placement_rules.h"
@@ -61,20 +62,15 @@ constexpr int kPlacingControls[] = {
     IDC_EDIT_TOPMOST, IDC_EDIT_OPACITY,
 };
 
-LRESULT SendItem(HWND dialog, int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
-{
-    return SendDlgItemMessageA(dialog, id, message, wParam, lParam);
-}
-
-void EnableGroupFields(HWND dialog, const PositionGroup& group, BOOL enable)
+void EnableGroupFields(HWND dialog, const PositionGroup& group, bool enable)
 {
     for (int i = 0; i < group.fieldCount; ++i)
-        EnableWindow(GetDlgItem(dialog, group.fields[i]), enable);
+        EnableItem(dialog, group.fields[i], enable);
 }
 
 void FocusAndSelect(HWND dialog, int id)
 {
-    SetFocus(GetDlgItem(dialog, id));
+    FocusItem(dialog, id);
     SendItem(dialog, id, EM_SETSEL, 0, -1);
 }
 
@@ -149,11 +145,6 @@ void ShowGroup(HWND dialog, int index, const PlacementEntry& entry)
         SetDlgItemInt(dialog, group.fields[i], static_cast<UINT>(shown[i]), TRUE);
 }
 
-bool IsChecked(HWND dialog, int id)
-{
-    return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
-}
-
 // A row of the opacity list, with its opacity as item data (0: none),
 // selected when it is the one `wanted`.
 void AddOpacityRow(HWND dialog, int percent, int wanted)
@@ -187,7 +178,7 @@ void ShowLeftAlone(HWND dialog)
 {
     const bool places = !IsChecked(dialog, IDC_EDIT_LEAVE_ALONE);
     for (int id : kPlacingControls)
-        EnableWindow(Item(dialog, id), places);
+        EnableItem(dialog, id, places);
     for (const PositionGroup& group : kPositionGroups)
         EnableGroupFields(dialog, group, places && IsChecked(dialog, group.box));
 }
@@ -374,7 +365,7 @@ INT_PTR OnEditOk(HWND dialog)
     const LRESULT showRow = leaves ? 0 : SendItem(dialog, IDC_EDIT_SHOW_STATE, CB_GETCURSEL);
     if (showRow == CB_ERR) {
         MessageBeep(MB_OK);
-        SetFocus(GetDlgItem(dialog, IDC_EDIT_SHOW_STATE));
+        FocusItem(dialog, IDC_EDIT_SHOW_STATE);
         return TRUE;
     }
     bool inForce[kGroupCount];
@@ -417,14 +408,12 @@ INT_PTR OnEditOk(HWND dialog)
             stored[i] = values[index][i];
     }
     entry.flags = flags;
-    EndDialog(dialog, 1);
-    return TRUE;
+    return EndWith(dialog, 1);
 }
 
 INT_PTR OnEditCancel(HWND dialog)
 {
-    EndDialog(dialog, 0);
-    return TRUE;
+    return EndWith(dialog, 0);
 }
 
 INT_PTR OnDestroyEdit(HWND dialog)

@@ -9,6 +9,7 @@
 #include "placement_texts.h"
 #include "../commands/center_dialog.h"
 #include "../commands/command_frame.h"
+#include "../commands/dialog_items.h"
 #include "../commands/quibra_exports.h"
 #include "../hooks/remembered_places.h"
 #include "../placements/placement_list.h"
@@ -33,18 +34,7 @@ HWND Owner(HWND dialog) { return GetWindow(dialog, GW_OWNER); }
 
 void SendSelectionRefresh(HWND dialog)
 {
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_PLACEMENT_LIST, LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(List(dialog)));
-}
-
-void SetButtonDefault(HWND dialog, int id, bool isDefault)
-{
-    SendDlgItemMessageA(dialog, id, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
-}
-
-void EnableButton(HWND dialog, int id, bool enable)
-{
-    EnableWindow(GetDlgItem(dialog, id), enable);
+    SendItemCommand(dialog, IDC_PLACEMENT_LIST, LBN_SELCHANGE);
 }
 
 // The row of an entry without a name, which places every window its tests
@@ -168,15 +158,15 @@ INT_PTR OnSelectionChange(HWND dialog)
         SetButtonDefault(dialog, IDC_ADD_PLACEMENT, true);
         SetButtonDefault(dialog, IDC_DELETE_PLACEMENT, false);
         SetButtonDefault(dialog, IDC_CLEAR_PLACEMENTS, false);
-        SetFocus(GetDlgItem(dialog, IDC_ADD_PLACEMENT));
+        FocusItem(dialog, IDC_ADD_PLACEMENT);
         for (int id : kSelectionButtons)
-            EnableButton(dialog, id, false);
-        EnableButton(dialog, IDC_MOVE_UP, false);
-        EnableButton(dialog, IDC_MOVE_DOWN, false);
+            EnableItem(dialog, id, false);
+        EnableItem(dialog, IDC_MOVE_UP, false);
+        EnableItem(dialog, IDC_MOVE_DOWN, false);
         return TRUE;
     }
     for (int id : kSelectionButtons)
-        EnableButton(dialog, id, true);
+        EnableItem(dialog, id, true);
     SetButtonDefault(dialog, IDC_ADD_PLACEMENT, false);
     SetButtonDefault(dialog, IDC_EDIT_PLACEMENT, false);
     SetButtonDefault(dialog, IDC_DELETE_PLACEMENT, false);
@@ -201,15 +191,14 @@ INT_PTR OnSelectionChange(HWND dialog)
     const int focused = GetDlgCtrlID(GetFocus());
     if (focused != IDC_MOVE_UP && focused != IDC_MOVE_DOWN)
         FocusListWithApply(dialog);
-    EnableButton(dialog, IDC_MOVE_UP, !isHead);
-    EnableButton(dialog, IDC_MOVE_DOWN, !isTail);
+    EnableItem(dialog, IDC_MOVE_UP, !isHead);
+    EnableItem(dialog, IDC_MOVE_DOWN, !isTail);
     return TRUE;
 }
 
 INT_PTR OnClose(HWND dialog)
 {
-    EndDialog(dialog, 1);
-    return TRUE;
+    return EndWith(dialog, 1);
 }
 
 void WarnOfCapture(HWND dialog, const char* text)
@@ -329,15 +318,13 @@ INT_PTR OnApply(HWND dialog)
     if (!SelectedEntry(dialog, row, slot))
         return TRUE;
     ApplyAndRemember(Owner(dialog), slot);
-    EndDialog(dialog, 1);
-    return TRUE;
+    return EndWith(dialog, 1);
 }
 
 // Sends the dialog a button's command, as a click on it would.
 void PressButton(HWND dialog, int id)
 {
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+    SendItemCommand(dialog, id, BN_CLICKED);
 }
 
 INT_PTR OnListKey(HWND dialog, WPARAM wParam)

@@ -3,6 +3,7 @@
 
 #include "../commands/center_dialog.h"
 #include "../commands/command_frame.h"
+#include "../commands/dialog_items.h"
 #include "../commands/quibra_exports.h"
 #include "../commands/title_font.h"
 #include "../commands/usable_windows.h"
@@ -72,8 +73,7 @@ HWND List(HWND dialog)
 // The button states follow the selection: tell the dialog it changed.
 void RefreshSelection(HWND dialog)
 {
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_UNHIDE_LIST, LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(List(dialog)));
+    SendItemCommand(dialog, IDC_UNHIDE_LIST, LBN_SELCHANGE);
 }
 
 INT_PTR OnInitUnhide(HWND dialog)
@@ -129,17 +129,10 @@ INT_PTR OnOfferWindow(HWND dialog, HWND window)
 // number, which this dialog takes for its window hand-over.)
 INT_PTR OnSelectionChange(HWND dialog)
 {
-    HWND unhide = GetDlgItem(dialog, IDC_UNHIDE_BUTTON);
-    HWND cancel = GetDlgItem(dialog, IDCANCEL);
-    if (SendMessageA(List(dialog), LB_GETSELCOUNT, 0, 0) > 0) {
-        EnableWindow(unhide, TRUE);
-        SendMessageA(unhide, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-        SendMessageA(cancel, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-    } else {
-        SendMessageA(unhide, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-        SendMessageA(cancel, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-        EnableWindow(unhide, FALSE);
-    }
+    const bool selected = SendItem(dialog, IDC_UNHIDE_LIST, LB_GETSELCOUNT) > 0;
+    EnableItem(dialog, IDC_UNHIDE_BUTTON, selected);
+    SetButtonDefault(dialog, IDC_UNHIDE_BUTTON, selected);
+    SetButtonDefault(dialog, IDCANCEL, !selected);
     return TRUE;
 }
 
@@ -151,14 +144,12 @@ INT_PTR OnUnhide(HWND dialog)
         if (SendMessageA(list, LB_GETSEL, row, 0) > 0)
             ShowAgain(reinterpret_cast<HWND>(SendMessageA(list, LB_GETITEMDATA, row, 0)));
     }
-    EndDialog(dialog, 1);
-    return TRUE;
+    return EndWith(dialog, 1);
 }
 
 INT_PTR OnUnhideCancel(HWND dialog)
 {
-    EndDialog(dialog, 0);
-    return TRUE;
+    return EndWith(dialog, 0);
 }
 
 INT_PTR OnDestroyUnhide(HWND dialog)
