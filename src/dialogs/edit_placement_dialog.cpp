@@ -34,7 +34,7 @@ struct PositionGroup {
     int      box;
     uint32_t flag;
     int      fieldCount;
-    int      fields[4];
+    uint16_t fields[4];
     LONG     unsetValue;  // stored (and, but for the rectangle, shown) when not in force
 };
 enum { kNormalGroup, kMinGroup, kMaxGroup };
@@ -57,7 +57,7 @@ LONG* GroupValues(WINDOWPLACEMENT& placement, int group)
 }
 
 // The controls that an entry which leaves its windows alone does without.
-constexpr int kPlacingControls[] = {
+constexpr uint16_t kPlacingControls[] = {
     IDC_EDIT_SHORTCUT, IDC_EDIT_SHOW_STATE, IDC_EDIT_NORMAL, IDC_EDIT_MINIMIZED, IDC_EDIT_MAXIMIZED,
     IDC_EDIT_TOPMOST, IDC_EDIT_OPACITY,
 };

@@ -1,5 +1,6 @@
 // Texts that the placement manager, Add and Edit dialogs show from code (the
-// templates hold the rest). Each is named once here.
+// templates hold the rest). Each is named once here; one that several files
+// use is inline, held once (fixed_texts.h).
 #pragma once
 
 #include <windows.h>
@@ -8,10 +9,10 @@
 
 // The manager's caption, also used by the Edit dialog's shortcut question;
 // the Add dialog never offers a window with exactly this title.
-constexpr char kManagerCaption[] = "Quibra";
+inline constexpr char kManagerCaption[] = "Quibra";
 // The Add dialog's caption, which the Edit dialog takes for a new entry and
 // the manager's capture warning shares.
-constexpr char kAddPlacementCaption[] = "Add Window Placement";
+inline constexpr char kAddPlacementCaption[] = "Add Window Placement";
 
 constexpr char kCaptureFailedText[] =
     "Quibra was unable to capture the window placement from the selected window.\n\n"
@@ -79,7 +80,7 @@ constexpr int  kOpacityStep     = 10;
 constexpr char kLeftAloneRow[] = "Leave alone: %.497s";
 
 // Word i stands for shortcut key i.
-constexpr const char* kShortcutWords[] = {
+constexpr char kShortcutWords[][6] = {
     "None", "Alt+1", "Alt+2", "Alt+3", "Alt+4", "Alt+5", "Alt+6", "Alt+7", "Alt+8", "Alt+9",
 };
 

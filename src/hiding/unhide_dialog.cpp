@@ -18,48 +18,48 @@ namespace {
 // person hid those, and one shown stands as an empty window on the desktop.
 // Helper windows without a title (Wine's DDE windows, tool tips) need no
 // row: a window without a title is never listed. Most other helpers would
-// be no application window if shown, which CanBeShownAgain tells; the table
-// is for those it cannot tell.
-enum class ClassTest { Equals, Contains };
-struct ExcludedClass {
-    ClassTest   test;
-    const char* value;
-};
-constexpr ExcludedClass kExcludedClasses[] = {
-    {ClassTest::Equals,   kHostClassName},
-    // COM, DDE and RPC of the first 32-bit Windows. The number signs are
+// be no application window if shown, which CanBeShownAgain tells; the
+// tables are for those it cannot tell: classes named exactly, and classes
+// that contain a name.
+constexpr const char* kExcludedClasses[] = {
+    kHostClassName,
+    // COM and DDE of the first 32-bit Windows. The number signs are
     // literal; both values end in a space.
-    {ClassTest::Equals,   "OleMainThreadWndClass 0x######## "},
-    {ClassTest::Equals,   "DdeCommonWindowClass 0x######## "},
-    {ClassTest::Contains, "WIN95 RPC Wmsg"},
+    "OleMainThreadWndClass 0x######## ",
+    "DdeCommonWindowClass 0x######## ",
     // "Default IME": the input-method window of every GUI thread, on
     // Windows and on Wine.
-    {ClassTest::Equals,   "IME"},
+    "IME",
     // The Text Services Framework: its input-method window "MSCTFIME UI",
     // its marshalling window "CicMarshalWnd" and its language-bar frames.
-    {ClassTest::Equals,   "MSCTFIME UI"},
-    {ClassTest::Equals,   "CicMarshalWndClass"},
-    {ClassTest::Equals,   "CiceroUIWndFrame"},
+    "MSCTFIME UI",
+    "CicMarshalWndClass",
+    "CiceroUIWndFrame",
     // "OleMainThreadWndName": COM's window of each single-threaded apartment.
-    {ClassTest::Equals,   "OleMainThreadWndClass"},
+    "OleMainThreadWndClass",
     // "DDE Server Window": OLE's DDE window.
-    {ClassTest::Equals,   "OleDdeWndClass"},
+    "OleDdeWndClass",
     // "GDI+ Window": the window of GDI+'s own thread.
-    {ClassTest::Equals,   "GDI+ Hook Window Class"},
+    "GDI+ Hook Window Class",
+    // "SysFader": the window that fades menus and tool tips in and out.
+    "SysFader",
+};
+constexpr const char* kExcludedClassParts[] = {
+    // RPC of the first 32-bit Windows.
+    "WIN95 RPC Wmsg",
     // The .NET system-event window; its class goes on with a version and
     // numbers that differ from program to program.
-    {ClassTest::Contains, ".NET-BroadcastEventWindow"},
-    // "SysFader": the window that fades menus and tool tips in and out.
-    {ClassTest::Equals,   "SysFader"},
+    ".NET-BroadcastEventWindow",
 };
 
 bool IsExcludedClass(const char* className)
 {
-    for (const ExcludedClass& row : kExcludedClasses) {
-        const bool matches = row.test == ClassTest::Equals
-                                 ? lstrcmpA(className, row.value) == 0
-                                 : ContainsName(className, row.value, kTextBuffer);
-        if (matches)
+    for (const char* excluded : kExcludedClasses) {
+        if (lstrcmpA(className, excluded) == 0)
+            return true;
+    }
+    for (const char* part : kExcludedClassParts) {
+        if (ContainsName(className, part, kTextBuffer))
             return true;
     }
     return false;

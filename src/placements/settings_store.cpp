@@ -114,18 +114,15 @@ bool SaveTests(HKEY key, int slot)
     return WriteValue(key, kWindowClassValue, REG_SZ, tests.windowClass, lstrlenA(tests.windowClass) + 1);
 }
 
+static_assert(sizeof(kOptionValues) / sizeof(kOptionValues[0]) == kOptionCount, "a value for every option");
+
 void LoadOptions(HKEY general)
 {
-    SharedBlock& b = *sharedBlock;
-    LONG filter = b.Filter;
-    LONG minimize = b.Minimize;
-    LONG putBack = b.displayWatch.putWindowsBack;
-    ReadValue(general, kFilterValue, &filter, sizeof(filter));
-    ReadValue(general, kMinimizeValue, &minimize, sizeof(minimize));
-    ReadValue(general, kPutWindowsBackValue, &putBack, sizeof(putBack));
-    b.Filter = filter;
-    b.Minimize = minimize;
-    b.displayWatch.putWindowsBack = putBack;
+    for (int i = 0; i < kOptionCount; ++i) {
+        LONG value = OptionInBlock(i);
+        ReadValue(general, kOptionValues[i], &value, sizeof(value));
+        OptionInBlock(i) = value;
+    }
 }
 
 void LoadEntry(HKEY key, PlacementEntry& e)
@@ -157,12 +154,10 @@ void LoadEntries(HKEY placements)
 
 void SaveOptions(HKEY general)
 {
-    const LONG filter = sharedBlock->Filter;
-    const LONG minimize = sharedBlock->Minimize;
-    const LONG putBack = sharedBlock->displayWatch.putWindowsBack;
-    WriteValue(general, kFilterValue, REG_DWORD, &filter, sizeof(filter));
-    WriteValue(general, kMinimizeValue, REG_DWORD, &minimize, sizeof(minimize));
-    WriteValue(general, kPutWindowsBackValue, REG_DWORD, &putBack, sizeof(putBack));
+    for (int i = 0; i < kOptionCount; ++i) {
+        const LONG value = OptionInBlock(i);
+        WriteValue(general, kOptionValues[i], REG_DWORD, &value, sizeof(value));
+    }
 }
 
 bool SaveEntry(HKEY key, const PlacementEntry& e)

@@ -1,5 +1,6 @@
 // The system's own fixed texts: names seen by the platform, the registry and
-// the user, each defined once.
+// the user, each defined once. A text that several files of the library use
+// is inline, so that the library holds it once.
 #pragma once
 
 constexpr char kMappingName[]         = "Quibra DLL File Mapping";
@@ -11,16 +12,18 @@ constexpr char kTestsMappingName[]    = "Quibra DLL Placement Tests";
 constexpr char kLibraryFile32[] = "QUIBRA.DLL";
 constexpr char kLibraryFile64[] = "QUIBRA64.DLL";
 constexpr const char* kLibraryFile = sizeof(void*) == 8 ? kLibraryFile64 : kLibraryFile32;
-constexpr char kHostClassName[]       = "Quibra";
-constexpr char kProgramManagerTitle[] = "Program Manager";
+inline constexpr char kHostClassName[]       = "Quibra";
+inline constexpr char kProgramManagerTitle[] = "Program Manager";
 
 // Settings store: HKEY_CURRENT_USER\Software\Tolvenix\Quibra\<profile>\...
 constexpr char kSettingsRoot[]       = "Software\\Tolvenix\\Quibra";
 constexpr char kGeneralKey[]         = "General";
 constexpr char kPlacementsKey[]      = "Window Placements";
-constexpr char kFilterValue[]        = "Filter";
-constexpr char kMinimizeValue[]      = "Minimize";
-constexpr char kPutWindowsBackValue[] = "Put Windows Back";  // missing in older profiles: on
+// The options' values, by the index of OptionInBlock (shared_block.h).
+constexpr char kOptionValues[][17]   = {"Filter", "Minimize", "Put Windows Back"};
+constexpr const char* kFilterValue   = kOptionValues[0];
+constexpr const char* kMinimizeValue = kOptionValues[1];
+constexpr const char* kPutWindowsBackValue = kOptionValues[2];  // missing in older profiles: on
 constexpr char kNameValue[]          = "Name";
 constexpr char kPositionValue[]      = "Position";
 constexpr char kFlagsValue[]         = "Flags";

@@ -88,6 +88,16 @@ void* MapNamedMemory(const char* name, DWORD size, HANDLE& mapping)
     return view;
 }
 
+volatile LONG& OptionInBlock(int index)
+{
+    SharedBlock& b = *sharedBlock;
+    switch (index) {
+    case 0:  return b.Filter;
+    case 1:  return b.Minimize;
+    default: return b.displayWatch.putWindowsBack;
+    }
+}
+
 BOOL AttachSharedBlock(HINSTANCE module)
 {
     void* view = MapNamedMemory(kMappingName, kSharedBlockSize, mappingHandle);

@@ -167,6 +167,12 @@ extern SharedBlock* sharedBlock;
 extern HINSTANCE    moduleHandle;
 extern HANDLE       mappingHandle;
 
+// The options in the block by index, each 0 or non-zero: Filter, Minimize
+// and the displays' putWindowsBack, the order of the settings records'
+// fields and of the profile's values.
+constexpr int kOptionCount = 3;
+volatile LONG& OptionInBlock(int index);
+
 // Opens the mapping, or creates it for the current user's processes at any
 // integrity level, and maps all of it. FALSE when either fails; the library
 // then refuses to load into the process.
