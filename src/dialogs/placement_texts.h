@@ -1,6 +1,5 @@
 // Texts that the placement manager, Add and Edit dialogs show from code (the
-// templates hold the rest). Each is named once here; one that several files
-// use is inline, held once (fixed_texts.h).
+// templates hold the rest). Each is named once here.
 #pragma once
 
 #include <windows.h>
@@ -9,10 +8,10 @@
 
 // The manager's caption, also used by the Edit dialog's shortcut question;
 // the Add dialog never offers a window with exactly this title.
-inline constexpr char kManagerCaption[] = "Quibra";
+constexpr char kManagerCaption[] = "Quibra";
 // The Add dialog's caption, which the Edit dialog takes for a new entry and
 // the manager's capture warning shares.
-inline constexpr char kAddPlacementCaption[] = "Add Window Placement";
+constexpr char kAddPlacementCaption[] = "Add Window Placement";
 
 constexpr char kCaptureFailedText[] =
     "Quibra was unable to capture the window placement from the selected window.\n\n"

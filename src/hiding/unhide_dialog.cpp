@@ -65,7 +65,7 @@ bool IsExcludedClass(const char* className)
     return false;
 }
 
-HWND List(HWND dialog)
+HWND UnhideList(HWND dialog)
 {
     return GetDlgItem(dialog, IDC_UNHIDE_LIST);
 }
@@ -79,9 +79,9 @@ void RefreshSelection(HWND dialog)
 INT_PTR OnInitUnhide(HWND dialog)
 {
     CenterDialog(dialog, GetDesktopWindow());
-    UseTitleFont(dialog, List(dialog));
+    UseTitleFont(dialog, UnhideList(dialog));
     EnumWindows(UnhideEnumProc, reinterpret_cast<LPARAM>(dialog));
-    SendMessageA(List(dialog), LB_SETSEL, TRUE, 0);
+    SendMessageA(UnhideList(dialog), LB_SETSEL, TRUE, 0);
     RefreshSelection(dialog);
     return TRUE;
 }
@@ -105,7 +105,7 @@ bool ReadRowText(HWND window, wchar_t (&text)[kTextBuffer])
 // text, is of no excluded class and is a window a person can show again.
 // The dialog itself is hidden while it fills its list, and is never one of
 // the windows to show again.
-INT_PTR OnOfferWindow(HWND dialog, HWND window)
+INT_PTR OnOfferHiddenWindow(HWND dialog, HWND window)
 {
     if (window == dialog)
         return TRUE;
@@ -118,16 +118,16 @@ INT_PTR OnOfferWindow(HWND dialog, HWND window)
         return TRUE;
     // The list is not sorted, so the new row is the last; a row that could
     // not be added takes no window, and no other row's window changes.
-    const LRESULT row = SendMessageW(List(dialog), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title));
+    const LRESULT row = SendMessageW(UnhideList(dialog), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title));
     if (row >= 0)
-        SendMessageA(List(dialog), LB_SETITEMDATA, row, reinterpret_cast<LPARAM>(window));
+        SendMessageA(UnhideList(dialog), LB_SETITEMDATA, row, reinterpret_cast<LPARAM>(window));
     return TRUE;
 }
 
 // Unhide with a selection is the default button; without one, Cancel is.
 // (The Enter key sends IDOK whatever the look: DM_GETDEFID shares WM_USER's
 // number, which this dialog takes for its window hand-over.)
-INT_PTR OnSelectionChange(HWND dialog)
+INT_PTR OnUnhideSelection(HWND dialog)
 {
     const bool selected = SendItem(dialog, IDC_UNHIDE_LIST, LB_GETSELCOUNT) > 0;
     EnableItem(dialog, IDC_UNHIDE_BUTTON, selected);
@@ -138,7 +138,7 @@ INT_PTR OnSelectionChange(HWND dialog)
 
 INT_PTR OnUnhide(HWND dialog)
 {
-    HWND list = List(dialog);
+    HWND list = UnhideList(dialog);
     const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
     for (LRESULT row = 0; row < count; ++row) {
         if (SendMessageA(list, LB_GETSEL, row, 0) > 0)
@@ -154,7 +154,7 @@ INT_PTR OnUnhideCancel(HWND dialog)
 
 INT_PTR OnDestroyUnhide(HWND dialog)
 {
-    ReleaseTitleFont(dialog, List(dialog));
+    ReleaseTitleFont(dialog, UnhideList(dialog));
     return TRUE;
 }
 
@@ -171,7 +171,7 @@ INT_PTR OnUnhideCommand(HWND dialog, WPARAM wParam)
         }
         break;
     case LBN_SELCHANGE:
-        return OnSelectionChange(dialog);
+        return OnUnhideSelection(dialog);
     // A double-click acts as the Unhide button, even while it is disabled.
     case LBN_DBLCLK:
         return OnUnhide(dialog);
@@ -194,7 +194,7 @@ INT_PTR CALLBACK UnhideDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     case WM_INITDIALOG:
         return OnInitUnhide(dialog);
     case WM_USER:
-        return OnOfferWindow(dialog, reinterpret_cast<HWND>(lParam));
+        return OnOfferHiddenWindow(dialog, reinterpret_cast<HWND>(lParam));
     case WM_COMMAND:
         return OnUnhideCommand(dialog, wParam);
     case WM_DESTROY:

@@ -4,9 +4,10 @@
 // runtime starts before it or ends after it.
 #include "../commands/command_frame.h"
 #include "../placements/placement_tests.h"
+#include "../shared/called_from_outside.h"
 #include "../shared/shared_block.h"
 
-BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
+CALLED_FROM_OUTSIDE BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
 {
     switch (reason) {
     case DLL_PROCESS_ATTACH:

@@ -1,6 +1,5 @@
 // The system's own fixed texts: names seen by the platform, the registry and
-// the user, each defined once. A text that several files of the library use
-// is inline, so that the library holds it once.
+// the user, each defined once.
 #pragma once
 
 constexpr char kMappingName[]         = "Quibra DLL File Mapping";
@@ -12,8 +11,8 @@ constexpr char kTestsMappingName[]    = "Quibra DLL Placement Tests";
 constexpr char kLibraryFile32[] = "QUIBRA.DLL";
 constexpr char kLibraryFile64[] = "QUIBRA64.DLL";
 constexpr const char* kLibraryFile = sizeof(void*) == 8 ? kLibraryFile64 : kLibraryFile32;
-inline constexpr char kHostClassName[]       = "Quibra";
-inline constexpr char kProgramManagerTitle[] = "Program Manager";
+constexpr char kHostClassName[]       = "Quibra";
+constexpr char kProgramManagerTitle[] = "Program Manager";
 
 // Settings store: HKEY_CURRENT_USER\Software\Tolvenix\Quibra\<profile>\...
 constexpr char kSettingsRoot[]       = "Software\\Tolvenix\\Quibra";

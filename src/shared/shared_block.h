@@ -161,6 +161,10 @@ static_assert(sizeof(DisplayWatch) == 20, "block layout");
 static_assert(sizeof(SharedBlock) == 261856, "block layout");
 static_assert(sizeof(SharedBlock) <= kSharedBlockSize, "block size");
 
+// Orders the stores before it ahead of those after it, for the processes
+// that read the same mapping meanwhile.
+inline void Publish() { MemoryBarrier(); }
+
 // This process's view of the block, the library's module handle and the
 // mapping handle: private to each process.
 extern SharedBlock* sharedBlock;
