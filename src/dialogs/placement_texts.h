@@ -93,14 +93,15 @@ static_assert(sizeof(kDeleteQuestion) + kTextBuffer <= kFormattedLimit, "questio
 static_assert(sizeof(kShortcutConflictQuestion) + kTextBuffer <= kFormattedLimit, "question too long");
 
 // The Edit dialog's line that says what the entry matches, put together
-// from pieces by kMeaningFormat: who does it, how the title is tested (by
-// TitleMode), the name, a word on patterns, the program, the class, the end.
+// from pieces by kMeaningFormat: what it does to every window, how the
+// title is tested (by TitleMode), the name, a word on patterns, the
+// program, the class, what else an entry that leaves windows alone does.
 // The fields come in whole, up to the buffer; the line shows what fits.
-constexpr char kMeaningFormat[] = "%s%s%.300s%s%s%s%.260s%s%.256s%s%s";
+constexpr char kMeaningFormat[] = "%s every window%s%.300s%s%s%s%.260s%s%.256s%s%s.";
 constexpr int  kMeaningBuffer   = kFormattedLimit;
 static_assert(300 + 260 + 256 + 200 <= kMeaningBuffer, "meaning too long");
-constexpr char kMeaningPlaces[] = "Places every window";
-constexpr char kMeaningLeaves[] = "Leaves alone every window";
+constexpr char kMeaningPlaces[] = "Places";
+constexpr char kMeaningLeaves[] = "Leaves alone";
 constexpr const char* kMeaningTitles[] = {
     " whose title contains \"", " whose title is exactly \"", " whose title starts with \"",
     " whose whole title matches \"",
@@ -110,6 +111,5 @@ constexpr char kMeaningQuoteEnd[]  = "\"";
 constexpr char kMeaningPattern[]   = " (* stands for any text, ? for any one character)";
 constexpr char kMeaningProgram[]   = ", of ";
 constexpr char kMeaningClass[]     = ", of the window class \"";
-constexpr char kMeaningPlacesEnd[] = ".";
-constexpr char kMeaningLeavesEnd[] = ", and keeps it from the placements below.";
+constexpr char kMeaningLeavesEnd[] = ", and keeps it from the placements below";
 constexpr char kMeaningNothing[]   = "Give the placement a name, a program or a window class.";
