@@ -6,7 +6,7 @@
 #include <windows.h>
 
 #include "../placements/settings_records.h"
-#include "../shared/called_from_outside.h"
+#include "../shared/whole_program.h"
 
 // How each export is declared: with the system's calling convention, and
 // called from outside the DLL.

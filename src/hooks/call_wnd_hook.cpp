@@ -12,6 +12,7 @@
 #include "system_menu.h"
 #include "../shared/kept_last_error.h"
 #include "../shared/shared_block.h"
+#include "../shared/whole_program.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr char kExplorerClasses[][16] = {"CabinetWClass", "ExplorerWClass"};
 // An Explorer window keeps its window when it moves to another folder and
 // changes its title instead: it is placed again by the new title, read in
 // full where the message carries it.
-void OnSetText(HWND window, const char* newTitle)
+HOOK_HANDLER void OnSetText(HWND window, const char* newTitle)
 {
     char className[kTextBuffer];
     ReadClassName(window, className);

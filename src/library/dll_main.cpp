@@ -4,7 +4,7 @@
 // runtime starts before it or ends after it.
 #include "../commands/command_frame.h"
 #include "../placements/placement_tests.h"
-#include "../shared/called_from_outside.h"
+#include "../shared/whole_program.h"
 #include "../shared/shared_block.h"
 
 CALLED_FROM_OUTSIDE BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)

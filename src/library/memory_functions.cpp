@@ -4,7 +4,7 @@
 // library's objects with the runtime take the runtime's.
 #include <stddef.h>
 
-#include "../shared/called_from_outside.h"
+#include "../shared/whole_program.h"
 
 #ifdef _MSC_VER
 #include <intrin.h>
