@@ -4,6 +4,8 @@
 // that one handler derives the buttons' states.
 #include "manager_dialog.h"
 
+#include <stdint.h>
+
 #include "add_placement_dialog.h"
 #include "edit_placement_dialog.h"
 #include "placement_texts.h"
@@ -23,8 +25,14 @@
 namespace {
 
 // Enabled only while a row is selected (Move Up and Move Down follow the ends).
-constexpr int kSelectionButtons[] = {
+constexpr uint16_t kSelectionButtons[] = {
     IDC_APPLY_PLACEMENT, IDC_EDIT_PLACEMENT, IDC_DELETE_PLACEMENT, IDC_CLEAR_PLACEMENTS,
+};
+// The buttons that give up the default look when the selection changes:
+// without a row, Add takes it; with one, Apply does.
+constexpr uint16_t kNotDefaultWithoutRow[] = {IDC_APPLY_PLACEMENT, IDC_DELETE_PLACEMENT, IDC_CLEAR_PLACEMENTS};
+constexpr uint16_t kNotDefaultWithRow[] = {
+    IDC_ADD_PLACEMENT, IDC_EDIT_PLACEMENT, IDC_DELETE_PLACEMENT, IDC_CLEAR_PLACEMENTS,
 };
 
 HWND List(HWND dialog) { return GetDlgItem(dialog, IDC_PLACEMENT_LIST); }
@@ -104,8 +112,11 @@ bool SelectedEntry(HWND dialog, int& row, int& slot)
     return true;
 }
 
-bool Confirm(HWND dialog, const char* text, const char* caption)
+// Asks `question` about a deletion, with its warning.
+bool ConfirmDeletion(HWND dialog, const char* question, const char* caption)
 {
+    char text[kFormattedLimit];
+    wsprintfA(text, kDeletionFormat, question);
     return MessageBoxA(dialog, text, caption, MB_YESNO | MB_ICONQUESTION | MB_SETFOREGROUND) == IDYES;
 }
 
@@ -154,10 +165,9 @@ INT_PTR OnSelectionChange(HWND dialog)
 {
     const int row = static_cast<int>(SendMessageA(List(dialog), LB_GETCURSEL, 0, 0));
     if (row == LB_ERR) {
-        SetButtonDefault(dialog, IDC_APPLY_PLACEMENT, false);
+        for (int id : kNotDefaultWithoutRow)
+            SetButtonDefault(dialog, id, false);
         SetButtonDefault(dialog, IDC_ADD_PLACEMENT, true);
-        SetButtonDefault(dialog, IDC_DELETE_PLACEMENT, false);
-        SetButtonDefault(dialog, IDC_CLEAR_PLACEMENTS, false);
         FocusItem(dialog, IDC_ADD_PLACEMENT);
         for (int id : kSelectionButtons)
             EnableItem(dialog, id, false);
@@ -167,10 +177,8 @@ INT_PTR OnSelectionChange(HWND dialog)
     }
     for (int id : kSelectionButtons)
         EnableItem(dialog, id, true);
-    SetButtonDefault(dialog, IDC_ADD_PLACEMENT, false);
-    SetButtonDefault(dialog, IDC_EDIT_PLACEMENT, false);
-    SetButtonDefault(dialog, IDC_DELETE_PLACEMENT, false);
-    SetButtonDefault(dialog, IDC_CLEAR_PLACEMENTS, false);
+    for (int id : kNotDefaultWithRow)
+        SetButtonDefault(dialog, id, false);
     const int slot = static_cast<int>(SendMessageA(List(dialog), LB_GETITEMDATA, row, 0));
     if (slot == LB_ERR) {
         MessageBeep(MB_OK);
@@ -267,7 +275,7 @@ INT_PTR OnDelete(HWND dialog)
     CopyField(name, Entry(slot).name);
     char question[sizeof(kDeleteQuestion) + kTextBuffer];
     wsprintfA(question, kDeleteQuestion, name);
-    if (!Confirm(dialog, question, kDeleteCaption))
+    if (!ConfirmDeletion(dialog, question, kDeleteCaption))
         return TRUE;
     HWND list = List(dialog);
     FreezeRows(list);
@@ -283,7 +291,7 @@ INT_PTR OnDelete(HWND dialog)
 
 INT_PTR OnClearAll(HWND dialog)
 {
-    if (!Confirm(dialog, kClearAllQuestion, kClearAllCaption))
+    if (!ConfirmDeletion(dialog, kClearAllQuestion, kClearAllCaption))
         return TRUE;
     HWND list = List(dialog);
     FreezeRows(list);

@@ -34,15 +34,15 @@ constexpr char kTextNotKeptText[] =
 constexpr char kNameField[]  = "name";
 constexpr char kClassField[] = "window class";
 
+// Both questions of deleting go on with the same warning: %s, the question.
+constexpr char kDeletionFormat[] = "%s\n\nWarning: This action cannot be undone.";
+
 constexpr char kDeleteCaption[] = "Delete Window Placement";
 // %s: the entry's name.
-constexpr char kDeleteQuestion[] =
-    "Delete the following window placement entry?\n\n%s\n\n"
-    "Warning: This action cannot be undone.";
+constexpr char kDeleteQuestion[] = "Delete the following window placement entry?\n\n%s";
 
 constexpr char kClearAllCaption[] = "Clear All Window Placements";
-constexpr char kClearAllQuestion[] =
-    "Delete all window placement entries?\n\nWarning: This action cannot be undone.";
+constexpr char kClearAllQuestion[] = "Delete all window placement entries?";
 
 // %u: the digit of Alt+digit; %s: the other entry's name.
 constexpr char kShortcutConflictQuestion[] =
@@ -89,7 +89,8 @@ constexpr char kShortcutInUse[]     = "(Currently in use)";
 // wsprintfA formats the questions, and writes at most 1024 characters: each
 // question holds a whole name within that.
 constexpr int kFormattedLimit = 1024;
-static_assert(sizeof(kDeleteQuestion) + kTextBuffer <= kFormattedLimit, "question too long");
+static_assert(sizeof(kDeletionFormat) + sizeof(kDeleteQuestion) + kTextBuffer <= kFormattedLimit,
+              "question too long");
 static_assert(sizeof(kShortcutConflictQuestion) + kTextBuffer <= kFormattedLimit, "question too long");
 
 // The Edit dialog's line that says what the entry matches, put together

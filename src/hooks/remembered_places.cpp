@@ -42,11 +42,6 @@ bool ChangeUnderWay(const DisplayWatch& watch, const RememberedPlaces& places, u
         || places.restoresSeen != static_cast<uint16_t>(watch.restores);
 }
 
-bool SameRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 // `now` becomes where the window last settled on `layout`, the most recent
 // place first; the oldest layout goes when the window knows no place on it.
 void Remember(RememberedPlaces& places, uint32_t layout, const WINDOWPLACEMENT& now)
@@ -106,7 +101,7 @@ void RememberPlacement(HWND window, WindowRecord& record, int slot)
 bool TitleReachable(HWND window, const RECT& workspace)
 {
     const RECT reachable = WithReachableTitle(window, workspace);
-    return SameRect(reachable, workspace);
+    return EqualRect(&reachable, &workspace) != FALSE;
 }
 
 // Where a window goes, in the placement's own terms.
@@ -145,7 +140,7 @@ bool PlaceToGo(HWND window, const RememberedPlaces& places, uint32_t layout, con
 // that rectangle's monitor; a hidden one only gets its normal rectangle.
 void GoTo(HWND window, RememberedPlaces& places, const WINDOWPLACEMENT& now, const Destination& to)
 {
-    if (now.showCmd == to.showCmd && SameRect(now.rcNormalPosition, to.normal))
+    if (now.showCmd == to.showCmd && EqualRect(&now.rcNormalPosition, &to.normal))
         return;
     WINDOWPLACEMENT wanted = now;
     wanted.rcNormalPosition = to.normal;

@@ -1,6 +1,8 @@
 // Registry load and save of options and placements.
 #include "settings_store.h"
 
+#include <stddef.h>
+
 #include "placement_list.h"
 #include "placement_tests.h"
 #include "../shared/fixed_texts.h"
@@ -125,13 +127,24 @@ void LoadOptions(HKEY general)
     }
 }
 
+// An entry's values besides its name, binary, in the order they are written.
+struct EntryValue {
+    const char* name;
+    uint16_t    offset;  // of the field in PlacementEntry
+    uint16_t    size;
+};
+constexpr EntryValue kBinaryValues[] = {
+    {kPositionValue, offsetof(PlacementEntry, position), sizeof(WINDOWPLACEMENT)},
+    {kFlagsValue, offsetof(PlacementEntry, flags), sizeof(uint32_t)},
+    {kShortcutKeyValue, offsetof(PlacementEntry, shortcutKey), sizeof(uint8_t)},
+};
+
 void LoadEntry(HKEY key, PlacementEntry& e)
 {
     ReadValue(key, kNameValue, e.name, sizeof(e.name));
     e.name[kTextCount] = '\0';
-    ReadValue(key, kPositionValue, &e.position, sizeof(e.position));
-    ReadValue(key, kFlagsValue, &e.flags, sizeof(e.flags));
-    ReadValue(key, kShortcutKeyValue, &e.shortcutKey, sizeof(e.shortcutKey));
+    for (const EntryValue& value : kBinaryValues)
+        ReadValue(key, value.name, reinterpret_cast<BYTE*>(&e) + value.offset, value.size);
 }
 
 void LoadEntries(HKEY placements)
@@ -160,17 +173,19 @@ void SaveOptions(HKEY general)
     }
 }
 
+// Each value is written from a copy: the entry lies in the shared block.
 bool SaveEntry(HKEY key, const PlacementEntry& e)
 {
-    char name[kTextBuffer];
-    lstrcpynA(name, e.name, kTextBuffer);
-    const WINDOWPLACEMENT position = e.position;
-    const uint32_t flags = e.flags;
-    const uint8_t shortcutKey = e.shortcutKey;
-    return WriteValue(key, kNameValue, REG_SZ, name, lstrlenA(name) + 1)
-        && WriteValue(key, kPositionValue, REG_BINARY, &position, sizeof(position))
-        && WriteValue(key, kFlagsValue, REG_BINARY, &flags, sizeof(flags))
-        && WriteValue(key, kShortcutKeyValue, REG_BINARY, &shortcutKey, sizeof(shortcutKey));
+    char data[kTextBuffer];
+    lstrcpynA(data, e.name, kTextBuffer);
+    if (!WriteValue(key, kNameValue, REG_SZ, data, lstrlenA(data) + 1))
+        return false;
+    for (const EntryValue& value : kBinaryValues) {
+        CopyMemory(data, reinterpret_cast<const BYTE*>(&e) + value.offset, value.size);
+        if (!WriteValue(key, value.name, REG_BINARY, data, value.size))
+            return false;
+    }
+    return true;
 }
 
 struct SaveWalk {
