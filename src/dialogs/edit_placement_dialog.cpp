@@ -308,23 +308,20 @@ INT_PTR RejectField(HWND dialog, int id)
     return TRUE;
 }
 
-// A field whose text the code page cannot hold: the user is told, and gets
-// it back selected.
-INT_PTR RejectUnkeptText(HWND dialog, int id, const char* field)
-{
-    char message[sizeof(kTextNotKeptText) + 32];
-    wsprintfA(message, kTextNotKeptText, field);
-    MessageBoxA(dialog, message, kManagerCaption, MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
-    FocusAndSelect(dialog, id);
-    return TRUE;
-}
-
-// The text of a field kept in the code page; false when it cannot hold it.
-bool ReadAnsiField(HWND dialog, int id, char (&text)[kTextBuffer])
+// The text of the name or class field, kept in the code page. False when the
+// code page cannot hold it: the user is told, and gets the field back
+// selected.
+bool ReadKeptField(HWND dialog, int id, char (&text)[kTextBuffer])
 {
     wchar_t wide[kTextBuffer];
     ReadWideField(dialog, id, wide, kTextBuffer);
-    return ToAnsiText(wide, text);
+    if (ToAnsiText(wide, text))
+        return true;
+    char message[sizeof(kTextNotKeptText) + 32];
+    wsprintfA(message, kTextNotKeptText, id == IDC_EDIT_NAME ? kNameField : kClassField);
+    MessageBoxA(dialog, message, kManagerCaption, MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
+    FocusAndSelect(dialog, id);
+    return false;
 }
 
 // Settles a shortcut that another entry holds. False when the user cancels;
@@ -360,14 +357,14 @@ INT_PTR OnEditOk(HWND dialog)
     if (!SettleShortcut(dialog, key))
         return TRUE;
     char name[kTextBuffer];
-    if (!ReadAnsiField(dialog, IDC_EDIT_NAME, name))
-        return RejectUnkeptText(dialog, IDC_EDIT_NAME, kNameField);
+    if (!ReadKeptField(dialog, IDC_EDIT_NAME, name))
+        return TRUE;
     PlacementTests tests;
     ReadWideField(dialog, IDC_EDIT_PROGRAM, tests.program, kProgramBuffer);
     TrimProgram(tests.program);
     char windowClass[kTextBuffer];
-    if (!ReadAnsiField(dialog, IDC_EDIT_CLASS, windowClass))
-        return RejectUnkeptText(dialog, IDC_EDIT_CLASS, kClassField);
+    if (!ReadKeptField(dialog, IDC_EDIT_CLASS, windowClass))
+        return TRUE;
     lstrcpynA(tests.windowClass, windowClass, kClassBuffer);
     // An empty name is any title, for an entry that tests something else.
     const bool tested = tests.program[0] != L'\0' || tests.windowClass[0] != '\0';
