@@ -4,8 +4,8 @@
 // runtime starts before it or ends after it.
 #include "../commands/command_frame.h"
 #include "../placements/placement_tests.h"
-#include "../shared/whole_program.h"
 #include "../shared/shared_block.h"
+#include "../shared/whole_program.h"
 
 CALLED_FROM_OUTSIDE BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
 {

@@ -1,4 +1,5 @@
-// Attach and detach: map the shared block into this process, and unmap it.
+// Attach and detach: map the shared block into this process, and unmap it;
+// the options in it by index.
 #include "shared_block.h"
 
 #include "fixed_texts.h"
