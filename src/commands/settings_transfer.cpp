@@ -17,17 +17,8 @@ namespace {
 // the process end first.
 bool exchangeOpen = false;
 
-// The options in the block, in the order of the records' fields from
-// `filter` on.
-volatile LONG* OptionInBlock(int index)
-{
-    SharedBlock& b = *sharedBlock;
-    volatile LONG* const options[] = {&b.Filter, &b.Minimize, &b.displayWatch.putWindowsBack};
-    return options[index];
-}
-constexpr int kOptionCount = 3;
-
-// How many options a record of `size` bytes holds after its size.
+// How many options a record of `size` bytes holds after its size, in the
+// order of the block's from `filter` on.
 int OptionsWithin(uint32_t size)
 {
     const int within = (static_cast<int>(size) - static_cast<int>(offsetof(SettingsOptions, filter)))
@@ -46,7 +37,7 @@ INT ReadWith(PlacementRecord* records, PlacementTests* tests, INT capacity, int3
     if (copied != nullptr)
         *copied = entries;
     for (int i = 0; fields != nullptr && i < count; ++i)
-        fields[i] = *OptionInBlock(i);
+        fields[i] = OptionInBlock(i);
     exchangeOpen = keepWorking != 0;
     if (!exchangeOpen)
         EndCommand();
@@ -63,7 +54,7 @@ INT WriteWith(const PlacementRecord* records, const PlacementTests* tests, INT e
     if (fits) {
         ReplaceEntries(records, tests, entries);
         for (int i = 0; fields != nullptr && i < count; ++i)
-            *OptionInBlock(i) = fields[i];
+            OptionInBlock(i) = fields[i];
         SaveSettings();
     }
     EndCommand();

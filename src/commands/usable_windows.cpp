@@ -5,6 +5,7 @@
 #include "../shared/fixed_texts.h"
 #include "../shared/module_function.h"
 #include "../shared/shared_block.h"
+#include "../shared/system_records.h"
 #include "../shared/window_mark.h"
 
 namespace {
@@ -41,9 +42,8 @@ bool IsOverlay(HWND window)
 // than the reader's.
 bool HasRealSize(HWND window)
 {
-    WINDOWPLACEMENT placement = {};
-    placement.length = sizeof(placement);
-    if (!GetWindowPlacement(window, &placement))
+    WINDOWPLACEMENT placement;
+    if (!ReadPlacement(window, placement))
         return false;
     const RECT& r = placement.rcNormalPosition;
     const int minWidth = GetSystemMetrics(SM_CXMINTRACK);
@@ -113,10 +113,7 @@ bool CanBeShownAgain(HWND window)
 
 bool IsAppFrame(HWND window)
 {
-    char className[kTextBuffer];
-    className[0] = '\0';
-    GetClassNameA(window, className, kTextCount);
-    return lstrcmpA(className, kAppFrameClass) == 0;
+    return ClassIs(window, kAppFrameClass);
 }
 
 int PutAwayCommand(HWND window, bool minimize)

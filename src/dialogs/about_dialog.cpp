@@ -3,6 +3,7 @@
 
 #include "../commands/center_dialog.h"
 #include "../commands/command_frame.h"
+#include "../commands/dialog_items.h"
 #include "../commands/quibra_exports.h"
 #include "../resources/resource.h"
 #include "../shared/module_function.h"
@@ -96,8 +97,7 @@ INT_PTR OnInitAbout(HWND dialog)
 
 INT_PTR OnAboutClose(HWND dialog)
 {
-    EndDialog(dialog, 1);
-    return TRUE;
+    return EndWith(dialog, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "placement_texts.h"
 #include "../commands/center_dialog.h"
+#include "../commands/dialog_items.h"
 #include "../commands/title_font.h"
 #include "../commands/usable_windows.h"
 #include "../resources/resource.h"
@@ -68,25 +69,23 @@ INT_PTR OnInitAdd(HWND dialog, LPARAM preselect)
         choice = IDC_ADD_NEW;
     }
     ChooseRadio(dialog, choice);
-    SetFocus(GetDlgItem(dialog, choice));
+    FocusItem(dialog, choice);
     return FALSE;  // the focus is placed
 }
 
 INT_PTR OnAddOk(HWND dialog)
 {
     INT_PTR result = kAddBlank;
-    if (IsDlgButtonChecked(dialog, IDC_ADD_CAPTURE) == BST_CHECKED) {
-        const LRESULT item = SendMessageA(Windows(dialog), CB_GETCURSEL, 0, 0);
-        result = SendMessageA(Windows(dialog), CB_GETITEMDATA, item, 0);
+    if (IsChecked(dialog, IDC_ADD_CAPTURE)) {
+        const LRESULT item = SendItem(dialog, IDC_ADD_WINDOWS, CB_GETCURSEL);
+        result = SendItem(dialog, IDC_ADD_WINDOWS, CB_GETITEMDATA, item);
     }
-    EndDialog(dialog, result);
-    return TRUE;
+    return EndWith(dialog, result);
 }
 
 INT_PTR OnAddCancel(HWND dialog)
 {
-    EndDialog(dialog, kAddCancelled);
-    return TRUE;
+    return EndWith(dialog, kAddCancelled);
 }
 
 INT_PTR OnDestroyAdd(HWND dialog)

@@ -11,6 +11,7 @@
 
 #include "placement_texts.h"
 #include "../commands/center_dialog.h"
+#include "../commands/dialog_items.h"
 #include "../commands/title_font.h"
 #include "../placements/placement_list.h"
 #include "../placements/placement_rules.h"
@@ -30,18 +31,18 @@ constexpr LPARAM kNewEntryParameter = 0x10000;
 // One position of the entry: the check box that puts it in force, its flag,
 // and its fields, which hold the coordinates in WINDOWPLACEMENT order.
 struct PositionGroup {
-    int      box;
-    uint32_t flag;
-    int      fieldCount;
-    int      fields[4];
-    LONG     unsetValue;  // stored (and, but for the rectangle, shown) when not in force
+    uint16_t box;
+    uint16_t fields[4];
+    uint8_t  flag;
+    uint8_t  fieldCount;
+    int8_t   unsetValue;  // stored (and, but for the rectangle, shown) when not in force
 };
 enum { kNormalGroup, kMinGroup, kMaxGroup };
 constexpr PositionGroup kPositionGroups[] = {
-    {IDC_EDIT_NORMAL, NormalPositionSet, 4,
-     {IDC_EDIT_NORMAL_LEFT, IDC_EDIT_NORMAL_TOP, IDC_EDIT_NORMAL_RIGHT, IDC_EDIT_NORMAL_BOTTOM}, 0},
-    {IDC_EDIT_MINIMIZED, MinPositionSet, 2, {IDC_EDIT_MIN_X, IDC_EDIT_MIN_Y}, -1},
-    {IDC_EDIT_MAXIMIZED, MaxPositionSet, 2, {IDC_EDIT_MAX_X, IDC_EDIT_MAX_Y}, -1},
+    {IDC_EDIT_NORMAL, {IDC_EDIT_NORMAL_LEFT, IDC_EDIT_NORMAL_TOP, IDC_EDIT_NORMAL_RIGHT, IDC_EDIT_NORMAL_BOTTOM},
+     NormalPositionSet, 4, 0},
+    {IDC_EDIT_MINIMIZED, {IDC_EDIT_MIN_X, IDC_EDIT_MIN_Y}, MinPositionSet, 2, -1},
+    {IDC_EDIT_MAXIMIZED, {IDC_EDIT_MAX_X, IDC_EDIT_MAX_Y}, MaxPositionSet, 2, -1},
 };
 constexpr int kGroupCount = sizeof(kPositionGroups) / sizeof(kPositionGroups[0]);
 
@@ -56,29 +57,35 @@ LONG* GroupValues(WINDOWPLACEMENT& placement, int group)
 }
 
 // The controls that an entry which leaves its windows alone does without.
-constexpr int kPlacingControls[] = {
+constexpr uint16_t kPlacingControls[] = {
     IDC_EDIT_SHORTCUT, IDC_EDIT_SHOW_STATE, IDC_EDIT_NORMAL, IDC_EDIT_MINIMIZED, IDC_EDIT_MAXIMIZED,
     IDC_EDIT_TOPMOST, IDC_EDIT_OPACITY,
 };
 
-LRESULT SendItem(HWND dialog, int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
-{
-    return SendDlgItemMessageA(dialog, id, message, wParam, lParam);
-}
-
-void EnableGroupFields(HWND dialog, const PositionGroup& group, BOOL enable)
+void EnableGroupFields(HWND dialog, const PositionGroup& group, bool enable)
 {
     for (int i = 0; i < group.fieldCount; ++i)
-        EnableWindow(GetDlgItem(dialog, group.fields[i]), enable);
+        EnableItem(dialog, group.fields[i], enable);
 }
 
 void FocusAndSelect(HWND dialog, int id)
 {
-    SetFocus(GetDlgItem(dialog, id));
+    FocusItem(dialog, id);
     SendItem(dialog, id, EM_SETSEL, 0, -1);
 }
 
 HWND Item(HWND dialog, int id) { return GetDlgItem(dialog, id); }
+
+// A row at the end of the combo box `id`; its index.
+LRESULT AddRow(HWND dialog, int id, const char* text)
+{
+    return SendItem(dialog, id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+}
+
+void SelectRow(HWND dialog, int id, WPARAM row)
+{
+    SendItem(dialog, id, CB_SETCURSEL, row);
+}
 
 void ReadWideField(HWND dialog, int id, wchar_t* text, int size)
 {
@@ -149,11 +156,6 @@ void ShowGroup(HWND dialog, int index, const PlacementEntry& entry)
         SetDlgItemInt(dialog, group.fields[i], static_cast<UINT>(shown[i]), TRUE);
 }
 
-bool IsChecked(HWND dialog, int id)
-{
-    return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
-}
-
 // A row of the opacity list, with its opacity as item data (0: none),
 // selected when it is the one `wanted`.
 void AddOpacityRow(HWND dialog, int percent, int wanted)
@@ -163,10 +165,10 @@ void AddOpacityRow(HWND dialog, int percent, int wanted)
         lstrcpynA(text, kNoOpacityRow, sizeof(text));
     else
         wsprintfA(text, kOpacityFormat, percent);
-    const LRESULT row = SendItem(dialog, IDC_EDIT_OPACITY, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    const LRESULT row = AddRow(dialog, IDC_EDIT_OPACITY, text);
     SendItem(dialog, IDC_EDIT_OPACITY, CB_SETITEMDATA, row, percent);
     if (percent == wanted)
-        SendItem(dialog, IDC_EDIT_OPACITY, CB_SETCURSEL, row);
+        SelectRow(dialog, IDC_EDIT_OPACITY, row);
 }
 
 // None, then the steps from opaque down; a stored opacity between two steps
@@ -187,7 +189,7 @@ void ShowLeftAlone(HWND dialog)
 {
     const bool places = !IsChecked(dialog, IDC_EDIT_LEAVE_ALONE);
     for (int id : kPlacingControls)
-        EnableWindow(Item(dialog, id), places);
+        EnableItem(dialog, id, places);
     for (const PositionGroup& group : kPositionGroups)
         EnableGroupFields(dialog, group, places && IsChecked(dialog, group.box));
 }
@@ -223,7 +225,7 @@ INT_PTR ShowMeaning(HWND dialog)
                   named ? kMeaningQuoteEnd : "", named && pattern ? kMeaningPattern : "",
                   program[0] != '\0' ? kMeaningProgram : "", program,
                   windowClass[0] != '\0' ? kMeaningClass : "", windowClass,
-                  windowClass[0] != '\0' ? kMeaningQuoteEnd : "", leaves ? kMeaningLeavesEnd : kMeaningPlacesEnd);
+                  windowClass[0] != '\0' ? kMeaningQuoteEnd : "", leaves ? kMeaningLeavesEnd : "");
     SetDlgItemTextA(dialog, IDC_EDIT_MEANING, meaning);
     return TRUE;
 }
@@ -248,19 +250,19 @@ INT_PTR OnInitEdit(HWND dialog, LPARAM parameter)
     SendItem(dialog, IDC_EDIT_CLASS, EM_LIMITTEXT, kClassBuffer - 4);
     SetDlgItemTextA(dialog, IDC_EDIT_CLASS, tests.windowClass);
     for (const char* row : kShortcutWords)
-        SendItem(dialog, IDC_EDIT_SHORTCUT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
-    SendItem(dialog, IDC_EDIT_SHORTCUT, CB_SETCURSEL, entry.shortcutKey <= 9 ? entry.shortcutKey : -1);
+        AddRow(dialog, IDC_EDIT_SHORTCUT, row);
+    SelectRow(dialog, IDC_EDIT_SHORTCUT, entry.shortcutKey <= 9 ? entry.shortcutKey : -1);
     for (const PlacementWord& row : kShowStateWords)
-        SendItem(dialog, IDC_EDIT_SHOW_STATE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.text));
-    SendItem(dialog, IDC_EDIT_SHOW_STATE, CB_SETCURSEL, ShowStateRowOf(entry.position.showCmd));
+        AddRow(dialog, IDC_EDIT_SHOW_STATE, row.text);
+    SelectRow(dialog, IDC_EDIT_SHOW_STATE, ShowStateRowOf(entry.position.showCmd));
     for (int group = 0; group < kGroupCount; ++group)
         ShowGroup(dialog, group, entry);
     for (const char* word : kTitleModeWords) {
         char row[kTextBuffer];
         wsprintfA(row, kTitleRowFormat, word);
-        SendItem(dialog, IDC_EDIT_TITLE_MODE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
+        AddRow(dialog, IDC_EDIT_TITLE_MODE, row);
     }
-    SendItem(dialog, IDC_EDIT_TITLE_MODE, CB_SETCURSEL, TitleModeOf(entry.flags));
+    SelectRow(dialog, IDC_EDIT_TITLE_MODE, TitleModeOf(entry.flags));
     CheckDlgButton(dialog, IDC_EDIT_TOPMOST, (entry.flags & AlwaysOnTopSet) ? BST_CHECKED : BST_UNCHECKED);
     FillOpacityRows(dialog, RuleOpacity(entry.flags));
     CheckDlgButton(dialog, IDC_EDIT_LEAVE_ALONE, (entry.flags & LeaveAloneSet) ? BST_CHECKED : BST_UNCHECKED);
@@ -306,23 +308,20 @@ INT_PTR RejectField(HWND dialog, int id)
     return TRUE;
 }
 
-// A field whose text the code page cannot hold: the user is told, and gets
-// it back selected.
-INT_PTR RejectUnkeptText(HWND dialog, int id, const char* field)
-{
-    char message[sizeof(kTextNotKeptText) + 32];
-    wsprintfA(message, kTextNotKeptText, field);
-    MessageBoxA(dialog, message, kManagerCaption, MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
-    FocusAndSelect(dialog, id);
-    return TRUE;
-}
-
-// The text of a field kept in the code page; false when it cannot hold it.
-bool ReadAnsiField(HWND dialog, int id, char (&text)[kTextBuffer])
+// The text of the name or class field, kept in the code page. False when the
+// code page cannot hold it: the user is told, and gets the field back
+// selected.
+bool ReadKeptField(HWND dialog, int id, char (&text)[kTextBuffer])
 {
     wchar_t wide[kTextBuffer];
     ReadWideField(dialog, id, wide, kTextBuffer);
-    return ToAnsiText(wide, text);
+    if (ToAnsiText(wide, text))
+        return true;
+    char message[sizeof(kTextNotKeptText) + 32];
+    wsprintfA(message, kTextNotKeptText, id == IDC_EDIT_NAME ? kNameField : kClassField);
+    MessageBoxA(dialog, message, kManagerCaption, MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
+    FocusAndSelect(dialog, id);
+    return false;
 }
 
 // Settles a shortcut that another entry holds. False when the user cancels;
@@ -358,14 +357,14 @@ INT_PTR OnEditOk(HWND dialog)
     if (!SettleShortcut(dialog, key))
         return TRUE;
     char name[kTextBuffer];
-    if (!ReadAnsiField(dialog, IDC_EDIT_NAME, name))
-        return RejectUnkeptText(dialog, IDC_EDIT_NAME, kNameField);
+    if (!ReadKeptField(dialog, IDC_EDIT_NAME, name))
+        return TRUE;
     PlacementTests tests;
     ReadWideField(dialog, IDC_EDIT_PROGRAM, tests.program, kProgramBuffer);
     TrimProgram(tests.program);
     char windowClass[kTextBuffer];
-    if (!ReadAnsiField(dialog, IDC_EDIT_CLASS, windowClass))
-        return RejectUnkeptText(dialog, IDC_EDIT_CLASS, kClassField);
+    if (!ReadKeptField(dialog, IDC_EDIT_CLASS, windowClass))
+        return TRUE;
     lstrcpynA(tests.windowClass, windowClass, kClassBuffer);
     // An empty name is any title, for an entry that tests something else.
     const bool tested = tests.program[0] != L'\0' || tests.windowClass[0] != '\0';
@@ -374,19 +373,24 @@ INT_PTR OnEditOk(HWND dialog)
     const LRESULT showRow = leaves ? 0 : SendItem(dialog, IDC_EDIT_SHOW_STATE, CB_GETCURSEL);
     if (showRow == CB_ERR) {
         MessageBeep(MB_OK);
-        SetFocus(GetDlgItem(dialog, IDC_EDIT_SHOW_STATE));
+        FocusItem(dialog, IDC_EDIT_SHOW_STATE);
         return TRUE;
     }
-    bool inForce[kGroupCount];
-    LONG values[kGroupCount][4];
+    // The positions are read into a copy of the entry's, which takes them
+    // whole once every field is valid.
+    WINDOWPLACEMENT position = Entry(editedSlot).position;
+    position.showCmd = kShowStateWords[showRow].value;
+    uint32_t inForce = 0;
     for (int index = 0; index < kGroupCount; ++index) {
         const PositionGroup& group = kPositionGroups[index];
-        inForce[index] = !leaves && IsChecked(dialog, group.box);
+        const bool checked = !leaves && IsChecked(dialog, group.box);
+        if (checked)
+            inForce |= group.flag;
+        LONG* values = GroupValues(position, index);
         for (int i = 0; i < group.fieldCount; ++i) {
             BOOL translated = TRUE;
-            values[index][i] = inForce[index]
-                ? static_cast<LONG>(GetDlgItemInt(dialog, group.fields[i], &translated, TRUE))
-                : group.unsetValue;
+            values[i] = checked ? static_cast<LONG>(GetDlgItemInt(dialog, group.fields[i], &translated, TRUE))
+                                : group.unsetValue;
             if (!translated)
                 return RejectField(dialog, group.fields[i]);
         }
@@ -399,9 +403,9 @@ INT_PTR OnEditOk(HWND dialog)
     WriteEntryTests(editedSlot, tests);
     lstrcpynA(entry.name, name, kTextCount);
     entry.shortcutKey = key;
-    entry.position.showCmd = kShowStateWords[showRow].value;
-    uint32_t flags = WithTitleMode(entry.flags & ~(AlwaysOnTopSet | LeaveAloneSet | OpacityMask),
-                                   ChosenTitleMode(dialog));
+    entry.position = position;
+    uint32_t flags = WithTitleMode(entry.flags & ~(PositionFlags | AlwaysOnTopSet | LeaveAloneSet | OpacityMask),
+                                   ChosenTitleMode(dialog)) | inForce;
     if (leaves)
         flags |= LeaveAloneSet;
     else if (IsChecked(dialog, IDC_EDIT_TOPMOST))
@@ -409,22 +413,13 @@ INT_PTR OnEditOk(HWND dialog)
     const LRESULT opacityRow = SendItem(dialog, IDC_EDIT_OPACITY, CB_GETCURSEL);
     if (!leaves && opacityRow != CB_ERR)
         flags = WithOpacity(flags, static_cast<int>(SendItem(dialog, IDC_EDIT_OPACITY, CB_GETITEMDATA, opacityRow)));
-    for (int index = 0; index < kGroupCount; ++index) {
-        const PositionGroup& group = kPositionGroups[index];
-        flags = inForce[index] ? flags | group.flag : flags & ~group.flag;
-        LONG* stored = GroupValues(entry.position, index);
-        for (int i = 0; i < group.fieldCount; ++i)
-            stored[i] = values[index][i];
-    }
     entry.flags = flags;
-    EndDialog(dialog, 1);
-    return TRUE;
+    return EndWith(dialog, 1);
 }
 
 INT_PTR OnEditCancel(HWND dialog)
 {
-    EndDialog(dialog, 0);
-    return TRUE;
+    return EndWith(dialog, 0);
 }
 
 INT_PTR OnDestroyEdit(HWND dialog)

@@ -4,11 +4,14 @@
 // that one handler derives the buttons' states.
 #include "manager_dialog.h"
 
+#include <stdint.h>
+
 #include "add_placement_dialog.h"
 #include "edit_placement_dialog.h"
 #include "placement_texts.h"
 #include "../commands/center_dialog.h"
 #include "../commands/command_frame.h"
+#include "../commands/dialog_items.h"
 #include "../commands/quibra_exports.h"
 #include "../hooks/remembered_places.h"
 #include "../placements/placement_list.h"
@@ -22,8 +25,14 @@
 namespace {
 
 // Enabled only while a row is selected (Move Up and Move Down follow the ends).
-constexpr int kSelectionButtons[] = {
+constexpr uint16_t kSelectionButtons[] = {
     IDC_APPLY_PLACEMENT, IDC_EDIT_PLACEMENT, IDC_DELETE_PLACEMENT, IDC_CLEAR_PLACEMENTS,
+};
+// The buttons that give up the default look when the selection changes:
+// without a row, Add takes it; with one, Apply does.
+constexpr uint16_t kNotDefaultWithoutRow[] = {IDC_APPLY_PLACEMENT, IDC_DELETE_PLACEMENT, IDC_CLEAR_PLACEMENTS};
+constexpr uint16_t kNotDefaultWithRow[] = {
+    IDC_ADD_PLACEMENT, IDC_EDIT_PLACEMENT, IDC_DELETE_PLACEMENT, IDC_CLEAR_PLACEMENTS,
 };
 
 HWND List(HWND dialog) { return GetDlgItem(dialog, IDC_PLACEMENT_LIST); }
@@ -33,18 +42,7 @@ HWND Owner(HWND dialog) { return GetWindow(dialog, GW_OWNER); }
 
 void SendSelectionRefresh(HWND dialog)
 {
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_PLACEMENT_LIST, LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(List(dialog)));
-}
-
-void SetButtonDefault(HWND dialog, int id, bool isDefault)
-{
-    SendDlgItemMessageA(dialog, id, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
-}
-
-void EnableButton(HWND dialog, int id, bool enable)
-{
-    EnableWindow(GetDlgItem(dialog, id), enable);
+    SendItemCommand(dialog, IDC_PLACEMENT_LIST, LBN_SELCHANGE);
 }
 
 // The row of an entry without a name, which places every window its tests
@@ -114,8 +112,11 @@ bool SelectedEntry(HWND dialog, int& row, int& slot)
     return true;
 }
 
-bool Confirm(HWND dialog, const char* text, const char* caption)
+// Asks `question` about a deletion, with its warning.
+bool ConfirmDeletion(HWND dialog, const char* question, const char* caption)
 {
+    char text[kFormattedLimit];
+    wsprintfA(text, kDeletionFormat, question);
     return MessageBoxA(dialog, text, caption, MB_YESNO | MB_ICONQUESTION | MB_SETFOREGROUND) == IDYES;
 }
 
@@ -164,23 +165,20 @@ INT_PTR OnSelectionChange(HWND dialog)
 {
     const int row = static_cast<int>(SendMessageA(List(dialog), LB_GETCURSEL, 0, 0));
     if (row == LB_ERR) {
-        SetButtonDefault(dialog, IDC_APPLY_PLACEMENT, false);
+        for (int id : kNotDefaultWithoutRow)
+            SetButtonDefault(dialog, id, false);
         SetButtonDefault(dialog, IDC_ADD_PLACEMENT, true);
-        SetButtonDefault(dialog, IDC_DELETE_PLACEMENT, false);
-        SetButtonDefault(dialog, IDC_CLEAR_PLACEMENTS, false);
-        SetFocus(GetDlgItem(dialog, IDC_ADD_PLACEMENT));
+        FocusItem(dialog, IDC_ADD_PLACEMENT);
         for (int id : kSelectionButtons)
-            EnableButton(dialog, id, false);
-        EnableButton(dialog, IDC_MOVE_UP, false);
-        EnableButton(dialog, IDC_MOVE_DOWN, false);
+            EnableItem(dialog, id, false);
+        EnableItem(dialog, IDC_MOVE_UP, false);
+        EnableItem(dialog, IDC_MOVE_DOWN, false);
         return TRUE;
     }
     for (int id : kSelectionButtons)
-        EnableButton(dialog, id, true);
-    SetButtonDefault(dialog, IDC_ADD_PLACEMENT, false);
-    SetButtonDefault(dialog, IDC_EDIT_PLACEMENT, false);
-    SetButtonDefault(dialog, IDC_DELETE_PLACEMENT, false);
-    SetButtonDefault(dialog, IDC_CLEAR_PLACEMENTS, false);
+        EnableItem(dialog, id, true);
+    for (int id : kNotDefaultWithRow)
+        SetButtonDefault(dialog, id, false);
     const int slot = static_cast<int>(SendMessageA(List(dialog), LB_GETITEMDATA, row, 0));
     if (slot == LB_ERR) {
         MessageBeep(MB_OK);
@@ -201,15 +199,14 @@ INT_PTR OnSelectionChange(HWND dialog)
     const int focused = GetDlgCtrlID(GetFocus());
     if (focused != IDC_MOVE_UP && focused != IDC_MOVE_DOWN)
         FocusListWithApply(dialog);
-    EnableButton(dialog, IDC_MOVE_UP, !isHead);
-    EnableButton(dialog, IDC_MOVE_DOWN, !isTail);
+    EnableItem(dialog, IDC_MOVE_UP, !isHead);
+    EnableItem(dialog, IDC_MOVE_DOWN, !isTail);
     return TRUE;
 }
 
 INT_PTR OnClose(HWND dialog)
 {
-    EndDialog(dialog, 1);
-    return TRUE;
+    return EndWith(dialog, 1);
 }
 
 void WarnOfCapture(HWND dialog, const char* text)
@@ -278,7 +275,7 @@ INT_PTR OnDelete(HWND dialog)
     CopyField(name, Entry(slot).name);
     char question[sizeof(kDeleteQuestion) + kTextBuffer];
     wsprintfA(question, kDeleteQuestion, name);
-    if (!Confirm(dialog, question, kDeleteCaption))
+    if (!ConfirmDeletion(dialog, question, kDeleteCaption))
         return TRUE;
     HWND list = List(dialog);
     FreezeRows(list);
@@ -294,7 +291,7 @@ INT_PTR OnDelete(HWND dialog)
 
 INT_PTR OnClearAll(HWND dialog)
 {
-    if (!Confirm(dialog, kClearAllQuestion, kClearAllCaption))
+    if (!ConfirmDeletion(dialog, kClearAllQuestion, kClearAllCaption))
         return TRUE;
     HWND list = List(dialog);
     FreezeRows(list);
@@ -329,15 +326,13 @@ INT_PTR OnApply(HWND dialog)
     if (!SelectedEntry(dialog, row, slot))
         return TRUE;
     ApplyAndRemember(Owner(dialog), slot);
-    EndDialog(dialog, 1);
-    return TRUE;
+    return EndWith(dialog, 1);
 }
 
 // Sends the dialog a button's command, as a click on it would.
 void PressButton(HWND dialog, int id)
 {
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+    SendItemCommand(dialog, id, BN_CLICKED);
 }
 
 INT_PTR OnListKey(HWND dialog, WPARAM wParam)

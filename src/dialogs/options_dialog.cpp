@@ -3,6 +3,7 @@
 
 #include "../commands/center_dialog.h"
 #include "../commands/command_frame.h"
+#include "../commands/dialog_items.h"
 #include "../commands/quibra_exports.h"
 #include "../resources/resource.h"
 #include "../shared/shared_block.h"
@@ -28,14 +29,12 @@ INT_PTR OnOptionsOk(HWND dialog)
     b.Minimize = IsDlgButtonChecked(dialog, IDC_OPTIONS_MINIMIZE_ALL);
     b.Filter = IsDlgButtonChecked(dialog, IDC_OPTIONS_SKIP_EXPLORER);
     b.displayWatch.putWindowsBack = IsDlgButtonChecked(dialog, IDC_OPTIONS_PUT_BACK);
-    EndDialog(dialog, 1);
-    return TRUE;
+    return EndWith(dialog, 1);
 }
 
 INT_PTR OnOptionsCancel(HWND dialog)
 {
-    EndDialog(dialog, 0);
-    return TRUE;
+    return EndWith(dialog, 0);
 }
 
 }  // namespace

@@ -34,15 +34,15 @@ constexpr char kTextNotKeptText[] =
 constexpr char kNameField[]  = "name";
 constexpr char kClassField[] = "window class";
 
+// Both questions of deleting go on with the same warning: %s, the question.
+constexpr char kDeletionFormat[] = "%s\n\nWarning: This action cannot be undone.";
+
 constexpr char kDeleteCaption[] = "Delete Window Placement";
 // %s: the entry's name.
-constexpr char kDeleteQuestion[] =
-    "Delete the following window placement entry?\n\n%s\n\n"
-    "Warning: This action cannot be undone.";
+constexpr char kDeleteQuestion[] = "Delete the following window placement entry?\n\n%s";
 
 constexpr char kClearAllCaption[] = "Clear All Window Placements";
-constexpr char kClearAllQuestion[] =
-    "Delete all window placement entries?\n\nWarning: This action cannot be undone.";
+constexpr char kClearAllQuestion[] = "Delete all window placement entries?";
 
 // %u: the digit of Alt+digit; %s: the other entry's name.
 constexpr char kShortcutConflictQuestion[] =
@@ -79,7 +79,7 @@ constexpr int  kOpacityStep     = 10;
 constexpr char kLeftAloneRow[] = "Leave alone: %.497s";
 
 // Word i stands for shortcut key i.
-constexpr const char* kShortcutWords[] = {
+constexpr char kShortcutWords[][6] = {
     "None", "Alt+1", "Alt+2", "Alt+3", "Alt+4", "Alt+5", "Alt+6", "Alt+7", "Alt+8", "Alt+9",
 };
 
@@ -89,18 +89,20 @@ constexpr char kShortcutInUse[]     = "(Currently in use)";
 // wsprintfA formats the questions, and writes at most 1024 characters: each
 // question holds a whole name within that.
 constexpr int kFormattedLimit = 1024;
-static_assert(sizeof(kDeleteQuestion) + kTextBuffer <= kFormattedLimit, "question too long");
+static_assert(sizeof(kDeletionFormat) + sizeof(kDeleteQuestion) + kTextBuffer <= kFormattedLimit,
+              "question too long");
 static_assert(sizeof(kShortcutConflictQuestion) + kTextBuffer <= kFormattedLimit, "question too long");
 
 // The Edit dialog's line that says what the entry matches, put together
-// from pieces by kMeaningFormat: who does it, how the title is tested (by
-// TitleMode), the name, a word on patterns, the program, the class, the end.
+// from pieces by kMeaningFormat: what it does to every window, how the
+// title is tested (by TitleMode), the name, a word on patterns, the
+// program, the class, what else an entry that leaves windows alone does.
 // The fields come in whole, up to the buffer; the line shows what fits.
-constexpr char kMeaningFormat[] = "%s%s%.300s%s%s%s%.260s%s%.256s%s%s";
+constexpr char kMeaningFormat[] = "%s every window%s%.300s%s%s%s%.260s%s%.256s%s%s.";
 constexpr int  kMeaningBuffer   = kFormattedLimit;
 static_assert(300 + 260 + 256 + 200 <= kMeaningBuffer, "meaning too long");
-constexpr char kMeaningPlaces[] = "Places every window";
-constexpr char kMeaningLeaves[] = "Leaves alone every window";
+constexpr char kMeaningPlaces[] = "Places";
+constexpr char kMeaningLeaves[] = "Leaves alone";
 constexpr const char* kMeaningTitles[] = {
     " whose title contains \"", " whose title is exactly \"", " whose title starts with \"",
     " whose whole title matches \"",
@@ -110,6 +112,5 @@ constexpr char kMeaningQuoteEnd[]  = "\"";
 constexpr char kMeaningPattern[]   = " (* stands for any text, ? for any one character)";
 constexpr char kMeaningProgram[]   = ", of ";
 constexpr char kMeaningClass[]     = ", of the window class \"";
-constexpr char kMeaningPlacesEnd[] = ".";
-constexpr char kMeaningLeavesEnd[] = ", and keeps it from the placements below.";
+constexpr char kMeaningLeavesEnd[] = ", and keeps it from the placements below";
 constexpr char kMeaningNothing[]   = "Give the placement a name, a program or a window class.";

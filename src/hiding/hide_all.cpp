@@ -6,6 +6,7 @@
 #include "../shared/fixed_texts.h"
 #include "../shared/kept_last_error.h"
 #include "../shared/shared_block.h"
+#include "../shared/system_records.h"
 
 namespace {
 
@@ -14,9 +15,7 @@ BOOL OnShellWindow(HWND window)
     wchar_t title[kTextBuffer];
     if (ReadTitle(window, title) == 0 || !TitleIs(title, kProgramManagerTitle))
         return TRUE;
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    sharedBlock->programManagerProcessId = process;
+    sharedBlock->programManagerProcessId = ProcessOfWindow(window);
     return FALSE;
 }
 
@@ -30,9 +29,7 @@ bool IsEligible(HWND window)
     wchar_t title[kTextBuffer];
     if (window == GetDesktopWindow() || !IsPersonsWindow(window, title))
         return false;
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    return !(b.Filter && process == b.programManagerProcessId);
+    return !(b.Filter && ProcessOfWindow(window) == b.programManagerProcessId);
 }
 
 // Windows past the table's last slot are left alone: what is hidden is

@@ -3,6 +3,7 @@
 
 #include "../commands/center_dialog.h"
 #include "../commands/command_frame.h"
+#include "../commands/dialog_items.h"
 #include "../commands/quibra_exports.h"
 #include "../commands/title_font.h"
 #include "../commands/usable_windows.h"
@@ -17,54 +18,54 @@ namespace {
 // person hid those, and one shown stands as an empty window on the desktop.
 // Helper windows without a title (Wine's DDE windows, tool tips) need no
 // row: a window without a title is never listed. Most other helpers would
-// be no application window if shown, which CanBeShownAgain tells; the table
-// is for those it cannot tell.
-enum class ClassTest { Equals, Contains };
-struct ExcludedClass {
-    ClassTest   test;
-    const char* value;
-};
-constexpr ExcludedClass kExcludedClasses[] = {
-    {ClassTest::Equals,   kHostClassName},
-    // COM, DDE and RPC of the first 32-bit Windows. The number signs are
+// be no application window if shown, which CanBeShownAgain tells; the
+// tables are for those it cannot tell: classes named exactly, and classes
+// that contain a name.
+constexpr const char* kExcludedClasses[] = {
+    kHostClassName,
+    // COM and DDE of the first 32-bit Windows. The number signs are
     // literal; both values end in a space.
-    {ClassTest::Equals,   "OleMainThreadWndClass 0x######## "},
-    {ClassTest::Equals,   "DdeCommonWindowClass 0x######## "},
-    {ClassTest::Contains, "WIN95 RPC Wmsg"},
+    "OleMainThreadWndClass 0x######## ",
+    "DdeCommonWindowClass 0x######## ",
     // "Default IME": the input-method window of every GUI thread, on
     // Windows and on Wine.
-    {ClassTest::Equals,   "IME"},
+    "IME",
     // The Text Services Framework: its input-method window "MSCTFIME UI",
     // its marshalling window "CicMarshalWnd" and its language-bar frames.
-    {ClassTest::Equals,   "MSCTFIME UI"},
-    {ClassTest::Equals,   "CicMarshalWndClass"},
-    {ClassTest::Equals,   "CiceroUIWndFrame"},
+    "MSCTFIME UI",
+    "CicMarshalWndClass",
+    "CiceroUIWndFrame",
     // "OleMainThreadWndName": COM's window of each single-threaded apartment.
-    {ClassTest::Equals,   "OleMainThreadWndClass"},
+    "OleMainThreadWndClass",
     // "DDE Server Window": OLE's DDE window.
-    {ClassTest::Equals,   "OleDdeWndClass"},
+    "OleDdeWndClass",
     // "GDI+ Window": the window of GDI+'s own thread.
-    {ClassTest::Equals,   "GDI+ Hook Window Class"},
+    "GDI+ Hook Window Class",
+    // "SysFader": the window that fades menus and tool tips in and out.
+    "SysFader",
+};
+constexpr const char* kExcludedClassParts[] = {
+    // RPC of the first 32-bit Windows.
+    "WIN95 RPC Wmsg",
     // The .NET system-event window; its class goes on with a version and
     // numbers that differ from program to program.
-    {ClassTest::Contains, ".NET-BroadcastEventWindow"},
-    // "SysFader": the window that fades menus and tool tips in and out.
-    {ClassTest::Equals,   "SysFader"},
+    ".NET-BroadcastEventWindow",
 };
 
 bool IsExcludedClass(const char* className)
 {
-    for (const ExcludedClass& row : kExcludedClasses) {
-        const bool matches = row.test == ClassTest::Equals
-                                 ? lstrcmpA(className, row.value) == 0
-                                 : ContainsName(className, row.value, kTextBuffer);
-        if (matches)
+    for (const char* excluded : kExcludedClasses) {
+        if (lstrcmpA(className, excluded) == 0)
+            return true;
+    }
+    for (const char* part : kExcludedClassParts) {
+        if (ContainsName(className, part, kTextBuffer))
             return true;
     }
     return false;
 }
 
-HWND List(HWND dialog)
+HWND UnhideList(HWND dialog)
 {
     return GetDlgItem(dialog, IDC_UNHIDE_LIST);
 }
@@ -72,16 +73,15 @@ HWND List(HWND dialog)
 // The button states follow the selection: tell the dialog it changed.
 void RefreshSelection(HWND dialog)
 {
-    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_UNHIDE_LIST, LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(List(dialog)));
+    SendItemCommand(dialog, IDC_UNHIDE_LIST, LBN_SELCHANGE);
 }
 
 INT_PTR OnInitUnhide(HWND dialog)
 {
     CenterDialog(dialog, GetDesktopWindow());
-    UseTitleFont(dialog, List(dialog));
+    UseTitleFont(dialog, UnhideList(dialog));
     EnumWindows(UnhideEnumProc, reinterpret_cast<LPARAM>(dialog));
-    SendMessageA(List(dialog), LB_SETSEL, TRUE, 0);
+    SendMessageA(UnhideList(dialog), LB_SETSEL, TRUE, 0);
     RefreshSelection(dialog);
     return TRUE;
 }
@@ -105,7 +105,7 @@ bool ReadRowText(HWND window, wchar_t (&text)[kTextBuffer])
 // text, is of no excluded class and is a window a person can show again.
 // The dialog itself is hidden while it fills its list, and is never one of
 // the windows to show again.
-INT_PTR OnOfferWindow(HWND dialog, HWND window)
+INT_PTR OnOfferHiddenWindow(HWND dialog, HWND window)
 {
     if (window == dialog)
         return TRUE;
@@ -113,58 +113,48 @@ INT_PTR OnOfferWindow(HWND dialog, HWND window)
     if (!ReadRowText(window, title))
         return TRUE;
     char className[kTextBuffer];
-    className[0] = '\0';
-    GetClassNameA(window, className, kTextCount);
+    ReadClassName(window, className);
     if (IsExcludedClass(className) || !CanBeShownAgain(window))
         return TRUE;
     // The list is not sorted, so the new row is the last; a row that could
     // not be added takes no window, and no other row's window changes.
-    const LRESULT row = SendMessageW(List(dialog), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title));
+    const LRESULT row = SendMessageW(UnhideList(dialog), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(title));
     if (row >= 0)
-        SendMessageA(List(dialog), LB_SETITEMDATA, row, reinterpret_cast<LPARAM>(window));
+        SendMessageA(UnhideList(dialog), LB_SETITEMDATA, row, reinterpret_cast<LPARAM>(window));
     return TRUE;
 }
 
 // Unhide with a selection is the default button; without one, Cancel is.
 // (The Enter key sends IDOK whatever the look: DM_GETDEFID shares WM_USER's
 // number, which this dialog takes for its window hand-over.)
-INT_PTR OnSelectionChange(HWND dialog)
+INT_PTR OnUnhideSelection(HWND dialog)
 {
-    HWND unhide = GetDlgItem(dialog, IDC_UNHIDE_BUTTON);
-    HWND cancel = GetDlgItem(dialog, IDCANCEL);
-    if (SendMessageA(List(dialog), LB_GETSELCOUNT, 0, 0) > 0) {
-        EnableWindow(unhide, TRUE);
-        SendMessageA(unhide, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-        SendMessageA(cancel, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-    } else {
-        SendMessageA(unhide, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-        SendMessageA(cancel, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-        EnableWindow(unhide, FALSE);
-    }
+    const bool selected = SendItem(dialog, IDC_UNHIDE_LIST, LB_GETSELCOUNT) > 0;
+    EnableItem(dialog, IDC_UNHIDE_BUTTON, selected);
+    SetButtonDefault(dialog, IDC_UNHIDE_BUTTON, selected);
+    SetButtonDefault(dialog, IDCANCEL, !selected);
     return TRUE;
 }
 
 INT_PTR OnUnhide(HWND dialog)
 {
-    HWND list = List(dialog);
+    HWND list = UnhideList(dialog);
     const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
     for (LRESULT row = 0; row < count; ++row) {
         if (SendMessageA(list, LB_GETSEL, row, 0) > 0)
             ShowAgain(reinterpret_cast<HWND>(SendMessageA(list, LB_GETITEMDATA, row, 0)));
     }
-    EndDialog(dialog, 1);
-    return TRUE;
+    return EndWith(dialog, 1);
 }
 
 INT_PTR OnUnhideCancel(HWND dialog)
 {
-    EndDialog(dialog, 0);
-    return TRUE;
+    return EndWith(dialog, 0);
 }
 
 INT_PTR OnDestroyUnhide(HWND dialog)
 {
-    ReleaseTitleFont(dialog, List(dialog));
+    ReleaseTitleFont(dialog, UnhideList(dialog));
     return TRUE;
 }
 
@@ -181,7 +171,7 @@ INT_PTR OnUnhideCommand(HWND dialog, WPARAM wParam)
         }
         break;
     case LBN_SELCHANGE:
-        return OnSelectionChange(dialog);
+        return OnUnhideSelection(dialog);
     // A double-click acts as the Unhide button, even while it is disabled.
     case LBN_DBLCLK:
         return OnUnhide(dialog);
@@ -204,7 +194,7 @@ INT_PTR CALLBACK UnhideDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     case WM_INITDIALOG:
         return OnInitUnhide(dialog);
     case WM_USER:
-        return OnOfferWindow(dialog, reinterpret_cast<HWND>(lParam));
+        return OnOfferHiddenWindow(dialog, reinterpret_cast<HWND>(lParam));
     case WM_COMMAND:
         return OnUnhideCommand(dialog, wParam);
     case WM_DESTROY:

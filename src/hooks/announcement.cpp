@@ -9,6 +9,7 @@
 #include "../placements/workspace_coordinates.h"
 #include "../shared/per_monitor_positions.h"
 #include "../shared/shared_block.h"
+#include "../shared/system_records.h"
 
 namespace {
 
@@ -16,9 +17,8 @@ namespace {
 void GiveBack(HWND window, const RECT& screen)
 {
     const PerMonitorPositions scope;
-    WINDOWPLACEMENT p = {};
-    p.length = sizeof(WINDOWPLACEMENT);
-    if (!GetWindowPlacement(window, &p))
+    WINDOWPLACEMENT p;
+    if (!ReadPlacement(window, p))
         return;
     p.rcNormalPosition = ScreenToWorkspace(screen, static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)));
     SetWindowPlacement(window, &p);

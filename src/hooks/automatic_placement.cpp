@@ -7,10 +7,7 @@
 
 bool IsOfHostClass(HWND window)
 {
-    char className[kTextBuffer];
-    className[0] = '\0';
-    GetClassNameA(window, className, kTextCount);
-    return lstrcmpA(className, kHostClassName) == 0;
+    return ClassIs(window, kHostClassName);
 }
 
 void PlaceWindow(HWND window, const char* title)

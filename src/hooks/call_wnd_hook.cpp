@@ -12,6 +12,7 @@
 #include "system_menu.h"
 #include "../shared/kept_last_error.h"
 #include "../shared/shared_block.h"
+#include "../shared/whole_program.h"
 
 namespace {
 
@@ -21,11 +22,10 @@ constexpr char kExplorerClasses[][16] = {"CabinetWClass", "ExplorerWClass"};
 // An Explorer window keeps its window when it moves to another folder and
 // changes its title instead: it is placed again by the new title, read in
 // full where the message carries it.
-void OnSetText(HWND window, const char* newTitle)
+HOOK_HANDLER void OnSetText(HWND window, const char* newTitle)
 {
     char className[kTextBuffer];
-    className[0] = '\0';
-    GetClassNameA(window, className, kTextCount);
+    ReadClassName(window, className);
     for (const char* explorer : kExplorerClasses) {
         if (lstrcmpA(className, explorer) == 0) {
             if (IsWindowOfThisProcess(window))

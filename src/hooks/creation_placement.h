@@ -23,9 +23,11 @@
 
 #include <windows.h>
 
+#include "../shared/whole_program.h"
+
 // HCBT_CREATEWND: may set the rectangle in `create`.
-void PlaceAtCreation(HWND window, CREATESTRUCTA& create);
+HOOK_HANDLER void PlaceAtCreation(HWND window, CREATESTRUCTA& create);
 // WM_SHOWWINDOW: a window placed at creation is at its place when it is
 // first shown, also where the platform has not taken the rectangle from the
 // creation hook.
-void OnCreatedWindowShown(HWND window);
+HOOK_HANDLER void OnCreatedWindowShown(HWND window);

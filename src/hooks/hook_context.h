@@ -7,15 +7,7 @@
 
 #include <windows.h>
 
-inline bool IsWindowOfThisProcess(HWND window)
-{
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    return processId == GetCurrentProcessId();
-}
+bool IsWindowOfThisProcess(HWND window);
 
 // Keystrokes and system commands go to the thread of the foreground window.
-inline bool IsInputOfThisProcess()
-{
-    return IsWindowOfThisProcess(GetForegroundWindow());
-}
+bool IsInputOfThisProcess();

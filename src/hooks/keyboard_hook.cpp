@@ -10,6 +10,7 @@
 #include "../placements/placement_list.h"
 #include "../shared/kept_last_error.h"
 #include "../shared/shared_block.h"
+#include "../shared/whole_program.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ bool IsOwnHotKeyStroke(WPARAM key, LPARAM flags)
 }
 
 // Swallowed: a command key, whatever the command did, or an applied shortcut.
-bool OnHotKey(WPARAM key)
+HOOK_HANDLER bool OnHotKey(WPARAM key)
 {
     const HotKey* command = FindCommandKey(key);
     if (!CommandCanStart())

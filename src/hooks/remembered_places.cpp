@@ -10,28 +10,18 @@
 #include "../shared/display_layout.h"
 #include "../shared/fixed_texts.h"
 #include "../shared/kept_last_error.h"
+#include "../shared/module_function.h"
 #include "../shared/per_monitor_positions.h"
 #include "../shared/shared_block.h"
+#include "../shared/system_records.h"
 
 namespace {
 
+// The functions that only putting windows back calls are looked up where
+// they are used: the 64-bit build's page of imports has no room left.
 using SendNotifyFunction = BOOL(WINAPI*)(HWND, UINT, WPARAM, LPARAM);
 using RegisterMessageFunction = UINT(WINAPI*)(LPCSTR);
 using BringForwardFunction = BOOL(WINAPI*)(HWND);
-
-// The functions that only putting windows back calls are looked up where
-// they are used: the 64-bit build's page of imports has no room left.
-FARPROC User32Address(const char* name)
-{
-    return GetProcAddress(GetModuleHandleA("user32.dll"), name);
-}
-
-template <typename Function>
-Function User32Function(const char* name)
-{
-    // Through void*: one function pointer type does not convert to another.
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(User32Address(name)));
-}
 
 DisplayWatch& Watch()
 {
@@ -50,18 +40,6 @@ bool ChangeUnderWay(const DisplayWatch& watch, const RememberedPlaces& places, u
 {
     return watch.changing != 0 || static_cast<uint32_t>(watch.settledLayout) != layout
         || places.restoresSeen != static_cast<uint16_t>(watch.restores);
-}
-
-bool SameRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-bool ReadPlacement(HWND window, WINDOWPLACEMENT& placement)
-{
-    placement = {};
-    placement.length = sizeof(placement);
-    return GetWindowPlacement(window, &placement) != FALSE;
 }
 
 // `now` becomes where the window last settled on `layout`, the most recent
@@ -123,7 +101,7 @@ void RememberPlacement(HWND window, WindowRecord& record, int slot)
 bool TitleReachable(HWND window, const RECT& workspace)
 {
     const RECT reachable = WithReachableTitle(window, workspace);
-    return SameRect(reachable, workspace);
+    return EqualRect(&reachable, &workspace) != FALSE;
 }
 
 // Where a window goes, in the placement's own terms.
@@ -162,7 +140,7 @@ bool PlaceToGo(HWND window, const RememberedPlaces& places, uint32_t layout, con
 // that rectangle's monitor; a hidden one only gets its normal rectangle.
 void GoTo(HWND window, RememberedPlaces& places, const WINDOWPLACEMENT& now, const Destination& to)
 {
-    if (now.showCmd == to.showCmd && SameRect(now.rcNormalPosition, to.normal))
+    if (now.showCmd == to.showCmd && EqualRect(&now.rcNormalPosition, &to.normal))
         return;
     WINDOWPLACEMENT wanted = now;
     wanted.rcNormalPosition = to.normal;
@@ -179,7 +157,7 @@ void GoTo(HWND window, RememberedPlaces& places, const WINDOWPLACEMENT& now, con
     places.puttingBack = false;
     // Maximising activates; the person's foreground window stays in front.
     if (foreground != nullptr && GetForegroundWindow() != foreground && IsWindow(foreground)) {
-        if (const auto bringForward = User32Function<BringForwardFunction>("SetForegroundWindow"))
+        if (const auto bringForward = LoadedFunction<BringForwardFunction>(kUser32Library, "SetForegroundWindow"))
             bringForward(foreground);
     }
 }
@@ -249,7 +227,7 @@ int ApplyAndRemember(HWND window, int slot)
     if (IsWindowOfThisProcess(window)) {
         OnPlacementApplied(window, WindowRecordFor(window), slot);
     } else if (notice != 0) {
-        if (const auto send = User32Function<SendNotifyFunction>("SendNotifyMessageA"))
+        if (const auto send = LoadedFunction<SendNotifyFunction>(kUser32Library, "SendNotifyMessageA"))
             send(window, notice, kPlacedNotice, slot);
     }
     return applied;
@@ -297,7 +275,7 @@ UINT NoticeMessage()
 void TakeDisplaysAsSettled()
 {
     DisplayWatch& watch = Watch();
-    const auto registerMessage = User32Function<RegisterMessageFunction>("RegisterWindowMessageA");
+    const auto registerMessage = LoadedFunction<RegisterMessageFunction>(kUser32Library, "RegisterWindowMessageA");
     watch.noticeMessage = registerMessage != nullptr ? registerMessage(kNoticeMessageName) : 0;
     SettleOnLayoutNow(watch);
 }
@@ -314,7 +292,8 @@ void WINAPI DisplaysSettled()
     DisplayWatch& watch = Watch();
     InterlockedIncrement(&watch.restores);
     SettleOnLayoutNow(watch);
-    const Broadcast broadcast = {User32Function<SendNotifyFunction>("SendNotifyMessageA"), watch.noticeMessage};
+    const Broadcast broadcast = {LoadedFunction<SendNotifyFunction>(kUser32Library, "SendNotifyMessageA"),
+                                 watch.noticeMessage};
     if (broadcast.send != nullptr && broadcast.notice != 0)
         EnumWindows(SendPutBackNotice, reinterpret_cast<LPARAM>(&broadcast));
 }

@@ -28,6 +28,8 @@
 
 #include <windows.h>
 
+#include "../shared/whole_program.h"
+
 struct WindowRecord;
 
 // ApplyPlacement to a window of any process (Alt+1 to Alt+9, the manager's
@@ -44,12 +46,12 @@ int ApplyAndRemember(HWND window, int slot);
 void OnPlacementApplied(HWND window, WindowRecord* record, int slot);
 
 // What the call-window-procedure hook hands on, for windows of this process.
-void OnWindowPosChanged(HWND window, const WINDOWPOS& position);
+HOOK_HANDLER void OnWindowPosChanged(HWND window, const WINDOWPOS& position);
 // WM_ENTERSIZEMOVE (`starts`) and WM_EXITSIZEMOVE: the person moves or sizes
 // the window.
-void OnSizeMove(HWND window, bool starts);
+HOOK_HANDLER void OnSizeMove(HWND window, bool starts);
 // The registered message NoticeMessage() with its wParam and lParam.
-void OnLibraryNotice(HWND window, WPARAM kind, LPARAM value);
+HOOK_HANDLER void OnLibraryNotice(HWND window, WPARAM kind, LPARAM value);
 
 // The number of the library's notice message; 0 before start-up. Its
 // wParam says what it tells the window's process:

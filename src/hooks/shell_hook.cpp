@@ -8,10 +8,11 @@
 #include "announcement.h"
 #include "automatic_placement.h"
 #include "../shared/kept_last_error.h"
+#include "../shared/whole_program.h"
 
 namespace {
 
-void OnWindowCreated(HWND window)
+HOOK_HANDLER void OnWindowCreated(HWND window)
 {
     if (IsWindowOfThisProcess(window) && !IsOfHostClass(window))
         OnWindowAnnounced(window);

@@ -9,9 +9,11 @@
 
 #include <windows.h>
 
+#include "../shared/whole_program.h"
+
 constexpr UINT IDM_HIDE = 0xEFF0;
 
-void OnInitMenuPopup(HWND window, HMENU menu, bool isSystemMenu);
-void OnMenuSelect(UINT itemFlags, HMENU menu);
+HOOK_HANDLER void OnInitMenuPopup(HWND window, HMENU menu, bool isSystemMenu);
+HOOK_HANDLER void OnMenuSelect(UINT itemFlags, HMENU menu);
 // HCBT_SYSCOMMAND: IDM_HIDE, whichever window it was sent to.
-void OnSystemCommand(WPARAM command);
+HOOK_HANDLER void OnSystemCommand(WPARAM command);

@@ -31,6 +31,8 @@
 #include <windows.h>
 #include <stdint.h>
 
+#include "../shared/whole_program.h"
+
 constexpr int kWindowRecords     = 112;
 constexpr int kRememberedLayouts = 3;  // at a desk, on its own, and one more
 
@@ -102,4 +104,4 @@ LPCSTR AnnouncedMark();
 bool MarkAnnounced(HWND window, WindowRecord* record);
 
 // HCBT_DESTROYWND: the window's record goes, and with it the mark.
-void ForgetWindow(HWND window);
+HOOK_HANDLER void ForgetWindow(HWND window);

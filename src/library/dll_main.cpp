@@ -5,8 +5,9 @@
 #include "../commands/command_frame.h"
 #include "../placements/placement_tests.h"
 #include "../shared/shared_block.h"
+#include "../shared/whole_program.h"
 
-BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
+CALLED_FROM_OUTSIDE BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID)
 {
     switch (reason) {
     case DLL_PROCESS_ATTACH:

@@ -4,6 +4,8 @@
 // library's objects with the runtime take the runtime's.
 #include <stddef.h>
 
+#include "../shared/whole_program.h"
+
 #ifdef _MSC_VER
 #include <intrin.h>
 #pragma function(memset, memcpy)
@@ -11,7 +13,7 @@
 
 // One string instruction each: no loop that the compiler could turn back
 // into a call of the function it is in.
-extern "C" void* memset(void* target, int value, size_t count)
+extern "C" CALLED_FROM_OUTSIDE void* memset(void* target, int value, size_t count)
 {
 #ifdef _MSC_VER
     __stosb(static_cast<unsigned char*>(target), static_cast<unsigned char>(value), count);
@@ -22,7 +24,7 @@ extern "C" void* memset(void* target, int value, size_t count)
     return target;
 }
 
-extern "C" void* memcpy(void* target, const void* source, size_t count)
+extern "C" CALLED_FROM_OUTSIDE void* memcpy(void* target, const void* source, size_t count)
 {
 #ifdef _MSC_VER
     __movsb(static_cast<unsigned char*>(target), static_cast<const unsigned char*>(source), count);

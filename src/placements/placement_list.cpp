@@ -5,10 +5,6 @@ namespace {
 
 bool IsSlotIndex(int slot) { return slot >= 0 && slot < kPlacementSlots; }
 
-// Orders the stores before it ahead of those after it, for walkers in other
-// processes reading the same block.
-inline void Publish() { MemoryBarrier(); }
-
 // Swaps the entry in `slot`, which is not the head, with the one before it.
 void SwapWithPrevious(int slot)
 {

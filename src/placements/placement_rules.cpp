@@ -11,7 +11,6 @@ namespace {
 // Calls only the rules make are looked up where they are used.
 using SetLongFunction = LONG(WINAPI*)(HWND, int, LONG);
 using SetLayeredFunction = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
-constexpr char kUser32[] = "user32.dll";
 
 void SetOpacity(HWND window, int percent)
 {
@@ -20,8 +19,8 @@ void SetOpacity(HWND window, int percent)
     const bool ours = mark != nullptr && GetPropA(window, mark) != nullptr;
     if (mark == nullptr || (!ours && ((exStyle & WS_EX_LAYERED) || percent == kFullOpacity)))
         return;
-    const auto setLong = LoadedFunction<SetLongFunction>(kUser32, "SetWindowLongA");
-    const auto setLayered = LoadedFunction<SetLayeredFunction>(kUser32, "SetLayeredWindowAttributes");
+    const auto setLong = LoadedFunction<SetLongFunction>(kUser32Library, "SetWindowLongA");
+    const auto setLayered = LoadedFunction<SetLayeredFunction>(kUser32Library, "SetLayeredWindowAttributes");
     if (setLong == nullptr || setLayered == nullptr)
         return;
     SetPropA(window, mark, reinterpret_cast<HANDLE>(1));

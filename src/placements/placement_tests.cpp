@@ -13,8 +13,6 @@ constexpr DWORD kTestsMappingSize = sizeof(PlacementTests) * kPlacementSlots;
 PlacementTests* volatile testsView = nullptr;
 HANDLE volatile          testsMapping = nullptr;
 
-inline void Publish() { MemoryBarrier(); }
-
 PlacementTests* TestsOf(int slot)
 {
     return MapPlacementTests() ? &testsView[slot] : nullptr;

@@ -1,6 +1,7 @@
 #include "reachable_title.h"
 
 #include "workspace_coordinates.h"
+#include "../shared/system_records.h"
 
 namespace {
 
@@ -36,9 +37,8 @@ struct ReachSearch {
 BOOL CALLBACK LookAtMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data)
 {
     ReachSearch& search = *reinterpret_cast<ReachSearch*>(data);
-    MONITORINFO info = {};
-    info.cbSize = sizeof(info);
-    if (!GetMonitorInfoA(monitor, &info))
+    MONITORINFO info;
+    if (!ReadMonitorInfo(monitor, info))
         return TRUE;
     const RECT& work = info.rcWork;
     const TitleRow& row = search.row;
@@ -67,9 +67,8 @@ LONG Clamped(LONG value, LONG low, LONG high)
 
 RECT IntoNearestWorkArea(const RECT& screen)
 {
-    MONITORINFO info = {};
-    info.cbSize = sizeof(info);
-    if (!GetMonitorInfoA(MonitorFromRect(&screen, MONITOR_DEFAULTTONEAREST), &info))
+    MONITORINFO info;
+    if (!ReadMonitorInfo(MonitorFromRect(&screen, MONITOR_DEFAULTTONEAREST), info))
         return screen;
     const RECT& work = info.rcWork;
     const LONG width = Clamped(screen.right - screen.left, 0, work.right - work.left);

@@ -1,6 +1,8 @@
 // Registry load and save of options and placements.
 #include "settings_store.h"
 
+#include <stddef.h>
+
 #include "placement_list.h"
 #include "placement_tests.h"
 #include "../shared/fixed_texts.h"
@@ -75,7 +77,6 @@ bool WriteValue(HKEY key, const char* name, DWORD type, const void* data, DWORD 
 // where they are needed: the library imports no more than it must.
 using WideQuery = LONG(WINAPI*)(HKEY, LPCWSTR, LPDWORD, LPDWORD, LPBYTE, LPDWORD);
 using WideSet   = LONG(WINAPI*)(HKEY, LPCWSTR, DWORD, DWORD, const BYTE*, DWORD);
-constexpr char kRegistryModule[] = "advapi32.dll";
 
 // The entry's tests, where its subkey has them (no older profile does).
 void LoadTests(HKEY key, int slot)
@@ -84,7 +85,7 @@ void LoadTests(HKEY key, int slot)
     tests.program[0] = L'\0';
     tests.windowClass[0] = '\0';
     DWORD size = sizeof(tests.program);
-    const auto query = LoadedFunction<WideQuery>(kRegistryModule, "RegQueryValueExW");
+    const auto query = LoadedFunction<WideQuery>(kAdvapi32Library, "RegQueryValueExW");
     if (query == nullptr
         || query(key, kProgramWideValue, nullptr, nullptr, reinterpret_cast<BYTE*>(tests.program), &size)
                != ERROR_SUCCESS)
@@ -101,7 +102,7 @@ bool SaveTests(HKEY key, int slot)
 {
     PlacementTests tests;
     ReadEntryTests(slot, tests);
-    const auto set = LoadedFunction<WideSet>(kRegistryModule, "RegSetValueExW");
+    const auto set = LoadedFunction<WideSet>(kAdvapi32Library, "RegSetValueExW");
     if (tests.program[0] == L'\0')
         RegDeleteValueA(key, kProgramValue);
     else if (set == nullptr
@@ -115,27 +116,35 @@ bool SaveTests(HKEY key, int slot)
     return WriteValue(key, kWindowClassValue, REG_SZ, tests.windowClass, lstrlenA(tests.windowClass) + 1);
 }
 
+static_assert(sizeof(kOptionValues) / sizeof(kOptionValues[0]) == kOptionCount, "a value for every option");
+
 void LoadOptions(HKEY general)
 {
-    SharedBlock& b = *sharedBlock;
-    LONG filter = b.Filter;
-    LONG minimize = b.Minimize;
-    LONG putBack = b.displayWatch.putWindowsBack;
-    ReadValue(general, kFilterValue, &filter, sizeof(filter));
-    ReadValue(general, kMinimizeValue, &minimize, sizeof(minimize));
-    ReadValue(general, kPutWindowsBackValue, &putBack, sizeof(putBack));
-    b.Filter = filter;
-    b.Minimize = minimize;
-    b.displayWatch.putWindowsBack = putBack;
+    for (int i = 0; i < kOptionCount; ++i) {
+        LONG value = OptionInBlock(i);
+        ReadValue(general, kOptionValues[i], &value, sizeof(value));
+        OptionInBlock(i) = value;
+    }
 }
+
+// An entry's values besides its name, binary, in the order they are written.
+struct EntryValue {
+    const char* name;
+    uint16_t    offset;  // of the field in PlacementEntry
+    uint16_t    size;
+};
+constexpr EntryValue kBinaryValues[] = {
+    {kPositionValue, offsetof(PlacementEntry, position), sizeof(WINDOWPLACEMENT)},
+    {kFlagsValue, offsetof(PlacementEntry, flags), sizeof(uint32_t)},
+    {kShortcutKeyValue, offsetof(PlacementEntry, shortcutKey), sizeof(uint8_t)},
+};
 
 void LoadEntry(HKEY key, PlacementEntry& e)
 {
     ReadValue(key, kNameValue, e.name, sizeof(e.name));
     e.name[kTextCount] = '\0';
-    ReadValue(key, kPositionValue, &e.position, sizeof(e.position));
-    ReadValue(key, kFlagsValue, &e.flags, sizeof(e.flags));
-    ReadValue(key, kShortcutKeyValue, &e.shortcutKey, sizeof(e.shortcutKey));
+    for (const EntryValue& value : kBinaryValues)
+        ReadValue(key, value.name, reinterpret_cast<BYTE*>(&e) + value.offset, value.size);
 }
 
 void LoadEntries(HKEY placements)
@@ -158,25 +167,25 @@ void LoadEntries(HKEY placements)
 
 void SaveOptions(HKEY general)
 {
-    const LONG filter = sharedBlock->Filter;
-    const LONG minimize = sharedBlock->Minimize;
-    const LONG putBack = sharedBlock->displayWatch.putWindowsBack;
-    WriteValue(general, kFilterValue, REG_DWORD, &filter, sizeof(filter));
-    WriteValue(general, kMinimizeValue, REG_DWORD, &minimize, sizeof(minimize));
-    WriteValue(general, kPutWindowsBackValue, REG_DWORD, &putBack, sizeof(putBack));
+    for (int i = 0; i < kOptionCount; ++i) {
+        const LONG value = OptionInBlock(i);
+        WriteValue(general, kOptionValues[i], REG_DWORD, &value, sizeof(value));
+    }
 }
 
+// Each value is written from a copy: the entry lies in the shared block.
 bool SaveEntry(HKEY key, const PlacementEntry& e)
 {
-    char name[kTextBuffer];
-    lstrcpynA(name, e.name, kTextBuffer);
-    const WINDOWPLACEMENT position = e.position;
-    const uint32_t flags = e.flags;
-    const uint8_t shortcutKey = e.shortcutKey;
-    return WriteValue(key, kNameValue, REG_SZ, name, lstrlenA(name) + 1)
-        && WriteValue(key, kPositionValue, REG_BINARY, &position, sizeof(position))
-        && WriteValue(key, kFlagsValue, REG_BINARY, &flags, sizeof(flags))
-        && WriteValue(key, kShortcutKeyValue, REG_BINARY, &shortcutKey, sizeof(shortcutKey));
+    char data[kTextBuffer];
+    lstrcpynA(data, e.name, kTextBuffer);
+    if (!WriteValue(key, kNameValue, REG_SZ, data, lstrlenA(data) + 1))
+        return false;
+    for (const EntryValue& value : kBinaryValues) {
+        CopyMemory(data, reinterpret_cast<const BYTE*>(&e) + value.offset, value.size);
+        if (!WriteValue(key, value.name, REG_BINARY, data, value.size))
+            return false;
+    }
+    return true;
 }
 
 struct SaveWalk {

@@ -6,6 +6,7 @@
 #include "reachable_title.h"
 #include "window_program.h"
 #include "../shared/per_monitor_positions.h"
+#include "../shared/system_records.h"
 
 namespace {
 
@@ -78,9 +79,8 @@ int ApplyPlacement(HWND window, int slot)
         return 0;
     const PerMonitorPositions scope;
     const PlacementEntry& e = Entry(slot);
-    WINDOWPLACEMENT p = {};
-    p.length = sizeof(WINDOWPLACEMENT);
-    if (!GetWindowPlacement(window, &p))
+    WINDOWPLACEMENT p;
+    if (!ReadPlacement(window, p))
         return 0;
     const WINDOWPLACEMENT now = p;
     p.showCmd = e.position.showCmd;

@@ -3,6 +3,7 @@
 #include "window_program.h"
 
 #include "../shared/module_function.h"
+#include "../shared/system_records.h"
 #include "../shared/text.h"
 
 namespace {
@@ -28,7 +29,7 @@ bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 void UpperCase(wchar_t (&text)[kProgramBuffer])
 {
     wchar_t upper[kProgramBuffer];
-    const auto map = LoadedFunction<UpperCaseFunction>("kernel32.dll", "LCMapStringW");
+    const auto map = LoadedFunction<UpperCaseFunction>(kKernel32Library, "LCMapStringW");
     if (map != nullptr && map(LOCALE_INVARIANT, LCMAP_UPPERCASE, text, -1, upper, kProgramBuffer) > 0)
         CopyWideText(text, upper, kProgramBuffer);
 }
@@ -41,18 +42,11 @@ uint16_t DigestOf(const wchar_t* upperName)
     return static_cast<uint16_t>(hash ^ (hash >> 16));
 }
 
-DWORD ProcessOf(HWND window)
-{
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    return processId;
-}
-
 // The path of a process's program; empty when it cannot be read whole.
 bool ReadProcessPath(DWORD processId, wchar_t (&path)[kProgramBuffer])
 {
     DWORD length = 0;
-    const auto processPath = LoadedFunction<ProcessPathFunction>("kernel32.dll", "QueryFullProcessImageNameW");
+    const auto processPath = LoadedFunction<ProcessPathFunction>(kKernel32Library, "QueryFullProcessImageNameW");
     HANDLE process = processPath != nullptr ? OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId)
                                             : nullptr;
     if (process != nullptr) {
@@ -74,10 +68,7 @@ bool IsFrameHost(const ProgramForm& program)
 HWND AppWindowIn(HWND frame)
 {
     for (HWND child = GetWindow(frame, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        char className[kTextBuffer];
-        className[0] = '\0';
-        GetClassNameA(child, className, kTextCount);
-        if (lstrcmpA(className, kAppWindowClass) == 0)
+        if (ClassIs(child, kAppWindowClass))
             return child;
     }
     return nullptr;
@@ -138,7 +129,7 @@ bool ProgramTestHolds(const wchar_t* test, const ProgramForm& program)
 const ProgramForm& ProgramOfWindow(HWND window, ProgramForm& room)
 {
     ReadOwnProgramOnce();
-    if (!ownIsFrameHost && ProcessOf(window) == GetCurrentProcessId())
+    if (!ownIsFrameHost && ProcessOfWindow(window) == GetCurrentProcessId())
         return ownProgram;
     wchar_t path[kProgramBuffer];
     ReadWindowProgram(window, path);
@@ -148,7 +139,7 @@ const ProgramForm& ProgramOfWindow(HWND window, ProgramForm& room)
 
 bool ReadWindowProgram(HWND window, wchar_t (&path)[kProgramBuffer])
 {
-    const DWORD processId = ProcessOf(window);
+    const DWORD processId = ProcessOfWindow(window);
     if (!ReadProcessPath(processId, path))
         return false;
     ProgramForm program;
@@ -158,6 +149,6 @@ bool ReadWindowProgram(HWND window, wchar_t (&path)[kProgramBuffer])
     // A UWP frame's program is the app it shows, once the app's window is in
     // it; until then, the frame host's own.
     const HWND app = AppWindowIn(window);
-    const DWORD appProcess = app != nullptr ? ProcessOf(app) : processId;
+    const DWORD appProcess = app != nullptr ? ProcessOfWindow(app) : processId;
     return appProcess == processId || ReadProcessPath(appProcess, path);
 }

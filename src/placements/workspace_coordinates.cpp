@@ -1,5 +1,7 @@
 #include "workspace_coordinates.h"
 
+#include "../shared/system_records.h"
+
 namespace {
 
 // Where workspace coordinates start, relative to the monitor's own origin.
@@ -19,9 +21,8 @@ RECT Shifted(const RECT& rect, POINT by, int sign)
 
 MONITORINFO MonitorOf(const RECT& rect)
 {
-    MONITORINFO monitor = {};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoA(MonitorFromRect(&rect, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    MONITORINFO monitor;
+    ReadMonitorInfo(MonitorFromRect(&rect, MONITOR_DEFAULTTOPRIMARY), monitor);
     return monitor;
 }
 

@@ -1,5 +1,6 @@
 #include "display_layout.h"
 
+#include "system_records.h"
 #include "text.h"
 
 namespace {
@@ -18,9 +19,8 @@ uint32_t HashBytes(uint32_t hash, const void* bytes, int count)
 // The monitors' hashes are added up: the order of the list does not count.
 BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data)
 {
-    MONITORINFOEXA info = {};
-    info.cbSize = sizeof(info);
-    if (!GetMonitorInfoA(monitor, &info))
+    MONITORINFOEXA info;
+    if (!ReadMonitorInfo(monitor, info, sizeof(info)))
         return TRUE;
     uint32_t hash = HashBytes(kHashStart, &info.rcMonitor, sizeof(info.rcMonitor));
     hash = HashBytes(hash, info.szDevice, FieldLength(info.szDevice, sizeof(info.szDevice)));

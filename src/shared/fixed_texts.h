@@ -18,9 +18,11 @@ constexpr char kProgramManagerTitle[] = "Program Manager";
 constexpr char kSettingsRoot[]       = "Software\\Tolvenix\\Quibra";
 constexpr char kGeneralKey[]         = "General";
 constexpr char kPlacementsKey[]      = "Window Placements";
-constexpr char kFilterValue[]        = "Filter";
-constexpr char kMinimizeValue[]      = "Minimize";
-constexpr char kPutWindowsBackValue[] = "Put Windows Back";  // missing in older profiles: on
+// The options' values, by the index of OptionInBlock (shared_block.h).
+constexpr char kOptionValues[][17]   = {"Filter", "Minimize", "Put Windows Back"};
+constexpr const char* kFilterValue   = kOptionValues[0];
+constexpr const char* kMinimizeValue = kOptionValues[1];
+constexpr const char* kPutWindowsBackValue = kOptionValues[2];  // missing in older profiles: on
 constexpr char kNameValue[]          = "Name";
 constexpr char kPositionValue[]      = "Position";
 constexpr char kFlagsValue[]         = "Flags";

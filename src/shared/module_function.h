@@ -5,20 +5,33 @@
 
 #include <windows.h>
 
+// The system DLLs that the library imports from, by the names it looks
+// their further functions up under: each stored once.
+inline constexpr char kKernel32Library[] = "kernel32.dll";
+inline constexpr char kUser32Library[]   = "user32.dll";
+inline constexpr char kAdvapi32Library[] = "advapi32.dll";
+
+template <typename Function>
+Function FunctionAt(FARPROC address)
+{
+    // Through void*: one function pointer type does not convert to another.
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(address));
+}
+
 template <typename Function>
 Function ModuleFunction(HMODULE module, const char* name)
 {
-    // Through void*: one function pointer type does not convert to another.
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+    return FunctionAt<Function>(GetProcAddress(module, name));
 }
 
-// The same for a DLL that the process has loaded already (the library's own
-// imports: kernel32, user32, advapi32).
+// The address of `name` in a DLL that the process has loaded already (one
+// of the library's own imports, above); null when either is missing.
+FARPROC LoadedAddress(const char* module, const char* name);
+
 template <typename Function>
 Function LoadedFunction(const char* module, const char* name)
 {
-    const HMODULE loaded = GetModuleHandleA(module);
-    return loaded != nullptr ? ModuleFunction<Function>(loaded, name) : nullptr;
+    return FunctionAt<Function>(LoadedAddress(module, name));
 }
 
 // A DLL of the system folder, loaded by its file name: never a DLL of that

@@ -21,10 +21,8 @@ void LookUpOnce()
 {
     if (lookedUp != 0)
         return;
-    if (HMODULE user32 = GetModuleHandleA("user32.dll")) {
-        awarenessOf = ModuleFunction<AwarenessFunction>(user32, "GetAwarenessFromDpiAwarenessContext");
-        setThreadContext = ModuleFunction<SetContextFunction>(user32, "SetThreadDpiAwarenessContext");
-    }
+    awarenessOf = LoadedFunction<AwarenessFunction>(kUser32Library, "GetAwarenessFromDpiAwarenessContext");
+    setThreadContext = LoadedFunction<SetContextFunction>(kUser32Library, "SetThreadDpiAwarenessContext");
     InterlockedExchange(&lookedUp, 1);
 }
 

@@ -1,4 +1,5 @@
-// Attach and detach: map the shared block into this process, and unmap it.
+// Attach and detach: map the shared block into this process, and unmap it;
+// the options in it by index.
 #include "shared_block.h"
 
 #include "fixed_texts.h"
@@ -86,6 +87,16 @@ void* MapNamedMemory(const char* name, DWORD size, HANDLE& mapping)
         mapping = nullptr;
     }
     return view;
+}
+
+volatile LONG& OptionInBlock(int index)
+{
+    SharedBlock& b = *sharedBlock;
+    switch (index) {
+    case 0:  return b.Filter;
+    case 1:  return b.Minimize;
+    default: return b.displayWatch.putWindowsBack;
+    }
 }
 
 BOOL AttachSharedBlock(HINSTANCE module)

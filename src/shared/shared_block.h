@@ -161,11 +161,21 @@ static_assert(sizeof(DisplayWatch) == 20, "block layout");
 static_assert(sizeof(SharedBlock) == 261856, "block layout");
 static_assert(sizeof(SharedBlock) <= kSharedBlockSize, "block size");
 
+// Orders the stores before it ahead of those after it, for the processes
+// that read the same mapping meanwhile.
+inline void Publish() { MemoryBarrier(); }
+
 // This process's view of the block, the library's module handle and the
 // mapping handle: private to each process.
 extern SharedBlock* sharedBlock;
 extern HINSTANCE    moduleHandle;
 extern HANDLE       mappingHandle;
+
+// The options in the block by index, each 0 or non-zero: Filter, Minimize
+// and the displays' putWindowsBack, the order of the settings records'
+// fields and of the profile's values.
+constexpr int kOptionCount = 3;
+volatile LONG& OptionInBlock(int index);
 
 // Opens the mapping, or creates it for the current user's processes at any
 // integrity level, and maps all of it. FALSE when either fails; the library

@@ -83,6 +83,19 @@ bool ReadAnsiTitle(HWND window, char (&title)[kTextBuffer])
     return ToAnsiText(wide, title);
 }
 
+void ReadClassName(HWND window, char (&className)[kTextBuffer])
+{
+    className[0] = '\0';
+    GetClassNameA(window, className, kTextCount);
+}
+
+bool ClassIs(HWND window, const char* name)
+{
+    char className[kTextBuffer];
+    ReadClassName(window, className);
+    return lstrcmpA(className, name) == 0;
+}
+
 int FieldLength(const char* field, int fieldSize)
 {
     int length = 0;

@@ -33,6 +33,11 @@ bool TitleIs(const wchar_t* title, const char* text);
 // The title of `window` (ReadTitle) as ToAnsiText puts it.
 bool ReadAnsiTitle(HWND window, char (&title)[kTextBuffer]);
 
+// `window`'s class name, at most 510 characters; empty when it cannot be
+// read. ClassIs: whether that name is exactly `name`.
+void ReadClassName(HWND window, char (&className)[kTextBuffer]);
+bool ClassIs(HWND window, const char* name);
+
 // The length of the text in a field of `fieldSize` bytes that may lack its
 // terminator: at most `fieldSize`.
 int FieldLength(const char* field, int fieldSize);
