@@ -9,6 +9,11 @@ dpkg -s wine32:i386 >/dev/null 2>&1 || need+=(wine32:i386)
 dpkg -s wine64 >/dev/null 2>&1 || need+=(wine64)
 command -v i686-w64-mingw32-g++ >/dev/null 2>&1 || need+=(g++-mingw-w64-i686)
 command -v x86_64-w64-mingw32-g++ >/dev/null 2>&1 || need+=(g++-mingw-w64-x86-64)
+# The ARM64 build: Clang, LLD, and llvm-dlltool and llvm-readobj for its
+# import libraries and its checks; mingw-w64's headers come with g++ above.
+command -v clang++-14 >/dev/null 2>&1 || need+=(clang-14)
+command -v ld.lld-14 >/dev/null 2>&1 || need+=(lld-14)
+command -v llvm-dlltool-14 >/dev/null 2>&1 || need+=(llvm-14)
 command -v Xvfb >/dev/null 2>&1 || need+=(xvfb)
 command -v xdotool >/dev/null 2>&1 || need+=(xdotool)
 command -v cmake >/dev/null 2>&1 || need+=(cmake)

@@ -1,7 +1,9 @@
 # The release packages, both made by CPack from the installed tree:
 #   Quibra-<version>-portable.zip  Quibra.exe, QUIBRA.DLL and README.txt, to
-#                                  run from any folder, and Quibra64.exe and
-#                                  QUIBRA64.DLL for 64-bit programs;
+#                                  run from any folder, Quibra64.exe and
+#                                  QUIBRA64.DLL for x64 programs, and
+#                                  QuibraA64.exe and QUIBRAA64.DLL for ARM64
+#                                  programs;
 #   Quibra-<version>-setup.exe     the NSIS installer (NSIS.template.in here).
 # Included by the top CMakeLists.txt just before include(CPack).
 
@@ -14,9 +16,14 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Quibra)
 # Add/Remove Programs entry: "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quibra".
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quibra)
 set(CPACK_STRIP_FILES ON)
-# Each tree installs its own bitness's files, stripped by its own tools.
+# Each tree installs its own architecture's files, stripped by its own tools
+# (the ARM64 tree's by LLD as it links them).
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};Quibra;ALL;/")
 if(QUIBRA_X64_BUILT)
-    set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};Quibra;ALL;/" "${QUIBRA_X64_TREE};Quibra;ALL;/")
+    list(APPEND CPACK_INSTALL_CMAKE_PROJECTS "${QUIBRA_X64_TREE};Quibra;ALL;/")
+endif()
+if(QUIBRA_ARM64_BUILT)
+    list(APPEND CPACK_INSTALL_CMAKE_PROJECTS "${QUIBRA_ARM64_TREE};Quibra;ALL;/")
 endif()
 # The archive holds the files themselves, not a folder around them.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)

@@ -94,17 +94,23 @@ constexpr const char* kDesktopTexts[2][2] = {
     {"Your windows are shown.", "Your windows are shown."},
     {"Quibra has hidden your windows.", "Quibra has minimized your windows."},
 };
-// The line on 64-bit programs, by Coverage (host/companion/companion_process.h); a
-// 32-bit Windows shows none.
+// The line on the programs of the companions, by Coverage
+// (host/companion/companion_process.h): %s the programs ("64-bit", or "x64
+// and ARM64"), and for a fault %s the companions' files. A 32-bit Windows
+// shows none.
 constexpr const char* kCoverageTexts[] = {
     "",
-    "Quibra is getting ready for 64-bit programs...",
-    "Quibra works in 64-bit programs too.",
-    "Quibra does not work in 64-bit programs: Quibra64.exe is missing. Reinstall Quibra to "
-    "repair it.",
-    "Quibra has stopped working in 64-bit programs: Quibra64.exe kept ending. Exit Quibra and "
-    "start it again.",
+    "Quibra is getting ready for %s programs...",
+    "Quibra works in %s programs too.",
+    "Quibra does not work in %s programs: %s cannot be found. Reinstall Quibra to repair it.",
+    "Quibra has stopped working in %s programs: %s kept ending. Exit Quibra and start it again.",
 };
+// The programs of each companion: Quibra64.exe's are "64-bit" on an x64
+// Windows, and "x64" beside the ARM64 ones of an ARM64 Windows.
+constexpr char k64BitProgramsName[] = "64-bit";
+constexpr char kX64ProgramsName[]   = "x64";
+constexpr char kArm64ProgramsName[] = "ARM64";
+constexpr char kCoverageNamesJoin[] = " and ";
 constexpr char kReadyText[]   = "Ready";
 constexpr char kWorkingText[] = "A command of Quibra is running. The others wait until it ends.";
 constexpr char kProfileStatusText[] = "Profile: %.*s%s";

@@ -6,7 +6,6 @@
 // the host process ends; then it removes the hooks and exits. Its command
 // line and exit codes are in companion_protocol.h.
 #include <windows.h>
-#include <string.h>
 
 #include "companion_protocol.h"
 #include "../base/beside_program.h"
@@ -17,10 +16,24 @@ namespace {
 
 using HookExport = INT (WINAPI*)();
 
+// Where `name` first stands in `text`, or null. Searched here: the ARM64
+// build has no C runtime.
+const char* FindText(const char* text, const char* name)
+{
+    for (const char* at = text; *at != '\0'; ++at) {
+        int length = 0;
+        while (name[length] != '\0' && at[length] == name[length])
+            ++length;
+        if (name[length] == '\0')
+            return at;
+    }
+    return nullptr;
+}
+
 // The handle that follows `name` on the command line, or null.
 HANDLE HandleAfter(const char* commandLine, const char* name)
 {
-    const char* at = strstr(commandLine, name);
+    const char* at = FindText(commandLine, name);
     if (at == nullptr)
         return nullptr;
     ULONG_PTR value = 0;

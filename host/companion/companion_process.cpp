@@ -1,8 +1,11 @@
 #include "companion_process.h"
 
+#include <stdio.h>
+
 #include "companion_protocol.h"
+#include "machines.h"
 #include "../base/beside_program.h"
-#include "../base/bind_export.h"
+#include "../base/host_texts.h"
 
 namespace {
 
@@ -19,11 +22,21 @@ struct Companion {
     Coverage coverage;
 };
 
-Companion companionState = {{}, nullptr, 0, 0, Coverage::NotNeeded};
+// The machine whose programs each companion serves, and its file, by
+// CompanionKind.
+struct CompanionRow {
+    WORD        machine;
+    const char* file;
+};
+constexpr CompanionRow kCompanionRows[kCompanionKinds] = {
+    {IMAGE_FILE_MACHINE_AMD64, companion::kFile},
+    {IMAGE_FILE_MACHINE_ARM64, companion::kFileArm64},
+};
 
-void CloseCompanionHandles()
+Companion companions[kCompanionKinds] = {};
+
+void CloseCompanionHandles(Companion& c)
 {
-    Companion& c = companionState;
     if (c.process.hProcess != nullptr) {
         CloseHandle(c.process.hThread);
         CloseHandle(c.process.hProcess);
@@ -36,9 +49,8 @@ void CloseCompanionHandles()
 
 // Inheritable handles of this process and of a new stop event, and the
 // companion started with them; they are the only handles it inherits.
-bool Launch(const char* path)
+bool Launch(Companion& c, const char* path)
 {
-    Companion& c = companionState;
     SECURITY_ATTRIBUTES inherited = {sizeof(inherited), nullptr, TRUE};
     c.stopEvent = CreateEventA(&inherited, TRUE, FALSE, nullptr);
     HANDLE host = nullptr;
@@ -53,21 +65,20 @@ bool Launch(const char* path)
     if (host != nullptr)
         CloseHandle(host);
     if (!started)
-        CloseCompanionHandles();
+        CloseCompanionHandles(c);
     c.startedAt = GetTickCount();
     return started;
 }
 
-void StartOrGiveUp()
+void StartOrGiveUp(Companion& c, const CompanionRow& row)
 {
-    Companion& c = companionState;
     char path[MAX_PATH];
-    if (!PathBesideProgram(companion::kFile, path) || GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) {
+    if (!PathBesideProgram(row.file, path) || GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) {
         c.coverage = Coverage::Missing;
         return;
     }
     // A start that fails counts as a run that ended at once.
-    while (!Launch(path)) {
+    while (!Launch(c, path)) {
         if (c.restarts >= kCompanionRestarts) {
             c.coverage = Coverage::GaveUp;
             return;
@@ -101,65 +112,109 @@ bool WaitDeliveringSentMessages(HANDLE handle, DWORD limitMs)
     }
 }
 
+// How much each state needs telling, by Coverage: the line tells the most.
+constexpr int kCoverageUrgency[] = {-1, 1, 0, 2, 3};
+
+// The programs a companion serves, as the user knows them: on an ARM64
+// Windows x64 programs are named apart from the 64-bit ARM64 ones.
+const char* ProgramsOf(CompanionKind kind, WORD native)
+{
+    if (kind == Arm64Companion)
+        return kArm64ProgramsName;
+    return native == IMAGE_FILE_MACHINE_ARM64 ? kX64ProgramsName : k64BitProgramsName;
+}
+
+void Append(char (&text)[kCoverageLineBuffer], const char* part)
+{
+    if (text[0] != '\0')
+        lstrcatA(text, kCoverageNamesJoin);
+    lstrcatA(text, part);
+}
+
 }  // namespace
 
 bool IsWindows64()
 {
-#ifdef _WIN64
-    return true;
-#else
-    BOOL (WINAPI* isWow64Process)(HANDLE, BOOL*) = nullptr;
-    BOOL wow64 = FALSE;
-    return BindExport(GetModuleHandleA("kernel32.dll"), "IsWow64Process", isWow64Process)
-        && isWow64Process(GetCurrentProcess(), &wow64) && wow64;
-#endif
+    return NativeMachine() != IMAGE_FILE_MACHINE_I386;
 }
 
 void StartCompanion()
 {
-    companionState.coverage = Coverage::NotNeeded;
-    companionState.restarts = 0;
-    if (IsWindows64())
-        StartOrGiveUp();
+    const bool windows64 = IsWindows64();
+    for (int kind = 0; kind < kCompanionKinds; ++kind) {
+        Companion& c = companions[kind];
+        c.coverage = Coverage::NotNeeded;
+        c.restarts = 0;
+        if (windows64 && RunsProgramsOf(kCompanionRows[kind].machine))
+            StartOrGiveUp(c, kCompanionRows[kind]);
+    }
 }
 
 void WatchCompanion()
 {
-    Companion& c = companionState;
-    if (c.process.hProcess == nullptr)
-        return;
-    if (WaitForSingleObject(c.process.hProcess, 0) == WAIT_TIMEOUT) {
-        // Idle once it has installed its hooks and waits for messages.
-        if (c.coverage == Coverage::Starting && WaitForInputIdle(c.process.hProcess, 0) != WAIT_TIMEOUT)
-            c.coverage = Coverage::Covered;
-        return;
+    for (int kind = 0; kind < kCompanionKinds; ++kind) {
+        Companion& c = companions[kind];
+        if (c.process.hProcess == nullptr)
+            continue;
+        if (WaitForSingleObject(c.process.hProcess, 0) == WAIT_TIMEOUT) {
+            // Idle once it has installed its hooks and waits for messages.
+            if (c.coverage == Coverage::Starting && WaitForInputIdle(c.process.hProcess, 0) != WAIT_TIMEOUT)
+                c.coverage = Coverage::Covered;
+            continue;
+        }
+        const bool steady = GetTickCount() - c.startedAt >= kSteadyRunMs;
+        CloseCompanionHandles(c);
+        if (steady)
+            c.restarts = 0;
+        if (c.restarts >= kCompanionRestarts) {
+            c.coverage = Coverage::GaveUp;
+            continue;
+        }
+        ++c.restarts;
+        StartOrGiveUp(c, kCompanionRows[kind]);
     }
-    const bool steady = GetTickCount() - c.startedAt >= kSteadyRunMs;
-    CloseCompanionHandles();
-    if (steady)
-        c.restarts = 0;
-    if (c.restarts >= kCompanionRestarts) {
-        c.coverage = Coverage::GaveUp;
-        return;
-    }
-    ++c.restarts;
-    StartOrGiveUp();
 }
 
-Coverage CompanionCoverage()
+Coverage CompanionCoverage(CompanionKind kind)
 {
-    return companionState.coverage;
+    return companions[kind].coverage;
 }
 
 void StopCompanion()
 {
-    Companion& c = companionState;
-    if (c.process.hProcess == nullptr)
-        return;
-    SetEvent(c.stopEvent);
-    if (!WaitDeliveringSentMessages(c.process.hProcess, kStopWaitMs)) {
-        TerminateProcess(c.process.hProcess, companion::kEndedByHost);
-        WaitDeliveringSentMessages(c.process.hProcess, kStopWaitMs);
+    for (Companion& c : companions) {
+        if (c.process.hProcess != nullptr)
+            SetEvent(c.stopEvent);
     }
-    CloseCompanionHandles();
+    for (Companion& c : companions) {
+        if (c.process.hProcess == nullptr)
+            continue;
+        if (!WaitDeliveringSentMessages(c.process.hProcess, kStopWaitMs)) {
+            TerminateProcess(c.process.hProcess, companion::kEndedByHost);
+            WaitDeliveringSentMessages(c.process.hProcess, kStopWaitMs);
+        }
+        CloseCompanionHandles(c);
+    }
+}
+
+void FormatCoverageLine(char (&line)[kCoverageLineBuffer])
+{
+    Coverage told = Coverage::NotNeeded;
+    for (const Companion& c : companions) {
+        if (kCoverageUrgency[static_cast<int>(c.coverage)] > kCoverageUrgency[static_cast<int>(told)])
+            told = c.coverage;
+    }
+    line[0] = '\0';
+    if (told == Coverage::NotNeeded)
+        return;
+    const WORD native = NativeMachine();
+    char programs[kCoverageLineBuffer] = "";
+    char files[kCoverageLineBuffer] = "";
+    for (int kind = 0; kind < kCompanionKinds; ++kind) {
+        if (companions[kind].coverage != told)
+            continue;
+        Append(programs, ProgramsOf(static_cast<CompanionKind>(kind), native));
+        Append(files, kCompanionRows[kind].file);
+    }
+    snprintf(line, sizeof(line), kCoverageTexts[static_cast<int>(told)], programs, files);
 }

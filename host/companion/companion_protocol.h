@@ -1,5 +1,6 @@
-// What Quibra.exe and its 64-bit companion Quibra64.exe agree on: the
-// companion's file, its command line and its exit codes.
+// What Quibra.exe and its companions Quibra64.exe (x64) and QuibraA64.exe
+// (ARM64) agree on: the companions' files, their command line and their
+// exit codes, the same for both.
 //
 // The host starts the companion with two handles that it inherits: the
 // host's own process, whose end ends the companion too (the 64-bit hooks
@@ -14,6 +15,7 @@
 namespace companion {
 
 constexpr char kFile[] = "Quibra64.exe";
+constexpr char kFileArm64[] = "QuibraA64.exe";
 
 constexpr char kHostSwitch[] = "/host:";
 constexpr char kStopSwitch[] = "/stop:";

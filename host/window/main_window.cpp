@@ -49,7 +49,7 @@ struct HostWindow {
     UINT         taskbarCreated;
     DesktopState shown;          // what the window shows now
     bool         shownBusy;
-    Coverage     shownCoverage;
+    char         shownCoverage[kCoverageLineBuffer];
     bool         shownKnown;
     int          commandDepth;   // the window is inside a command it started
     bool         libraryOpen;
@@ -123,13 +123,15 @@ void ShowState(HWND dialog)
 {
     const DesktopState state = ReadDesktop();
     const bool busy = Busy(dialog);
-    const Coverage coverage = CompanionCoverage();
+    char coverage[kCoverageLineBuffer];
+    FormatCoverageLine(coverage);
     if (host.shownKnown && state.active == host.shown.active && state.minimize == host.shown.minimize
-        && state.working == host.shown.working && busy == host.shownBusy && coverage == host.shownCoverage)
+        && state.working == host.shown.working && busy == host.shownBusy
+        && lstrcmpA(coverage, host.shownCoverage) == 0)
         return;
     host.shown = state;
     host.shownBusy = busy;
-    host.shownCoverage = coverage;
+    lstrcpynA(host.shownCoverage, coverage, kCoverageLineBuffer);
     host.shownKnown = true;
 
     for (const CommandRow& command : kCommands) {
@@ -142,7 +144,7 @@ void ShowState(HWND dialog)
     EnableWindow(GetDlgItem(dialog, IDC_RESTART_ELEVATED), CanRestartElevated(state, busy));
     KeepFocusUsable(dialog);
     SetDlgItemTextA(dialog, IDC_DESKTOP_STATE, DesktopText(state));
-    SetDlgItemTextA(dialog, IDC_COVERAGE, kCoverageTexts[static_cast<int>(coverage)]);
+    SetDlgItemTextA(dialog, IDC_COVERAGE, coverage);
     SendMessageA(host.statusBar, SB_SETTEXTA, 0,
                  reinterpret_cast<LPARAM>(state.working ? kWorkingText : kReadyText));
     char tip[kTipBuffer];

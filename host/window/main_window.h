@@ -1,8 +1,8 @@
 // The host's main window, of class "Quibra", made from its template. It
 // starts the library when it is made (InitQuibraDLL with the two profiles,
-// then on a 64-bit Windows the companion Quibra64.exe) and closes both when
-// it goes; meanwhile it shows the desktop's state and whether 64-bit programs
-// are covered, offers the library's commands as buttons and in the
+// then on a 64-bit Windows its companions) and closes them when it goes;
+// meanwhile it shows the desktop's state and whether the programs of the
+// other machines are covered, offers the library's commands as buttons and in the
 // notification area's menu, and follows the library's state by polling its
 // accessors. It says whether Quibra runs as administrator, tells of programs
 // run as administrator that are out of its reach, and restarts Quibra as

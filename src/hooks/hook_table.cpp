@@ -22,7 +22,7 @@ constexpr HookRow kHooks[] = {
 
 CompanionHooks& OwnCompanionHooks()
 {
-    return sharedBlock->companionHooks[kThisBuild];
+    return CompanionHooksOf(*sharedBlock, kThisBuild);
 }
 
 uint32_t Install(const HookRow& row)
@@ -46,8 +46,8 @@ void RemoveHooks()
     }
     // A companion that was killed never removed its hooks; with the host's
     // gone, none of them is in force any more.
-    for (CompanionHooks& companion : sharedBlock->companionHooks)
-        companion = {};
+    for (int build = 0; build < kBuildCount; ++build)
+        CompanionHooksOf(*sharedBlock, build) = {};
 }
 
 BOOL InstallCompanionHooks()

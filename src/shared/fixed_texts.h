@@ -6,11 +6,17 @@ constexpr char kMappingName[]         = "Quibra DLL File Mapping";
 // The texts of the placements' tests besides their names, one record a slot.
 constexpr char kTestsMappingName[]    = "Quibra DLL Placement Tests";
 
-// The library's file, one build per bitness side by side: a process loads the
-// build of its own bitness, and both share the one mapping above.
+// The library's file, one build per architecture side by side: a process
+// loads the build of its own architecture, and all share the one mapping
+// above.
 constexpr char kLibraryFile32[] = "QUIBRA.DLL";
 constexpr char kLibraryFile64[] = "QUIBRA64.DLL";
+constexpr char kLibraryFileArm64[] = "QUIBRAA64.DLL";
+#if defined(_M_ARM64) || defined(__aarch64__)
+constexpr const char* kLibraryFile = kLibraryFileArm64;
+#else
 constexpr const char* kLibraryFile = sizeof(void*) == 8 ? kLibraryFile64 : kLibraryFile32;
+#endif
 constexpr char kHostClassName[]       = "Quibra";
 constexpr char kProgramManagerTitle[] = "Program Manager";
 

@@ -107,10 +107,16 @@ struct DisplayWatch {
     uint32_t      noticeMessage;   // the registered message of the library's notices
 };
 
-// Index of this build in SharedBlock::companionHooks.
-constexpr int kBuild32 = 0;
-constexpr int kBuild64 = 1;
-#ifdef _WIN64
+// The builds whose companion hooks the block holds (CompanionHooksOf). On
+// an ARM64 Windows the x64 build and the ARM64 build each serve programs of
+// their own, with hooks of their own.
+constexpr int kBuild32    = 0;
+constexpr int kBuild64    = 1;
+constexpr int kBuildArm64 = 2;
+constexpr int kBuildCount = 3;
+#if defined(_M_ARM64) || defined(__aarch64__)
+constexpr int kThisBuild = kBuildArm64;
+#elif defined(_WIN64)
 constexpr int kThisBuild = kBuild64;
 #else
 constexpr int kThisBuild = kBuild32;
@@ -139,6 +145,7 @@ struct SharedBlock {
     WorkingHolder  workingHolder;
     CompanionHooks companionHooks[2];  // by build: kBuild32, kBuild64
     DisplayWatch   displayWatch;
+    CompanionHooks arm64CompanionHooks;  // kBuildArm64's
 };
 
 // The layout is shared with every other build of the library on the desktop.
@@ -158,8 +165,14 @@ static_assert(offsetof(SharedBlock, companionHooks) == 261804, "block layout");
 static_assert(sizeof(CompanionHooks) == 16, "block layout");
 static_assert(offsetof(SharedBlock, displayWatch) == 261836, "block layout");
 static_assert(sizeof(DisplayWatch) == 20, "block layout");
-static_assert(sizeof(SharedBlock) == 261856, "block layout");
+static_assert(offsetof(SharedBlock, arm64CompanionHooks) == 261856, "block layout");
+static_assert(sizeof(SharedBlock) == 261872, "block layout");
 static_assert(sizeof(SharedBlock) <= kSharedBlockSize, "block size");
+
+inline CompanionHooks& CompanionHooksOf(SharedBlock& block, int build)
+{
+    return build == kBuildArm64 ? block.arm64CompanionHooks : block.companionHooks[build];
+}
 
 // Orders the stores before it ahead of those after it, for the processes
 // that read the same mapping meanwhile.

@@ -4,6 +4,7 @@
 // programs from the list the 32-bit host loaded.
 #include "host/host_process.h"
 
+#include <stdio.h>
 #include <vector>
 
 #include "host/companion/companion_protocol.h"
@@ -25,9 +26,13 @@ namespace {
 const RECT kPlace = {210, 160, 610, 460};
 const char kEntryName[] = "Placed by Quibra";
 
+// The line of an x64 Windows, where Quibra64.exe alone serves the 64-bit
+// programs.
 std::string CoverageText(Coverage coverage)
 {
-    return kCoverageTexts[static_cast<int>(coverage)];
+    char line[kCoverageLineBuffer];
+    snprintf(line, sizeof(line), kCoverageTexts[static_cast<int>(coverage)], k64BitProgramsName, companion::kFile);
+    return line;
 }
 
 class HostCompanionTest : public HostTest {

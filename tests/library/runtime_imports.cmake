@@ -1,7 +1,8 @@
 # Fails when a DLL in LIBRARIES (a list) imports a C or C++ runtime, read
 # from its import table with OBJDUMP: the library's DLLs bring their own
 # entry point and memory functions, and every program that loads them would
-# otherwise start that runtime too. Nor may they import VERSION.dll, which
+# otherwise start that runtime too. (The ARM64 companion, which has no
+# runtime to link, is checked here as well.) Nor may they import VERSION.dll, which
 # only the About box needs and loads while it opens: an import would load it
 # into every program.
 #   cmake -DOBJDUMP=... -DLIBRARIES=a.dll;b.dll -P runtime_imports.cmake

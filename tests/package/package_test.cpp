@@ -284,10 +284,21 @@ bool CompanionAsTheWindowsNeeds(const Program& quibra)
     return WaitUntil([&] { return RunningProcesses(companion::kFile, quibra.Id()).size() == 1; }, kStartLimitMs);
 }
 
-const std::vector<std::string> kPackageFiles = [] {
+// What Setup installs here: Wine's Windows is never an ARM64 one, where
+// alone Setup installs the ARM64 files.
+const std::vector<std::string> kInstalledFiles = [] {
     std::vector<std::string> files = {"QUIBRA.DLL", "Quibra.exe", "README.txt"};
     if (QUIBRA_PACKAGES_64)
         files.insert(files.end(), {"QUIBRA64.DLL", companion::kFile});
+    std::sort(files.begin(), files.end());
+    return files;
+}();
+
+// The portable copy holds the ARM64 files too.
+const std::vector<std::string> kPackageFiles = [] {
+    std::vector<std::string> files = kInstalledFiles;
+    if (QUIBRA_PACKAGES_ARM64)
+        files.insert(files.end(), {kLibraryFileArm64, companion::kFileArm64});
     std::sort(files.begin(), files.end());
     return files;
 }();
@@ -378,7 +389,7 @@ protected:
 
     void ExpectInstalled() const
     {
-        std::vector<std::string> installed = kPackageFiles;
+        std::vector<std::string> installed = kInstalledFiles;
         installed.push_back("Uninstall.exe");
         std::sort(installed.begin(), installed.end());
         EXPECT_EQ(FilesIn(installFolder_), installed);
