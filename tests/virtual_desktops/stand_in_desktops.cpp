@@ -6,6 +6,7 @@
 
 #include "support/helper_process.h"
 #include "support/replayed_cloaking.h"
+#include "support/top_level_windows.h"
 #include "virtual_desktops/desktop_table.h"
 
 const char* const kStandInManagerFile = sizeof(void*) == 8 ? "test_desktop_manager64.dll" : "test_desktop_manager.dll";
@@ -127,20 +128,6 @@ void SetName(const GUID& id, const std::wstring& name)
     }
     RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), desktops::kNameValue, REG_SZ, name.c_str(),
                     static_cast<DWORD>((name.size() + 1) * sizeof(wchar_t)));
-}
-
-BOOL CALLBACK CollectWindow(HWND window, LPARAM list)
-{
-    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-    return TRUE;
-}
-
-// Every top-level window, each once.
-std::vector<HWND> TopLevelWindows()
-{
-    std::vector<HWND> windows;
-    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
-    return windows;
 }
 
 }  // namespace

@@ -73,15 +73,18 @@ HRESULT MoveOwnWindow(HWND window, const GUID& desktop)
     return set ? S_OK : E_OUTOFMEMORY;
 }
 
-class Manager final : public IVirtualDesktopManager {
+// An object that lives as long as the DLL: its references count only
+// towards the server's.
+template <typename Interface>
+class ServerObject : public Interface {
 public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
     {
         if (object == nullptr)
             return E_POINTER;
-        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IVirtualDesktopManager)) {
-            *object = static_cast<IVirtualDesktopManager*>(this);
-            AddRef();
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, __uuidof(Interface))) {
+            *object = static_cast<Interface*>(this);
+            this->AddRef();
             return S_OK;
         }
         *object = nullptr;
@@ -89,7 +92,10 @@ public:
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references)); }
     ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(InterlockedDecrement(&references)); }
+};
 
+class Manager final : public ServerObject<IVirtualDesktopManager> {
+public:
     HRESULT STDMETHODCALLTYPE IsWindowOnCurrentVirtualDesktop(HWND window, WINBOOL* onCurrent) override
     {
         if (onCurrent == nullptr || !IsWindow(window) || !IsTopLevel(window))
@@ -120,23 +126,8 @@ public:
     }
 };
 
-class Factory final : public IClassFactory {
+class Factory final : public ServerObject<IClassFactory> {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
-    {
-        if (object == nullptr)
-            return E_POINTER;
-        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IClassFactory)) {
-            *object = static_cast<IClassFactory*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references)); }
-    ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(InterlockedDecrement(&references)); }
-
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** object) override
     {
         if (object == nullptr)
