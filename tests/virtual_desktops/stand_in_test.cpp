@@ -41,7 +41,7 @@ HWND OwnWindow(DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE, HWND owner = null
 HRESULT Call(helper::DesktopMethod method, HWND window, GUID& desktop, BOOL& onCurrent,
              helper::DesktopThread thread = helper::SingleThreadedThread)
 {
-    ManagerCall call = {method, thread, window, desktop, FALSE, false, 0};
+    ManagerCall call = {method, thread, window, desktop, FALSE, false, 0, 0};
     const HRESULT result = CallManager(call);
     desktop = call.desktop;
     onCurrent = call.onCurrent;
@@ -65,27 +65,6 @@ HRESULT OnCurrent(HWND window, BOOL& onCurrent)
 {
     GUID unused = {};
     return Call(helper::IsOnCurrentDesktop, window, unused, onCurrent);
-}
-
-// The same call made inside the helper's process.
-HRESULT HelperCall(HelperProcess& helper, helper::DesktopMethod method, HWND window, GUID& desktop,
-                   BOOL* onCurrent = nullptr)
-{
-    helper::Request request = {};
-    request.command = helper::DesktopCall;
-    request.values[0] = method;
-    request.values[1] = helper::SingleThreadedThread;
-    request.window = desktops::WordOf(window);
-    WideCharToMultiByte(CP_ACP, 0, GuidText(desktop).c_str(), -1, request.text, helper::kText, nullptr, nullptr);
-    helper::Reply reply = {};
-    if (!helper.Call(request, reply))
-        return E_ABORT;
-    wchar_t text[40] = L"";
-    MultiByteToWideChar(CP_ACP, 0, reply.text, -1, text, 40);
-    CLSIDFromString(text, &desktop);
-    if (onCurrent != nullptr)
-        *onCurrent = reply.values[0];
-    return reply.result;
 }
 
 bool RegistryGuid(const std::wstring& key, const wchar_t* value, GUID& id)
@@ -182,9 +161,9 @@ TEST_F(StandInTest, MovesAWindowOfItsOwnProcessAndThePersonStaysWhereTheyAre)
 
 TEST_F(StandInTest, RefusesAnotherProcesssWindowWhichItsOwnProcessMoves)
 {
-    HelperProcess helper;
-    ASSERT_TRUE(helper.Ready());
-    HWND theirs = helper.CreateWindowTitled("Another program's window");
+    HelperProcess other;
+    ASSERT_TRUE(other.Ready());
+    HWND theirs = other.CreateWindowTitled("Another program's window");
     HWND ours = Made(OwnWindow());
     EXPECT_EQ(Move(theirs, standIn.Id(1)), E_ACCESSDENIED);
     EXPECT_EQ(standIn.DesktopOf(theirs), 0);
@@ -193,17 +172,17 @@ TEST_F(StandInTest, RefusesAnotherProcesssWindowWhichItsOwnProcessMoves)
 
     // The helper moves its own; each process sees the other's windows where they are.
     GUID desktop = standIn.Id(1);
-    ASSERT_EQ(HelperCall(helper, helper::MoveToDesktop, theirs, desktop), S_OK);
+    ASSERT_EQ(other.CallDesktopManager(helper::MoveToDesktop, theirs, desktop), S_OK);
     EXPECT_EQ(standIn.DesktopOf(theirs), 1);
-    EXPECT_EQ(standIn.LastMoverProcess(), helper.ProcessId());
+    EXPECT_EQ(standIn.LastMoverProcess(), other.ProcessId());
     desktop = standIn.Id(0);
-    EXPECT_EQ(HelperCall(helper, helper::MoveToDesktop, ours, desktop), E_ACCESSDENIED);
+    EXPECT_EQ(other.CallDesktopManager(helper::MoveToDesktop, ours, desktop), E_ACCESSDENIED);
     ASSERT_EQ(Move(ours, standIn.Id(2)), S_OK);
     desktop = {};
-    ASSERT_EQ(HelperCall(helper, helper::GetDesktopId, ours, desktop), S_OK);
+    ASSERT_EQ(other.CallDesktopManager(helper::GetDesktopId, ours, desktop), S_OK);
     EXPECT_EQ(desktop, standIn.Id(2));
     BOOL onCurrent = TRUE;
-    ASSERT_EQ(HelperCall(helper, helper::IsOnCurrentDesktop, theirs, desktop, &onCurrent), S_OK);
+    ASSERT_EQ(other.CallDesktopManager(helper::IsOnCurrentDesktop, theirs, desktop, &onCurrent), S_OK);
     EXPECT_FALSE(onCurrent);
     EXPECT_EQ(standIn.Refusals(), 2);
     EXPECT_EQ(standIn.Moves(), 2);
@@ -281,9 +260,10 @@ TEST_F(StandInTest, AnswersInEveryApartment)
                           Case{helper::ImplicitMultithreadedThread, APTTYPE_MTA}}) {
         SCOPED_TRACE(testing::Message() << "thread " << c.thread);
         for (int desktop : {1, 0}) {
-            ManagerCall call = {helper::MoveToDesktop, c.thread, window, standIn.Id(desktop), FALSE, false, 0};
+            ManagerCall call = {helper::MoveToDesktop, c.thread, window, standIn.Id(desktop), FALSE, false, 0, 0};
             EXPECT_EQ(CallManager(call), S_OK);
             EXPECT_EQ(standIn.DesktopOf(window), desktop);
+            EXPECT_EQ(standIn.LastMoverThread(), call.callerThread);
             EXPECT_TRUE(call.apartmentAfter);
             EXPECT_EQ(call.apartmentType, c.apartment);
         }
