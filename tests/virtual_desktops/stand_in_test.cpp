@@ -37,11 +37,11 @@ HWND OwnWindow(DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE, HWND owner = null
                            GetModuleHandleA(nullptr), nullptr);
 }
 
-// One call in this process, on a thread of its own in `thread`'s apartment.
-HRESULT Call(helper::DesktopMethod method, HWND window, GUID& desktop, BOOL& onCurrent,
-             helper::DesktopThread thread = helper::SingleThreadedThread)
+// One call in this process, on a thread of its own in a single-threaded
+// apartment.
+HRESULT Call(helper::DesktopMethod method, HWND window, GUID& desktop, BOOL& onCurrent)
 {
-    ManagerCall call = {method, thread, window, desktop, FALSE, false, 0, 0};
+    ManagerCall call = {method, helper::SingleThreadedThread, window, desktop, FALSE, false, 0, 0};
     const HRESULT result = CallManager(call);
     desktop = call.desktop;
     onCurrent = call.onCurrent;
