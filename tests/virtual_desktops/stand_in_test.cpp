@@ -268,13 +268,33 @@ TEST_F(StandInTest, AnswersInEveryApartment)
             EXPECT_EQ(call.apartmentType, c.apartment);
         }
     }
-    std::wstring server = RegistryText(HKEY_CLASSES_ROOT,
-                                       L"CLSID\\{AA509086-5CA9-4C25-8F95-589D3C07B48A}\\InprocServer32", nullptr);
-    EXPECT_NE(server.find(std::wstring(kStandInManagerFile, kStandInManagerFile + lstrlenA(kStandInManagerFile))),
-              std::wstring::npos);
-    EXPECT_EQ(RegistryText(HKEY_CLASSES_ROOT, L"CLSID\\{AA509086-5CA9-4C25-8F95-589D3C07B48A}\\InprocServer32",
-                           L"ThreadingModel"),
-              L"Both");
+}
+
+// Each bitness's programs find the DLL of their bitness: on a 64-bit
+// Windows, the 32-bit one in the 32-bit registry view.
+TEST_F(StandInTest, IsRegisteredInTheViewOfEachBitness)
+{
+    struct Case {
+        REGSAM view;
+        const char* file;
+    };
+    std::vector<Case> cases = {{0, kStandInManagerFile}};
+    if (sizeof(void*) == 8)
+        cases.push_back({KEY_WOW64_32KEY, "test_desktop_manager.dll"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        HKEY key = nullptr;
+        ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE,
+                                L"Software\\Classes\\CLSID\\{AA509086-5CA9-4C25-8F95-589D3C07B48A}\\InprocServer32",
+                                0, KEY_READ | c.view, &key),
+                  ERROR_SUCCESS);
+        const std::wstring server = RegistryText(key, L"", nullptr);
+        const std::wstring model = RegistryText(key, L"", L"ThreadingModel");
+        RegCloseKey(key);
+        const std::string file = ProgramDirectory() + c.file;
+        EXPECT_EQ(lstrcmpiW(server.c_str(), std::wstring(file.begin(), file.end()).c_str()), 0);
+        EXPECT_EQ(model, L"Both");
+    }
 }
 
 // The windows of the desktop the person leaves stay on it, cloaked; a
