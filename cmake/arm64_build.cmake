@@ -16,19 +16,8 @@ if(NOT QUIBRA_BUILD_ARM64 OR NOT QUIBRA_ARM64_COMPILER OR NOT QUIBRA_ARM64_LINKE
     return()
 endif()
 
-include(ExternalProject)
 set(QUIBRA_ARM64_TREE ${CMAKE_BINARY_DIR}/arm64)
-ExternalProject_Add(quibra_arm64
-    SOURCE_DIR ${PROJECT_SOURCE_DIR}
-    BINARY_DIR ${QUIBRA_ARM64_TREE}
-    CMAKE_GENERATOR ${CMAKE_GENERATOR}
-    CMAKE_ARGS
-        -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/toolchain-aarch64-clang.cmake
-        -DCMAKE_BUILD_TYPE=Release
-        -DQUIBRA_BIN_DIR=${QUIBRA_BIN_DIR}
-        -DBUILD_TESTING=OFF
-    BUILD_ALWAYS ON
-    INSTALL_COMMAND ""
-    USES_TERMINAL_CONFIGURE ON
-    USES_TERMINAL_BUILD ON)
+include(${CMAKE_CURRENT_LIST_DIR}/inner_tree.cmake)
+quibra_add_inner_tree(quibra_arm64 arm64 toolchain-aarch64-clang.cmake
+    ARGS -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF)
 set(QUIBRA_ARM64_BUILT ON)

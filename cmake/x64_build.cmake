@@ -12,22 +12,11 @@ if(NOT QUIBRA_BUILD_X64 OR NOT QUIBRA_X64_COMPILER)
     return()
 endif()
 
-include(ExternalProject)
 set(QUIBRA_X64_TREE ${CMAKE_BINARY_DIR}/x64)
-ExternalProject_Add(quibra_x64
-    SOURCE_DIR ${PROJECT_SOURCE_DIR}
-    BINARY_DIR ${QUIBRA_X64_TREE}
-    CMAKE_GENERATOR ${CMAKE_GENERATOR}
-    CMAKE_ARGS
-        -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/toolchain-x86_64-mingw.cmake
-        -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
-        -DQUIBRA_BIN_DIR=${QUIBRA_BIN_DIR}
-        -DBUILD_TESTING=${BUILD_TESTING}
-        -DQUIBRA_BENCHMARKS=${QUIBRA_BENCHMARKS}
-    BUILD_ALWAYS ON
-    INSTALL_COMMAND ""
-    USES_TERMINAL_CONFIGURE ON
-    USES_TERMINAL_BUILD ON)
+include(${CMAKE_CURRENT_LIST_DIR}/inner_tree.cmake)
+quibra_add_inner_tree(quibra_x64 x64 toolchain-x86_64-mingw.cmake
+    ARGS -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE} -DBUILD_TESTING=${BUILD_TESTING}
+         -DQUIBRA_BENCHMARKS=${QUIBRA_BENCHMARKS})
 set(QUIBRA_X64_BUILT ON)
 
 # CTest of this tree runs the 64-bit tree's tests after its own.
