@@ -11,6 +11,12 @@ constexpr char kTestsMappingName[]    = "Quibra DLL Placement Tests";
 constexpr char kLibraryFile32[] = "QUIBRA.DLL";
 constexpr char kLibraryFile64[] = "QUIBRA64.DLL";
 constexpr const char* kLibraryFile = sizeof(void*) == 8 ? kLibraryFile64 : kLibraryFile32;
+// The desktops module beside it, of the same bitness (desktops_module.h).
+#ifdef _WIN64
+constexpr wchar_t kDesktopsFile[] = L"QUIBRAVD64.DLL";
+#else
+constexpr wchar_t kDesktopsFile[] = L"QUIBRAVD.DLL";
+#endif
 constexpr char kHostClassName[]       = "Quibra";
 constexpr char kProgramManagerTitle[] = "Program Manager";
 
