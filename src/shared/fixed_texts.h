@@ -17,6 +17,13 @@ constexpr wchar_t kDesktopsFile[] = L"QUIBRAVD64.DLL";
 #else
 constexpr wchar_t kDesktopsFile[] = L"QUIBRAVD.DLL";
 #endif
+// The placement manager's module beside it, of the same bitness
+// (src/dialogs/manager_module.h).
+#ifdef _WIN64
+constexpr wchar_t kManagerFile[] = L"QUIBRAPM64.DLL";
+#else
+constexpr wchar_t kManagerFile[] = L"QUIBRAPM.DLL";
+#endif
 constexpr char kHostClassName[]       = "Quibra";
 constexpr char kProgramManagerTitle[] = "Program Manager";
 

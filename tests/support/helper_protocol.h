@@ -87,6 +87,9 @@ enum Command : int32_t {
                       // WM_ENTERSIZEMOVE, the move, WM_EXITSIZEMOVE -> result
     PutBackNotices,   // -> result: how many notices that windows go back (kPutBackNotice)
                       // the helper's control window has received
+    LoadLibraryFrom,  // text: a folder, with its trailing backslash: this build's library is
+                      // loaded from there, and the requests after it use that copy -> result:
+                      // 1 when it is the copy this process runs
 };
 
 // The figures UnawareFigures reports, by index into Reply::values.
