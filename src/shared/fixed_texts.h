@@ -19,11 +19,9 @@ constexpr wchar_t kDesktopsFile[] = L"QUIBRAVD.DLL";
 #endif
 // The placement manager's module beside it, of the same bitness
 // (src/dialogs/manager_module.h).
-#ifdef _WIN64
-constexpr wchar_t kManagerFile[] = L"QUIBRAPM64.DLL";
-#else
-constexpr wchar_t kManagerFile[] = L"QUIBRAPM.DLL";
-#endif
+constexpr wchar_t kManagerFile32[] = L"QUIBRAPM.DLL";
+constexpr wchar_t kManagerFile64[] = L"QUIBRAPM64.DLL";
+constexpr const wchar_t* kManagerFile = sizeof(void*) == 8 ? kManagerFile64 : kManagerFile32;
 constexpr char kHostClassName[]       = "Quibra";
 constexpr char kProgramManagerTitle[] = "Program Manager";
 
