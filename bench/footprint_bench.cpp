@@ -1,6 +1,7 @@
 // Footprint: what the library of the program's bitness (QUIBRA.DLL, or
 // QUIBRA64.DLL) costs every process it is loaded into. Its size in the
-// Release build, the DLLs it imports (read from its import table), and, in
+// Release build (and its manager's module's, which only a process whose
+// manager opens loads), the DLLs it imports (read from its import table), and, in
 // fresh child processes, the time LoadLibrary takes to load and attach it
 // and the private memory it adds, next to the reference hook DLL; the load
 // also next to the reference's build that maps a block of the library's
@@ -37,17 +38,19 @@ constexpr int   kProbeRuns     = 61;
 constexpr DWORD kProbeTimeoutMs = 30000;
 constexpr double kKiB = 1024;
 
-// Each build's library and reference, by build (kBuild32, kBuild64).
+// Each build's library, its manager's module and reference, by build
+// (kBuild32, kBuild64).
 struct BuildFiles {
-    const char* library;
-    const char* reference;
-    double      sizeTargetKiB;
+    const char*    library;
+    const wchar_t* manager;
+    const char*    reference;
+    double         sizeTargetKiB;
 };
 // The 64-bit build's code is larger: wider pointers and immediates, and
 // unwind tables for every function.
 constexpr BuildFiles kBuildFiles[] = {
-    {kLibraryFile32, kReferenceHooksFile32, 48},
-    {kLibraryFile64, kReferenceHooksFile64, 56},
+    {kLibraryFile32, kManagerFile32, kReferenceHooksFile32, 48},
+    {kLibraryFile64, kManagerFile64, kReferenceHooksFile64, 56},
 };
 // Every process that loads the library pays these, next to the reference.
 constexpr double kLoadRatioTarget   = 1.15;
@@ -210,6 +213,12 @@ void SizeAndImports(const std::string& directory, const BuildFiles& files)
     const std::string library = files.library;
     AddRow(library + " file size, Release build / reference hook DLL", FileKiB(directory + library), "KiB",
            FileKiB(directory + files.reference), FigureAtMost(files.sizeTargetKiB));
+    // Only a process whose manager opens loads the module, and only while
+    // it is open: no target.
+    const std::wstring wideManager = files.manager;
+    const std::string manager(wideManager.begin(), wideManager.end());
+    AddRow(manager + " file size, Release build / " + library, FileKiB(directory + manager), "KiB",
+           FileKiB(directory + library), kNoTarget);
     std::string list;
     bool systemOnly = true;
     for (const std::string& dll : ImportedDlls(FileBytes(directory + library))) {

@@ -85,17 +85,40 @@ void ReleaseCommandOfThisProcess()
         EndCommand();
 }
 
-INT_PTR RunDialogCommand(int templateId, HWND owner, DLGPROC procedure,
-                         SaveAfter save, INT_PTR busyResult, DialogText text)
+INT_PTR RunCommand(CommandWork work, void* context, SaveAfter save, INT_PTR busyResult)
 {
     const KeptLastError lastError;
     if (!BeginCommand())
         return busyResult;
-    const INT_PTR result = text == DialogText::Unicode
-        ? DialogBoxParamW(moduleHandle, MAKEINTRESOURCEW(templateId), owner, procedure, 0)
-        : DialogBoxParamA(moduleHandle, MAKEINTRESOURCEA(templateId), owner, procedure, 0);
+    const INT_PTR result = work(context);
     if (save == SaveAfter::Always || (save == SaveAfter::OnNonZeroResult && result != 0))
         SaveSettings();
     EndCommand();
     return result;
+}
+
+namespace {
+
+struct DialogCommand {
+    int        templateId;
+    HWND       owner;
+    DLGPROC    procedure;
+    DialogText text;
+};
+
+INT_PTR RunDialog(void* context)
+{
+    const DialogCommand& d = *static_cast<const DialogCommand*>(context);
+    return d.text == DialogText::Unicode
+        ? DialogBoxParamW(moduleHandle, MAKEINTRESOURCEW(d.templateId), d.owner, d.procedure, 0)
+        : DialogBoxParamA(moduleHandle, MAKEINTRESOURCEA(d.templateId), d.owner, d.procedure, 0);
+}
+
+}  // namespace
+
+INT_PTR RunDialogCommand(int templateId, HWND owner, DLGPROC procedure,
+                         SaveAfter save, INT_PTR busyResult, DialogText text)
+{
+    DialogCommand command = {templateId, owner, procedure, text};
+    return RunCommand(RunDialog, &command, save, busyResult);
 }

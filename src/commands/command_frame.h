@@ -25,6 +25,13 @@ enum class SaveAfter { Never, Always, OnNonZeroResult };
 // Unicode dialog, so that its controls hold them as the programs have them.
 enum class DialogText { Ansi, Unicode };
 
+// The work of a command, given `context`; returns the command's result.
+using CommandWork = INT_PTR (*)(void* context);
+// Runs `work` as a command: under the guard, with the settings saved
+// afterwards by `save`, and the thread's last error as the caller left it.
+// Returns the work's result, or `busyResult` when Working was held.
+INT_PTR RunCommand(CommandWork work, void* context, SaveAfter save, INT_PTR busyResult);
+
 // One modal dialog of the library's own template, run as a command: under the
 // guard, owned by `owner`, with the settings saved afterwards by `save`.
 // Returns the dialog's result, or `busyResult` when Working was held.

@@ -10,10 +10,7 @@
 #include "edit_placement_dialog.h"
 #include "placement_texts.h"
 #include "../commands/center_dialog.h"
-#include "../commands/command_frame.h"
 #include "../commands/dialog_items.h"
-#include "../commands/quibra_exports.h"
-#include "../hooks/remembered_places.h"
 #include "../placements/placement_list.h"
 #include "../placements/placement_tests.h"
 #include "../placements/window_matching.h"
@@ -39,6 +36,12 @@ HWND List(HWND dialog) { return GetDlgItem(dialog, IDC_PLACEMENT_LIST); }
 
 // The window the manager was opened over: preselection, Add and Apply.
 HWND Owner(HWND dialog) { return GetWindow(dialog, GW_OWNER); }
+
+// The library's apply, kept with the dialog from its start.
+ApplyPlacementFunction ApplyOf(HWND dialog)
+{
+    return reinterpret_cast<ApplyPlacementFunction>(GetWindowLongPtrA(dialog, DWLP_USER));
+}
 
 void SendSelectionRefresh(HWND dialog)
 {
@@ -137,8 +140,9 @@ bool AddRowVisit(int slot, void* context)
     return false;  // every entry gets its row
 }
 
-INT_PTR OnInitManager(HWND dialog)
+INT_PTR OnInitManager(HWND dialog, LPARAM apply)
 {
+    SetWindowLongPtrA(dialog, DWLP_USER, apply);
     CenterDialog(dialog, GetDesktopWindow());
     char ownerTitle[kTextBuffer];
     ownerTitle[0] = '\0';
@@ -325,7 +329,7 @@ INT_PTR OnApply(HWND dialog)
     int row, slot;
     if (!SelectedEntry(dialog, row, slot))
         return TRUE;
-    ApplyAndRemember(Owner(dialog), slot);
+    ApplyOf(dialog)(Owner(dialog), slot);
     return EndWith(dialog, 1);
 }
 
@@ -377,11 +381,11 @@ INT_PTR OnManagerCommand(HWND dialog, WPARAM wParam)
 
 }  // namespace
 
-INT_PTR CALLBACK ManagerDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+INT_PTR CALLBACK ManagerDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
-        return OnInitManager(dialog);
+        return OnInitManager(dialog, lParam);
     case WM_VKEYTOITEM:
         return OnListKey(dialog, wParam);
     case WM_COMMAND:
@@ -390,7 +394,8 @@ INT_PTR CALLBACK ManagerDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM)
     return FALSE;
 }
 
-void WINAPI ManagePos()
+INT_PTR WINAPI RunManager(HWND owner, ApplyPlacementFunction apply)
 {
-    RunDialogCommand(IDD_MANAGER, GetForegroundWindow(), ManagerDialog, SaveAfter::Always, 0);
+    return DialogBoxParamA(moduleHandle, MAKEINTRESOURCEA(IDD_MANAGER), owner, ManagerDialog,
+                           reinterpret_cast<LPARAM>(apply));
 }

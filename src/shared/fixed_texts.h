@@ -17,6 +17,16 @@ constexpr const char* kLibraryFile = kLibraryFileArm64;
 #else
 constexpr const char* kLibraryFile = sizeof(void*) == 8 ? kLibraryFile64 : kLibraryFile32;
 #endif
+// The placement manager's module beside it, of the same architecture
+// (src/dialogs/manager_module.h).
+constexpr wchar_t kManagerFile32[]    = L"QUIBRAPM.DLL";
+constexpr wchar_t kManagerFile64[]    = L"QUIBRAPM64.DLL";
+constexpr wchar_t kManagerFileArm64[] = L"QUIBRAPMA64.DLL";
+#if defined(_M_ARM64) || defined(__aarch64__)
+constexpr const wchar_t* kManagerFile = kManagerFileArm64;
+#else
+constexpr const wchar_t* kManagerFile = sizeof(void*) == 8 ? kManagerFile64 : kManagerFile32;
+#endif
 constexpr char kHostClassName[]       = "Quibra";
 constexpr char kProgramManagerTitle[] = "Program Manager";
 

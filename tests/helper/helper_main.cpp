@@ -243,6 +243,14 @@ void OnCreateTopLevel(const helper::Request& q, helper::Reply& r)
     ReplyCreated(window, r);
 }
 
+void OnLoadLibraryFrom(const helper::Request& q, helper::Reply& r)
+{
+    char path[MAX_PATH];
+    wsprintfA(path, "%.200s%s", q.text, kLibraryFile);
+    const HMODULE library = LoadLibraryA(path);
+    r.result = library != nullptr && GetModuleHandleA(kLibraryFile) == library;
+}
+
 void OnLoadLibraryState(helper::Reply& r)
 {
     HMODULE library = LoadLibraryA(kLibraryFile);
@@ -492,9 +500,11 @@ bool IsDialogOrDesktop(HWND window)
     return lstrcmpA(className, "#32770") == 0 || window == GetDesktopWindow();
 }
 
-// QUIBRA.DLL in this process, and whether the helper's own copy of the
-// library's code is running (CallLibraryHook).
+// QUIBRA.DLL in this process, the manager's module it last loaded beside
+// it, and whether the helper's own copy of the library's code is running
+// (CallLibraryHook).
 HMODULE libraryModule = nullptr;
+HMODULE managerModule = nullptr;
 bool    replaying = false;
 
 bool IsLibraryCall(void* caller)
@@ -502,7 +512,7 @@ bool IsLibraryCall(void* caller)
     HMODULE module = nullptr;
     GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                        static_cast<const char*>(caller), &module);
-    return module == libraryModule || replaying;
+    return module == libraryModule || (module != nullptr && module == managerModule) || replaying;
 }
 
 // A call of the library to one of the platform's position functions, made
@@ -605,14 +615,22 @@ void RecordImports(HMODULE image)
     }
 }
 
+void RecordManagerImports(HMODULE module)
+{
+    managerModule = module;
+    RecordImports(module);
+}
+
 // Puts the recorders into the import tables of this process's QUIBRA.DLL
-// (the one the hooks run), loaded here if it is not yet, and of the helper.
+// (the one the hooks run), loaded here if it is not yet, of each manager's
+// module it loads, and of the helper.
 bool RecordLibraryPositionCalls()
 {
     libraryModule = LoadLibraryA(kLibraryFile);
     if (libraryModule == nullptr)
         return false;
     RecordImports(libraryModule);
+    WatchRunTimeLoads(libraryModule, RecordManagerImports);
     RecordImports(GetModuleHandleA(nullptr));
     return platformSetWindowPlacement != nullptr;
 }
@@ -757,6 +775,9 @@ void Carry(const helper::Request& q, helper::Reply& r)
     }
     case helper::LoadLibraryState:
         OnLoadLibraryState(r);
+        break;
+    case helper::LoadLibraryFrom:
+        OnLoadLibraryFrom(q, r);
         break;
     case helper::DestroyTopLevel:
         r.result = DestroyWindow(Window(q));

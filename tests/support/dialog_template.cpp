@@ -62,9 +62,17 @@ DialogTemplate LibraryDialog(DWORD style, int width, int height, const char* cap
 
 bool ReadDialogTemplate(int templateId, DialogTemplate& result)
 {
-    HMODULE module = Library().module;
-    HRSRC found = FindResourceExA(module, MAKEINTRESOURCEA(5), MAKEINTRESOURCEA(templateId),
-                                  MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    // The library's own templates, or the manager module's.
+    HRSRC found = nullptr;
+    HMODULE module = nullptr;
+    for (HMODULE holder : {Library().module, ManagerModuleData()}) {
+        found = holder != nullptr ? FindResourceExA(holder, MAKEINTRESOURCEA(5), MAKEINTRESOURCEA(templateId),
+                                                    MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US))
+                                  : nullptr;
+        module = holder;
+        if (found != nullptr)
+            break;
+    }
     if (found == nullptr)
         return false;
     const void* start = LockResource(LoadResource(module, found));

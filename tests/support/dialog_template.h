@@ -1,4 +1,5 @@
-// The library's dialog templates read back from QUIBRA.DLL (US English), and
+// The library's dialog templates read back from QUIBRA.DLL or the manager's
+// module beside it (US English), and
 // compared with the form each must have, control by control in tab order.
 #pragma once
 

@@ -273,6 +273,14 @@ bool HelperProcess::LibraryState(int (&values)[4])
     return true;
 }
 
+bool HelperProcess::LoadLibraryFrom(const std::string& folder)
+{
+    helper::Request request = MakeRequest(helper::LoadLibraryFrom);
+    CopyText(request.text, folder);
+    helper::Reply reply;
+    return Call(request, reply) && reply.result != 0;
+}
+
 HWND HelperProcess::CreateWindowOfClass(const std::string& className, const std::string& title,
                                         DWORD style, HWND owner)
 {

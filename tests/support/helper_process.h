@@ -55,6 +55,10 @@ public:
     bool CloseMenu();
     // Loads the library into the helper and reads its four accessors there.
     bool LibraryState(int (&values)[4]);
+    // Loads the library of the helper's build from `folder` (a full path
+    // with its trailing backslash), where the helper would find it beside
+    // itself: the calls of exports after it run that copy.
+    bool LoadLibraryFrom(const std::string& folder);
 
     // Sets the helper making `count` windows as fast as it can, at most
     // `kept` alive at once, every other title holding `name`, each checked

@@ -93,6 +93,9 @@ enum Command : int32_t {
                       // virtual desktop manager on that thread of this process and calls the
                       // method there -> result: its HRESULT (or CoCreateInstance's); values[0]:
                       // IsWindowOnCurrentVirtualDesktop's answer; text: GetWindowDesktopId's
+    LoadLibraryFrom,  // text: a folder, with its trailing backslash: this build's library is
+                      // loaded from there, and the requests after it use that copy -> result:
+                      // 1 when it is the copy this process runs
 };
 
 // The methods of IVirtualDesktopManager that DesktopCall calls.

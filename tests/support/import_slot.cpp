@@ -34,3 +34,44 @@ bool ReplaceImport(ULONG_PTR* slot, ULONG_PTR value, ULONG_PTR* held)
     VirtualProtect(slot, sizeof(*slot), protection, &protection);
     return true;
 }
+
+namespace {
+
+decltype(&GetProcAddress) heldGetProcAddress = nullptr;
+decltype(&LoadLibraryExW) platformLoadLibraryExW = nullptr;
+void (*onLoaded)(HMODULE) = nullptr;
+
+HMODULE WINAPI WatchedLoadLibraryExW(LPCWSTR file, HANDLE reserved, DWORD flags)
+{
+    const HMODULE module = platformLoadLibraryExW(file, reserved, flags);
+    if (module != nullptr)
+        onLoaded(module);
+    return module;
+}
+
+FARPROC WINAPI WatchedGetProcAddress(HMODULE module, LPCSTR name)
+{
+    const FARPROC found = heldGetProcAddress(module, name);
+    if (found == nullptr || IS_INTRESOURCE(name) || lstrcmpA(name, "LoadLibraryExW") != 0)
+        return found;
+    platformLoadLibraryExW = reinterpret_cast<decltype(&LoadLibraryExW)>(reinterpret_cast<void*>(found));
+    return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&WatchedLoadLibraryExW));
+}
+
+}  // namespace
+
+bool WatchRunTimeLoads(HMODULE image, void (*loaded)(HMODULE module))
+{
+    if (onLoaded != nullptr)
+        return true;
+    ULONG_PTR* slot = ImportSlot(image, "kernel32.dll", "GetProcAddress");
+    if (slot == nullptr)
+        return false;
+    // In place before the slot leads to the double.
+    heldGetProcAddress = reinterpret_cast<decltype(&GetProcAddress)>(*slot);
+    onLoaded = loaded;
+    if (ReplaceImport(slot, reinterpret_cast<ULONG_PTR>(&WatchedGetProcAddress)))
+        return true;
+    onLoaded = nullptr;
+    return false;
+}

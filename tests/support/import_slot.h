@@ -13,3 +13,11 @@ ULONG_PTR* ImportSlot(HMODULE image, const char* dll, const char* function);
 // Writes `value` into `slot`, keeping what the slot held in `held`; false,
 // with nothing written, when the slot's page cannot be made writable.
 bool ReplaceImport(ULONG_PTR* slot, ULONG_PTR value, ULONG_PTR* held = nullptr);
+
+// The library loads its modules beside it (the manager's) with the
+// LoadLibraryExW that it looks up at run time. Once `image`'s lookups (its
+// GetProcAddress slot) are watched, each module loaded through the
+// LoadLibraryExW they return is handed to `loaded` before its code runs,
+// for its own slots to be replaced too. Once per process: later calls
+// change nothing. False when the slot cannot be replaced.
+bool WatchRunTimeLoads(HMODULE image, void (*loaded)(HMODULE module));

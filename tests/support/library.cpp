@@ -1,5 +1,7 @@
 #include "library.h"
 
+#include <string>
+
 #include "helper_process.h"
 #include "shared/fixed_texts.h"
 
@@ -32,6 +34,20 @@ const LoadedLibrary& Library()
         Bind(library.module, "LoadProfileSettings", library.LoadProfileSettings);
     }
     return library;
+}
+
+HMODULE ManagerModuleData()
+{
+    static HMODULE module = nullptr;
+    if (module == nullptr) {
+        wchar_t path[MAX_PATH] = L"";
+        GetModuleFileNameW(Library().module, path, MAX_PATH);
+        std::wstring file = path;
+        file.resize(file.find_last_of(L'\\') + 1);
+        file += kManagerFile;
+        module = LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    }
+    return module;
 }
 
 FARPROC Export(const char* name)

@@ -26,6 +26,11 @@ struct LoadedLibrary {
 // loaded for the rest of the run.
 const LoadedLibrary& Library();
 
+// The manager's module beside the library, loaded once as a data file for
+// its resources (the templates): never run, nor counted among the modules
+// the process has loaded.
+HMODULE ManagerModuleData();
+
 // The address of an export, by name or by ordinal.
 FARPROC Export(const char* name);
 FARPROC Export(int ordinal);

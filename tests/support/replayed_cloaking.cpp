@@ -59,6 +59,14 @@ FARPROC WINAPI LibraryGetProcAddress(HMODULE module, LPCSTR name)
     return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&ReplayedGetAttribute));
 }
 
+// A module the library loads beside it (the manager's, whose Add dialog
+// lists the windows) binds through the double too.
+void StandBehindModule(HMODULE module)
+{
+    if (ULONG_PTR* slot = ImportSlot(module, "kernel32.dll", "GetProcAddress"))
+        ReplaceImport(slot, reinterpret_cast<ULONG_PTR>(&LibraryGetProcAddress));
+}
+
 // Once per process, for the library's whole life in it.
 void StandBehindTheLibrary()
 {
@@ -68,6 +76,7 @@ void StandBehindTheLibrary()
     ULONG_PTR held = 0;
     if (slot != nullptr && ReplaceImport(slot, reinterpret_cast<ULONG_PTR>(&LibraryGetProcAddress), &held))
         systemGetProcAddress = reinterpret_cast<decltype(&GetProcAddress)>(held);
+    WatchRunTimeLoads(Library().module, StandBehindModule);
 }
 
 }  // namespace

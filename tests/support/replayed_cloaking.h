@@ -5,8 +5,9 @@
 // The library binds DwmGetWindowAttribute itself at run time, with
 // GetProcAddress on the dwmapi.dll that it loads from the system folder.
 // The replay stands behind that binding and nothing else: this process's
-// QUIBRA.DLL is given, through its own import slot of GetProcAddress, a
-// double of the function for that one name. The library's load and lookup
+// QUIBRA.DLL, and each module it loads beside it (the manager's, whose Add
+// dialog lists the windows), is given, through its own import slot of
+// GetProcAddress, a double of the function for that one name. The library's load and lookup
 // run as they do on Windows, from the system's DLL (BoundFrom says which),
 // and the double gives the windows named here the value DWM gives them on
 // Windows, and those of the person's other desktops while the tests'

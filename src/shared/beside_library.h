@@ -1,0 +1,13 @@
+// The library's own modules: DLLs of its bitness that lie in its folder
+// (the placement manager), loaded by their full path
+// there at their first use. Never a DLL of that name beside the program or
+// on the search path: the library runs inside every program, and a DLL
+// could be planted beside one.
+#pragma once
+
+#include <windows.h>
+
+// Loads `file` from the library's folder by its full path in Unicode (a
+// folder whose name the code page cannot spell is found too); null when it
+// is missing or does not load. Free it with FreeLibrary.
+HMODULE LoadBesideLibrary(const wchar_t* file);
