@@ -295,10 +295,9 @@ private:
     bool ReadQuoted(const std::string& value, int key, std::string& text);
     bool ReadInCodePage(const std::string& value, int key, size_t longest, std::string& ansi);
     bool ReadName(const std::string& value);
-    bool ReadProgram(const std::string& value);
+    bool ReadUnicode(const std::string& value, int key, wchar_t* field, int size);
     bool ReadClass(const std::string& value);
     bool ReadDesktop(const std::string& value);
-    bool ReadDesktopName(const std::string& value);
     bool ReadPosition(const PositionKey& position, const std::string& value);
     bool ReadYes(int key, const std::string& value, uint32_t flag);
     bool ReadTitleMode(const std::string& value);
@@ -466,13 +465,13 @@ bool FileReader::ReadPlacementValue(int key, const std::string& value)
     case kNameKey:
         return ReadName(value);
     case kProgramKey:
-        return ReadProgram(value);
+        return ReadUnicode(value, key, tests_.program, kProgramBuffer);
     case kClassKey:
         return ReadClass(value);
     case kDesktopKey:
         return ReadDesktop(value);
     case kDesktopNameKey:
-        return ReadDesktopName(value);
+        return ReadUnicode(value, key, desktop_.name, kDesktopNameBuffer);
     case kTitleKey:
         return ReadTitleMode(value);
     case kTopmostKey:
@@ -629,16 +628,17 @@ bool FileReader::ReadName(const std::string& value)
     return true;
 }
 
-bool FileReader::ReadProgram(const std::string& value)
+// A quoted value kept in Unicode, in a buffer of `size` characters.
+bool FileReader::ReadUnicode(const std::string& value, int key, wchar_t* field, int size)
 {
     std::string text;
-    if (!ReadQuoted(value, kProgramKey, text))
+    if (!ReadQuoted(value, key, text))
         return false;
-    const std::wstring program = Widened(CP_UTF8, text);
-    if (program.size() >= static_cast<size_t>(kProgramBuffer))
-        return Fail(lineNumber_, Formatted("Program is too long: it has %d characters, and at most %d fit.",
-                                        static_cast<int>(program.size()), kProgramBuffer - 1));
-    lstrcpynW(tests_.program, program.c_str(), kProgramBuffer);
+    const std::wstring wide = Widened(CP_UTF8, text);
+    if (wide.size() >= static_cast<size_t>(size))
+        return Fail(lineNumber_, Formatted("%s is too long: it has %d characters, and at most %d fit.",
+                                        kPlacementKeys[key], static_cast<int>(wide.size()), size - 1));
+    lstrcpynW(field, wide.c_str(), size);
     return true;
 }
 
@@ -656,19 +656,6 @@ bool FileReader::ReadDesktop(const std::string& value)
     if (!ParseGuid(value.c_str(), desktop_.id))
         return Fail(lineNumber_, "Desktop must be the desktop's identifier as Windows writes it, "
                                  "as in Desktop = {4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D10}.");
-    return true;
-}
-
-bool FileReader::ReadDesktopName(const std::string& value)
-{
-    std::string text;
-    if (!ReadQuoted(value, kDesktopNameKey, text))
-        return false;
-    const std::wstring name = Widened(CP_UTF8, text);
-    if (name.size() >= static_cast<size_t>(kDesktopNameBuffer))
-        return Fail(lineNumber_, Formatted("Desktop name is too long: it has %d characters, and at most %d fit.",
-                                        static_cast<int>(name.size()), kDesktopNameBuffer - 1));
-    lstrcpynW(desktop_.name, name.c_str(), kDesktopNameBuffer);
     return true;
 }
 
