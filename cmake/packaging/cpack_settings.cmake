@@ -1,7 +1,8 @@
 # The release packages, both made by CPack from the installed tree:
-#   Quibra-<version>-portable.zip  Quibra.exe, QUIBRA.DLL and README.txt, to
-#                                  run from any folder, and Quibra64.exe and
-#                                  QUIBRA64.DLL for 64-bit programs;
+#   Quibra-<version>-portable.zip  Quibra.exe, QUIBRA.DLL, QUIBRAVD.DLL and
+#                                  README.txt, to run from any folder, and
+#                                  Quibra64.exe, QUIBRA64.DLL and
+#                                  QUIBRAVD64.DLL for 64-bit programs;
 #   Quibra-<version>-setup.exe     the NSIS installer (NSIS.template.in here).
 # Included by the top CMakeLists.txt just before include(CPack).
 

@@ -285,9 +285,9 @@ bool CompanionAsTheWindowsNeeds(const Program& quibra)
 }
 
 const std::vector<std::string> kPackageFiles = [] {
-    std::vector<std::string> files = {"QUIBRA.DLL", "Quibra.exe", "README.txt"};
+    std::vector<std::string> files = {"QUIBRA.DLL", "QUIBRAVD.DLL", "Quibra.exe", "README.txt"};
     if (QUIBRA_PACKAGES_64)
-        files.insert(files.end(), {"QUIBRA64.DLL", companion::kFile});
+        files.insert(files.end(), {"QUIBRA64.DLL", "QUIBRAVD64.DLL", companion::kFile});
     std::sort(files.begin(), files.end());
     return files;
 }();
