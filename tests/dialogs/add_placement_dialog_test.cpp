@@ -10,6 +10,7 @@
 #include "shared/fixed_texts.h"
 #include "support/library.h"
 #include "support/replica_desktop.h"
+#include "support/top_level_windows.h"
 
 namespace {
 
@@ -42,20 +43,6 @@ std::vector<HWND> ItemWindows(HWND add)
     for (LRESULT data : ItemData(add, IDC_ADD_WINDOWS))
         windows.push_back(reinterpret_cast<HWND>(data));
     return windows;
-}
-
-BOOL CALLBACK CollectWindow(HWND window, LPARAM context)
-{
-    reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
-    return TRUE;
-}
-
-// Z order, topmost first, as EnumWindows walks it.
-std::vector<HWND> ZOrder()
-{
-    std::vector<HWND> order;
-    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&order));
-    return order;
 }
 
 // Whether the edit dialog that follows the Add dialog starts blank or
@@ -105,7 +92,7 @@ TEST_F(AddDialogTest, OffersTheVisibleTitledWindowsInZOrder)
         EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(kTextCount - 1, 'L')), 1);
 
         // In Z order, topmost first.
-        std::vector<HWND> zOrder = ZOrder();
+        std::vector<HWND> zOrder = TopLevelWindows();
         std::vector<HWND> expected;
         for (HWND window : zOrder) {
             if (std::find(items.begin(), items.end(), window) != items.end())

@@ -124,12 +124,6 @@ void CloseOtherDialogs(HWND keep)
     EnumWindows(CancelOtherDialog, reinterpret_cast<LPARAM>(keep));
 }
 
-BOOL CALLBACK CollectWindow(HWND window, LPARAM list)
-{
-    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-    return TRUE;
-}
-
 // True when `call`, on a thread of its own, comes back within the bound.
 bool ReturnsAtOnce(HWND open, const std::function<void()>& call)
 {
@@ -400,13 +394,6 @@ void SaveDialogScreenshot(HWND dialog, const std::string& name)
 {
     WaitUntilDrawn(dialog);
     SaveScreenshot(dialog, name);
-}
-
-std::vector<HWND> TopLevelWindows()
-{
-    std::vector<HWND> windows;
-    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
-    return windows;
 }
 
 void ExpectCentred(HWND dialog)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/dialog_template.h"
+#include "support/top_level_windows.h"
 
 // The host's thread: a window of class "Quibra" and a message loop, on which
 // the commands run as the host's user interface would run them.
@@ -95,7 +96,5 @@ void WaitUntilDrawn(HWND dialog);
 // A screenshot of the dialog once it has drawn itself (WaitUntilDrawn).
 void SaveDialogScreenshot(HWND dialog, const std::string& name);
 
-// The top-level windows of the desktop, in the order EnumWindows gives them.
-std::vector<HWND> TopLevelWindows();
 // The dialog sits in the middle of the screen.
 void ExpectCentred(HWND dialog);

@@ -16,6 +16,7 @@
 #include "shared/shared_block.h"
 #include "support/helper_protocol.h"
 #include "support/import_slot.h"
+#include "desktop_calls.h"
 #include "replica_windows.h"
 
 namespace {
@@ -841,6 +842,9 @@ void Carry(const helper::Request& q, helper::Reply& r)
         break;
     case helper::PutBackNotices:
         r.result = putBackNotices;
+        break;
+    case helper::DesktopCall:
+        OnDesktopCall(q, r);
         break;
     }
 }

@@ -87,7 +87,20 @@ enum Command : int32_t {
                       // WM_ENTERSIZEMOVE, the move, WM_EXITSIZEMOVE -> result
     PutBackNotices,   // -> result: how many notices that windows go back (kPutBackNotice)
                       // the helper's control window has received
+    // Virtual desktops:
+    DesktopCall,      // values[0]: a DesktopMethod, values[1]: a DesktopThread; window; text: the
+                      // desktop identifier "{...}" for MoveWindowToDesktop. Creates the system's
+                      // virtual desktop manager on that thread of this process and calls the
+                      // method there -> result: its HRESULT (or CoCreateInstance's); values[0]:
+                      // IsWindowOnCurrentVirtualDesktop's answer; text: GetWindowDesktopId's
 };
+
+// The methods of IVirtualDesktopManager that DesktopCall calls.
+enum DesktopMethod : int32_t { IsOnCurrentDesktop, GetDesktopId, MoveToDesktop };
+// The thread DesktopCall calls them on: a new one in a single-threaded
+// apartment, in the multithreaded one, or in none but using the process's
+// multithreaded apartment (CoIncrementMTAUsage).
+enum DesktopThread : int32_t { SingleThreadedThread, MultithreadedThread, ImplicitMultithreadedThread };
 
 // The figures UnawareFigures reports, by index into Reply::values.
 enum UnawareFigure : int {

@@ -7,6 +7,7 @@
 
 #include "import_slot.h"
 #include "library.h"
+#include "virtual_desktops/stand_in_desktops.h"
 
 namespace {
 
@@ -32,6 +33,15 @@ HRESULT WINAPI ReplayedGetAttribute(HWND window, DWORD attribute, void* value, D
         const auto found = replayed.find(window);
         if (found != replayed.end()) {
             *static_cast<DWORD*>(value) = found->second;
+            return S_OK;
+        }
+    }
+    // The windows of the person's other desktops, where the tests' stand-in
+    // keeps them.
+    if (attribute == DWMWA_CLOAKED && size == sizeof(DWORD)) {
+        const DWORD cloaked = DesktopCloaking(window);
+        if (cloaked != 0) {
+            *static_cast<DWORD*>(value) = cloaked;
             return S_OK;
         }
     }
@@ -62,7 +72,7 @@ void StandBehindTheLibrary()
 
 }  // namespace
 
-ReplayedCloaking::ReplayedCloaking(const std::vector<std::pair<HWND, DWORD>>& cloaked)
+ReplayedCloaking::ReplayedCloaking(const std::vector<std::pair<HWND, DWORD>>& cloaked) : cloaked_(cloaked)
 {
     StandBehindTheLibrary();
     const std::lock_guard<std::mutex> hold(replayLock);
@@ -71,8 +81,10 @@ ReplayedCloaking::ReplayedCloaking(const std::vector<std::pair<HWND, DWORD>>& cl
 
 ReplayedCloaking::~ReplayedCloaking()
 {
+    // Only this replay's windows: another may live beside it.
     const std::lock_guard<std::mutex> hold(replayLock);
-    replayed.clear();
+    for (const auto& row : cloaked_)
+        replayed.erase(row.first);
 }
 
 std::string ReplayedCloaking::BoundFrom()

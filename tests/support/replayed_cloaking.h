@@ -9,7 +9,9 @@
 // double of the function for that one name. The library's load and lookup
 // run as they do on Windows, from the system's DLL (BoundFrom says which),
 // and the double gives the windows named here the value DWM gives them on
-// Windows, and passes every other question on to the system's function. The
+// Windows, and those of the person's other desktops while the tests'
+// stand-in keeps desktops (virtual_desktops/stand_in_desktops.h), and
+// passes every other question on to the system's function. The
 // library itself has no seam for tests; programs other than the tests are
 // not touched.
 #pragma once
@@ -32,6 +34,9 @@ public:
     // The file of the module that the library last bound
     // DwmGetWindowAttribute from; "" before it has.
     static std::string BoundFrom();
+
+private:
+    std::vector<std::pair<HWND, DWORD>> cloaked_;
 };
 
 // The folder of the system's own DLLs as this process loads them, with a
