@@ -7,6 +7,7 @@
 #include "chosen_desktop.h"
 #include "desktop_exports.h"
 #include "desktop_manager.h"
+#include "root_owner.h"
 
 BOOL DESKTOPS_EXPORT MoveToChosenDesktop(HWND window, const DesktopChoice* choice)
 {
@@ -16,7 +17,7 @@ BOOL DESKTOPS_EXPORT MoveToChosenDesktop(HWND window, const DesktopChoice* choic
     // for a desktop that is there.
     if (choice == nullptr || !FindChosenDesktop(*choice, desktop))
         return FALSE;
-    const HWND root = GetAncestor(window, GA_ROOTOWNER);
+    const HWND root = RootOwner(window);
     if (root == nullptr)
         return FALSE;
     const DesktopManager manager;

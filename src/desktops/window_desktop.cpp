@@ -5,6 +5,7 @@
 #include "chosen_desktop.h"
 #include "desktop_exports.h"
 #include "desktop_manager.h"
+#include "root_owner.h"
 
 BOOL DESKTOPS_EXPORT ReadWindowDesktop(HWND window, DesktopChoice* choice)
 {
@@ -12,7 +13,7 @@ BOOL DESKTOPS_EXPORT ReadWindowDesktop(HWND window, DesktopChoice* choice)
     if (choice == nullptr)
         return FALSE;
     ZeroMemory(choice, sizeof *choice);
-    const HWND root = GetAncestor(window, GA_ROOTOWNER);
+    const HWND root = RootOwner(window);
     if (root == nullptr)
         return FALSE;
     GUID desktop = {};
