@@ -22,16 +22,20 @@ struct Ole32Functions {
 Ole32Functions ole32Functions;
 LONG ole32Bound;
 
+template <typename Function>
+void BindOle32Function(HMODULE ole32, const char* name, Function& function)
+{
+    function = ModuleFunction<Function>(ole32, name);
+}
+
 const Ole32Functions& Ole32()
 {
     if (InterlockedCompareExchange(&ole32Bound, 0, 0) == 0) {
-        const HMODULE ole32 = LoadSystemLibrary(kOle32Library);
-        if (ole32 != nullptr) {
-            using Functions = Ole32Functions;
-            ole32Functions.getApartmentType  = ModuleFunction<decltype(Functions::getApartmentType)>(ole32, "CoGetApartmentType");
-            ole32Functions.incrementMtaUsage = ModuleFunction<decltype(Functions::incrementMtaUsage)>(ole32, "CoIncrementMTAUsage");
-            ole32Functions.decrementMtaUsage = ModuleFunction<decltype(Functions::decrementMtaUsage)>(ole32, "CoDecrementMTAUsage");
-            ole32Functions.createInstance    = ModuleFunction<decltype(Functions::createInstance)>(ole32, "CoCreateInstance");
+        if (const HMODULE ole32 = LoadSystemLibrary(kOle32Library)) {
+            BindOle32Function(ole32, "CoGetApartmentType", ole32Functions.getApartmentType);
+            BindOle32Function(ole32, "CoIncrementMTAUsage", ole32Functions.incrementMtaUsage);
+            BindOle32Function(ole32, "CoDecrementMTAUsage", ole32Functions.decrementMtaUsage);
+            BindOle32Function(ole32, "CoCreateInstance", ole32Functions.createInstance);
         }
         InterlockedExchange(&ole32Bound, 1);
     }

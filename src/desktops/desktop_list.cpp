@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr wchar_t kVirtualDesktopsKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\VirtualDesktops";
+constexpr wchar_t kVirtualDesktopsKey[] =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\VirtualDesktops";
 constexpr wchar_t kDesktopIdsValue[]    = L"VirtualDesktopIDs";
 // Desktops\{id}, under the key above.
 constexpr wchar_t kDesktopKeyPrefix[]   = L"Desktops\\";
@@ -34,7 +35,8 @@ DWORD ReadDesktopsValue(const wchar_t* subKey, const wchar_t* name, DWORD type, 
 
 int ReadDesktopIds(GUID (&ids)[kMostDesktops])
 {
-    return ReadDesktopsValue(kVirtualDesktopsKey, kDesktopIdsValue, REG_BINARY, ids, sizeof ids) / sizeof(GUID);
+    const DWORD size = ReadDesktopsValue(kVirtualDesktopsKey, kDesktopIdsValue, REG_BINARY, ids, sizeof ids);
+    return static_cast<int>(size / sizeof(GUID));
 }
 
 void ReadDesktopName(const GUID& id, int place, wchar_t (&name)[kDesktopNameBuffer])
@@ -47,7 +49,8 @@ void ReadDesktopName(const GUID& id, int place, wchar_t (&name)[kDesktopNameBuff
     // Read whole, then cut: a name longer than a choice holds is still the
     // person's, and cut the same way wherever it is compared.
     wchar_t given[kTextBuffer] = L"";
-    const DWORD size = ReadDesktopsValue(keyName, kDesktopNameValue, REG_SZ, given, sizeof given - sizeof(wchar_t));
+    const DWORD size =
+        ReadDesktopsValue(keyName, kDesktopNameValue, REG_SZ, given, sizeof given - sizeof(wchar_t));
     given[size / sizeof(wchar_t)] = L'\0';
     if (given[0] != L'\0')
         CopyWideText(name, given, kDesktopNameBuffer);
