@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <objbase.h>
+
 #include "elevation.h"
 
 namespace {
@@ -13,6 +15,7 @@ constexpr DWORD kForegroundTimeoutMs = 5000;
 // Wine now and then fails to start a program while others start and end.
 constexpr int   kStartAttempts = 3;
 constexpr DWORD kStartRetryMs  = 200;
+constexpr int   kGuidText = 39;  // "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}" and its terminator
 
 HWND WindowFromWord(uint32_t word)
 {
@@ -455,4 +458,23 @@ int HelperProcess::PutBackNotices()
 {
     helper::Reply reply;
     return Call(MakeRequest(helper::PutBackNotices), reply) ? reply.result : -1;
+}
+
+HRESULT HelperProcess::CallDesktopManager(helper::DesktopMethod method, HWND window, GUID& desktop, BOOL* onCurrent,
+                                          helper::DesktopThread thread)
+{
+    helper::Request request = MakeRequest(helper::DesktopCall, window);
+    request.values[0] = method;
+    request.values[1] = thread;
+    wchar_t text[kGuidText] = L"";
+    StringFromGUID2(desktop, text, kGuidText);
+    WideCharToMultiByte(CP_ACP, 0, text, -1, request.text, helper::kText, nullptr, nullptr);
+    helper::Reply reply;
+    if (!Call(request, reply))
+        return E_ABORT;
+    MultiByteToWideChar(CP_ACP, 0, reply.text, -1, text, kGuidText);
+    CLSIDFromString(text, &desktop);
+    if (onCurrent != nullptr)
+        *onCurrent = reply.values[0];
+    return reply.result;
 }

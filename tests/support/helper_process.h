@@ -124,6 +124,14 @@ public:
     // 255) as it creates it, where CreateWindowTitled's windows are.
     HWND CreateLayeredWindow(const std::string& title, BYTE opacity);
 
+    // Calls a method of the system's virtual desktop manager inside the
+    // helper, on a new thread of `thread`'s kind (helper::DesktopCall):
+    // `desktop` is MoveWindowToDesktop's, and receives GetWindowDesktopId's
+    // answer, `onCurrent` IsWindowOnCurrentVirtualDesktop's. The method's
+    // HRESULT; E_ABORT when the helper did not answer.
+    HRESULT CallDesktopManager(helper::DesktopMethod method, HWND window, GUID& desktop, BOOL* onCurrent = nullptr,
+                               helper::DesktopThread thread = helper::SingleThreadedThread);
+
 private:
     bool unaware_ = false;
     HANDLE mapping_ = nullptr;

@@ -47,7 +47,6 @@ struct Table {
     LONG      failures;        // ... that failed otherwise
     uint32_t  lastMoverProcess;
     uint32_t  lastMoverThread;
-    uint32_t  lastMovedWindow;
     WindowRow rows[kWindowRows];
 };
 

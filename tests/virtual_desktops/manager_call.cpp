@@ -50,6 +50,7 @@ DWORD WINAPI CallOnThread(void* parameter)
 {
     Errand& errand = *static_cast<Errand*>(parameter);
     ManagerCall& call = *errand.call;
+    call.callerThread = GetCurrentThreadId();
     CO_MTA_USAGE_COOKIE usage = nullptr;
     const auto increment = Ole32Function<IncrementUsage>("CoIncrementMTAUsage");
     const auto decrement = Ole32Function<DecrementUsage>("CoDecrementMTAUsage");

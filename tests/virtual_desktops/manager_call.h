@@ -18,6 +18,7 @@ struct ManagerCall {
     // tells it, and whether the thread had one at all.
     bool apartmentAfter;
     int  apartmentType;
+    DWORD callerThread;  // the thread that called
 };
 
 // The method's HRESULT, or the failure that came before the call.

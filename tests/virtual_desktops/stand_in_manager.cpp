@@ -67,7 +67,6 @@ HRESULT MoveOwnWindow(HWND window, const GUID& desktop)
     if (set) {
         table->lastMoverProcess = GetCurrentProcessId();
         table->lastMoverThread = GetCurrentThreadId();
-        table->lastMovedWindow = desktops::WordOf(window);
     }
     desktops::UnlockTable();
     return set ? S_OK : E_OUTOFMEMORY;

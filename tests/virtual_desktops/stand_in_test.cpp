@@ -37,11 +37,11 @@ HWND OwnWindow(DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE, HWND owner = null
                            GetModuleHandleA(nullptr), nullptr);
 }
 
-// One call in this process, on a thread of its own in `thread`'s apartment.
-HRESULT Call(helper::DesktopMethod method, HWND window, GUID& desktop, BOOL& onCurrent,
-             helper::DesktopThread thread = helper::SingleThreadedThread)
+// One call in this process, on a thread of its own in a single-threaded
+// apartment.
+HRESULT Call(helper::DesktopMethod method, HWND window, GUID& desktop, BOOL& onCurrent)
 {
-    ManagerCall call = {method, thread, window, desktop, FALSE, false, 0};
+    ManagerCall call = {method, helper::SingleThreadedThread, window, desktop, FALSE, false, 0, 0};
     const HRESULT result = CallManager(call);
     desktop = call.desktop;
     onCurrent = call.onCurrent;
@@ -65,27 +65,6 @@ HRESULT OnCurrent(HWND window, BOOL& onCurrent)
 {
     GUID unused = {};
     return Call(helper::IsOnCurrentDesktop, window, unused, onCurrent);
-}
-
-// The same call made inside the helper's process.
-HRESULT HelperCall(HelperProcess& helper, helper::DesktopMethod method, HWND window, GUID& desktop,
-                   BOOL* onCurrent = nullptr)
-{
-    helper::Request request = {};
-    request.command = helper::DesktopCall;
-    request.values[0] = method;
-    request.values[1] = helper::SingleThreadedThread;
-    request.window = desktops::WordOf(window);
-    WideCharToMultiByte(CP_ACP, 0, GuidText(desktop).c_str(), -1, request.text, helper::kText, nullptr, nullptr);
-    helper::Reply reply = {};
-    if (!helper.Call(request, reply))
-        return E_ABORT;
-    wchar_t text[40] = L"";
-    MultiByteToWideChar(CP_ACP, 0, reply.text, -1, text, 40);
-    CLSIDFromString(text, &desktop);
-    if (onCurrent != nullptr)
-        *onCurrent = reply.values[0];
-    return reply.result;
 }
 
 bool RegistryGuid(const std::wstring& key, const wchar_t* value, GUID& id)
@@ -182,9 +161,9 @@ TEST_F(StandInTest, MovesAWindowOfItsOwnProcessAndThePersonStaysWhereTheyAre)
 
 TEST_F(StandInTest, RefusesAnotherProcesssWindowWhichItsOwnProcessMoves)
 {
-    HelperProcess helper;
-    ASSERT_TRUE(helper.Ready());
-    HWND theirs = helper.CreateWindowTitled("Another program's window");
+    HelperProcess other;
+    ASSERT_TRUE(other.Ready());
+    HWND theirs = other.CreateWindowTitled("Another program's window");
     HWND ours = Made(OwnWindow());
     EXPECT_EQ(Move(theirs, standIn.Id(1)), E_ACCESSDENIED);
     EXPECT_EQ(standIn.DesktopOf(theirs), 0);
@@ -193,17 +172,17 @@ TEST_F(StandInTest, RefusesAnotherProcesssWindowWhichItsOwnProcessMoves)
 
     // The helper moves its own; each process sees the other's windows where they are.
     GUID desktop = standIn.Id(1);
-    ASSERT_EQ(HelperCall(helper, helper::MoveToDesktop, theirs, desktop), S_OK);
+    ASSERT_EQ(other.CallDesktopManager(helper::MoveToDesktop, theirs, desktop), S_OK);
     EXPECT_EQ(standIn.DesktopOf(theirs), 1);
-    EXPECT_EQ(standIn.LastMoverProcess(), helper.ProcessId());
+    EXPECT_EQ(standIn.LastMoverProcess(), other.ProcessId());
     desktop = standIn.Id(0);
-    EXPECT_EQ(HelperCall(helper, helper::MoveToDesktop, ours, desktop), E_ACCESSDENIED);
+    EXPECT_EQ(other.CallDesktopManager(helper::MoveToDesktop, ours, desktop), E_ACCESSDENIED);
     ASSERT_EQ(Move(ours, standIn.Id(2)), S_OK);
     desktop = {};
-    ASSERT_EQ(HelperCall(helper, helper::GetDesktopId, ours, desktop), S_OK);
+    ASSERT_EQ(other.CallDesktopManager(helper::GetDesktopId, ours, desktop), S_OK);
     EXPECT_EQ(desktop, standIn.Id(2));
     BOOL onCurrent = TRUE;
-    ASSERT_EQ(HelperCall(helper, helper::IsOnCurrentDesktop, theirs, desktop, &onCurrent), S_OK);
+    ASSERT_EQ(other.CallDesktopManager(helper::IsOnCurrentDesktop, theirs, desktop, &onCurrent), S_OK);
     EXPECT_FALSE(onCurrent);
     EXPECT_EQ(standIn.Refusals(), 2);
     EXPECT_EQ(standIn.Moves(), 2);
@@ -281,20 +260,41 @@ TEST_F(StandInTest, AnswersInEveryApartment)
                           Case{helper::ImplicitMultithreadedThread, APTTYPE_MTA}}) {
         SCOPED_TRACE(testing::Message() << "thread " << c.thread);
         for (int desktop : {1, 0}) {
-            ManagerCall call = {helper::MoveToDesktop, c.thread, window, standIn.Id(desktop), FALSE, false, 0};
+            ManagerCall call = {helper::MoveToDesktop, c.thread, window, standIn.Id(desktop), FALSE, false, 0, 0};
             EXPECT_EQ(CallManager(call), S_OK);
             EXPECT_EQ(standIn.DesktopOf(window), desktop);
+            EXPECT_EQ(standIn.LastMoverThread(), call.callerThread);
             EXPECT_TRUE(call.apartmentAfter);
             EXPECT_EQ(call.apartmentType, c.apartment);
         }
     }
-    std::wstring server = RegistryText(HKEY_CLASSES_ROOT,
-                                       L"CLSID\\{AA509086-5CA9-4C25-8F95-589D3C07B48A}\\InprocServer32", nullptr);
-    EXPECT_NE(server.find(std::wstring(kStandInManagerFile, kStandInManagerFile + lstrlenA(kStandInManagerFile))),
-              std::wstring::npos);
-    EXPECT_EQ(RegistryText(HKEY_CLASSES_ROOT, L"CLSID\\{AA509086-5CA9-4C25-8F95-589D3C07B48A}\\InprocServer32",
-                           L"ThreadingModel"),
-              L"Both");
+}
+
+// Each bitness's programs find the DLL of their bitness: on a 64-bit
+// Windows, the 32-bit one in the 32-bit registry view.
+TEST_F(StandInTest, IsRegisteredInTheViewOfEachBitness)
+{
+    struct Case {
+        REGSAM view;
+        const char* file;
+    };
+    std::vector<Case> cases = {{0, kStandInManagerFile}};
+    if (sizeof(void*) == 8)
+        cases.push_back({KEY_WOW64_32KEY, "test_desktop_manager.dll"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        HKEY key = nullptr;
+        ASSERT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE,
+                                L"Software\\Classes\\CLSID\\{AA509086-5CA9-4C25-8F95-589D3C07B48A}\\InprocServer32",
+                                0, KEY_READ | c.view, &key),
+                  ERROR_SUCCESS);
+        const std::wstring server = RegistryText(key, L"", nullptr);
+        const std::wstring model = RegistryText(key, L"", L"ThreadingModel");
+        RegCloseKey(key);
+        const std::string file = ProgramDirectory() + c.file;
+        EXPECT_EQ(lstrcmpiW(server.c_str(), std::wstring(file.begin(), file.end()).c_str()), 0);
+        EXPECT_EQ(model, L"Both");
+    }
 }
 
 // The windows of the desktop the person leaves stay on it, cloaked; a
