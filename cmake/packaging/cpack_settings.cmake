@@ -1,9 +1,10 @@
 # The release packages, both made by CPack from the installed tree:
-#   Quibra-<version>-portable.zip  Quibra.exe, QUIBRA.DLL and README.txt, to
-#                                  run from any folder, Quibra64.exe and
-#                                  QUIBRA64.DLL for x64 programs, and
-#                                  QuibraA64.exe and QUIBRAA64.DLL for ARM64
-#                                  programs;
+#   Quibra-<version>-portable.zip  Quibra.exe, QUIBRA.DLL, QUIBRAVD.DLL and
+#                                  README.txt, to run from any folder,
+#                                  Quibra64.exe, QUIBRA64.DLL and
+#                                  QUIBRAVD64.DLL for x64 programs, and
+#                                  QuibraA64.exe, QUIBRAA64.DLL and
+#                                  QUIBRAVDA64.DLL for ARM64 programs;
 #   Quibra-<version>-setup.exe     the NSIS installer (NSIS.template.in here).
 # Included by the top CMakeLists.txt just before include(CPack).
 
