@@ -1,5 +1,5 @@
 // The desktops module's exports, as the library calls them in the programs
-// it is loaded into, the same in both builds. The export list
+// it is loaded into, the same in every build. The export list
 // (desktops.def) gives each its undecorated name and ordinal. Each runs on
 // the calling thread, keeps that thread's COM apartment and last error as
 // they were, and fails by returning FALSE or 0, never by ending the program.

@@ -1,15 +1,17 @@
 # Checks the ARM64 build's files, which nothing here can run, by reading
 # them with llvm-readobj (READOBJ):
-#   - QUIBRAA64.DLL (LIBRARY) and QuibraA64.exe (COMPANION) are ARM64 images;
-#   - the DLL exports what each other build's DLL (OTHERS, a list) exports,
-#     each name at the same ordinal;
-#   - both import only system DLLs that cmake/arm64 (IMPORT_LISTS) holds a
-#     list for, and every function of those lists is imported by one of
-#     them: the lists are the functions the code calls, no more;
-#   - the DLL's file is at most SIZE_LIMIT bytes.
+#   - QUIBRAA64.DLL (LIBRARY), QUIBRAVDA64.DLL (MODULE) and QuibraA64.exe
+#     (COMPANION) are ARM64 images;
+#   - each DLL exports what each other build's DLL of its kind (OTHERS and
+#     MODULE_OTHERS, lists) exports, each name at the same ordinal;
+#   - all three import only system DLLs that cmake/arm64 (IMPORT_LISTS)
+#     holds a list for, and every function of those lists is imported by
+#     one of them: the lists are the functions the code calls, no more;
+#   - the library's file is at most SIZE_LIMIT bytes.
 # What they must not import (a C runtime) is runtime_imports.cmake's check.
-#   cmake -DREADOBJ=... -DLIBRARY=... -DCOMPANION=... -DOTHERS=a;b
-#         -DIMPORT_LISTS=dir -DSIZE_LIMIT=n -P arm64_files.cmake
+#   cmake -DREADOBJ=... -DLIBRARY=... -DMODULE=... -DCOMPANION=...
+#         -DOTHERS=a;b -DMODULE_OTHERS=c;d -DIMPORT_LISTS=dir -DSIZE_LIMIT=n
+#         -P arm64_files.cmake
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -34,7 +36,7 @@ function(read_exports file result)
     set(${result} "${rows}" PARENT_SCOPE)
 endfunction()
 
-foreach(image IN ITEMS ${LIBRARY} ${COMPANION})
+foreach(image IN ITEMS ${LIBRARY} ${MODULE} ${COMPANION})
     read_image(${image} --file-headers headers)
     if(NOT headers MATCHES "Machine: IMAGE_FILE_MACHINE_ARM64 ")
         string(REGEX MATCH "Machine: [^\r\n]+" machine "${headers}")
@@ -42,18 +44,24 @@ foreach(image IN ITEMS ${LIBRARY} ${COMPANION})
     endif()
 endforeach()
 
-read_exports(${LIBRARY} exports)
-if(NOT exports)
-    message(SEND_ERROR "${LIBRARY} exports nothing")
-endif()
-list(LENGTH exports count)
-message(STATUS "${LIBRARY}: ${count} exports")
-foreach(other IN LISTS OTHERS)
-    read_exports(${other} expected)
-    if(NOT exports STREQUAL expected)
-        message(SEND_ERROR "${LIBRARY} exports\n  ${exports}\nwhere ${other} exports\n  ${expected}")
+# `image` exports something, and what each of `others` exports.
+function(check_exports image others)
+    read_exports(${image} exports)
+    if(NOT exports)
+        message(SEND_ERROR "${image} exports nothing")
     endif()
-endforeach()
+    list(LENGTH exports count)
+    message(STATUS "${image}: ${count} exports")
+    foreach(other IN LISTS others)
+        read_exports(${other} expected)
+        if(NOT exports STREQUAL expected)
+            message(SEND_ERROR "${image} exports\n  ${exports}\nwhere ${other} exports\n  ${expected}")
+        endif()
+    endforeach()
+endfunction()
+
+check_exports(${LIBRARY} "${OTHERS}")
+check_exports(${MODULE} "${MODULE_OTHERS}")
 
 # The functions of each list, as "dll:function".
 file(GLOB lists ${IMPORT_LISTS}/*.def)
@@ -70,7 +78,7 @@ foreach(list IN LISTS lists)
 endforeach()
 
 set(imported "")
-foreach(image IN ITEMS ${LIBRARY} ${COMPANION})
+foreach(image IN ITEMS ${LIBRARY} ${MODULE} ${COMPANION})
     read_image(${image} --coff-imports text)
     string(REGEX MATCHALL "Import {[^}]*}" blocks "${text}")
     if(NOT blocks)
