@@ -1,9 +1,9 @@
 #include "desktop_list.h"
 
+#include "../shared/guid_text.h"
 #include "../shared/kept_last_error.h"
 #include "../shared/text.h"
 #include "desktop_exports.h"
-#include "guid_text.h"
 
 namespace {
 
@@ -42,9 +42,9 @@ int ReadDesktopIds(GUID (&ids)[kMostDesktops])
 void ReadDesktopName(const GUID& id, int place, wchar_t (&name)[kDesktopNameBuffer])
 {
     wchar_t keyName[sizeof kVirtualDesktopsKey / sizeof(wchar_t) + kDesktopKeyBuffer];
-    wchar_t idText[kGuidTextBuffer];
-    WriteGuidText(id, idText);
-    wsprintfW(keyName, L"%s\\%s%s", kVirtualDesktopsKey, kDesktopKeyPrefix, idText);
+    char idText[kGuidTextBuffer];
+    FormatGuid(id, idText);
+    wsprintfW(keyName, L"%s\\%s%hs", kVirtualDesktopsKey, kDesktopKeyPrefix, idText);
 
     // Read whole, then cut: a name longer than a choice holds is still the
     // person's, and cut the same way wherever it is compared.
