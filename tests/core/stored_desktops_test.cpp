@@ -13,8 +13,10 @@
 #include "placements/settings_store.h"
 #include "shared/fixed_texts.h"
 #include "shared/guid_text.h"
+#include "support/desktop_choices.h"
 #include "support/placement_walk.h"
 #include "support/registry_fixture.h"
+#include "support/stored_profile_test.h"
 
 namespace {
 
@@ -26,19 +28,6 @@ const wchar_t kCyrillicName[] = L"\x041c\x0443\x0437\x044b\x043a\x0430";
 std::string SubkeyOf(int number)
 {
     return ProfileKey(kProfile, std::string(kPlacementsKey) + "\\" + std::to_string(number));
-}
-
-DesktopChoice Desktop(const char* id, const wchar_t* name)
-{
-    DesktopChoice desktop = {};
-    ParseGuid(id, desktop.id);
-    lstrcpynW(desktop.name, name, kDesktopNameBuffer);
-    return desktop;
-}
-
-bool SameDesktop(const DesktopChoice& a, const DesktopChoice& b)
-{
-    return IsEqualGUID(a.id, b.id) && lstrcmpW(a.name, b.name) == 0;
 }
 
 DesktopChoice DesktopOfEntry(int slot)
@@ -83,29 +72,15 @@ void WriteStoredText(int number, const char* name, const wchar_t* text)
     RegCloseKey(key);
 }
 
-class StoredDesktopsTest : public testing::Test {
+class StoredDesktopsTest : public StoredProfileTest {
 protected:
-    void SetUp() override
-    {
-        DeleteProfile(kProfile);
-        ZeroMemory(sharedBlock, kSharedBlockSize);
-        ClearEntries();
-        lstrcpynA(sharedBlock->loadProfile, kProfile, kTextCount);
-        lstrcpynA(sharedBlock->saveProfile, kProfile, kTextCount);
-    }
-    void TearDown() override { DeleteProfile(kProfile); }
+    StoredDesktopsTest() : StoredProfileTest(kProfile) {}
 
     static int Append(const char* name, const DesktopChoice* desktop)
     {
         const int slot = AppendNormalEntry(name, {1, 2, 3, 4});
         EXPECT_TRUE(WriteEntryDesktop(slot, desktop));
         return slot;
-    }
-    static void Reload()
-    {
-        ZeroMemory(sharedBlock->slots, sizeof(sharedBlock->slots));
-        ClearEntries();
-        LoadSettings();
     }
 };
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "host/exchange/placement_file.h"
-#include "shared/guid_text.h"
 #include "shared/shared_block.h"
+#include "support/desktop_choices.h"
 #include "support/placement_records.h"
 
 namespace {
@@ -366,23 +366,6 @@ TEST(PlacementFileTest, TestsThatCannotBeKeptAreRefusedWithTheirLine)
     const PlacementSettings read =
         Read(kHeader + kNamed + "Program = \"" + std::string(longest.begin(), longest.end()) + "\"\r\n");
     EXPECT_EQ(std::wstring(read.tests.at(0).program), longest);
-}
-
-// The desktop a placement names: its identifier, as Windows writes GUIDs,
-// and its name, each written only where it is there.
-DesktopChoice Desktop(const char* id, const wchar_t* name)
-{
-    DesktopChoice desktop = {};
-    if (id[0] != '\0') {
-        EXPECT_TRUE(ParseGuid(id, desktop.id)) << id;
-    }
-    lstrcpynW(desktop.name, name, kDesktopNameBuffer);
-    return desktop;
-}
-
-bool SameDesktop(const DesktopChoice& a, const DesktopChoice& b)
-{
-    return IsEqualGUID(a.id, b.id) && lstrcmpW(a.name, b.name) == 0;
 }
 
 const char kMusicId[] = "{4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D10}";
