@@ -2,8 +2,8 @@
 // other one with a program and a class test) through the settings store,
 // next to the raw registry calls that write and read the same values: the
 // same keys, value names, types and sizes, and the same calls in the same
-// order (the removal of the tests' values an entry lacks included), with
-// nothing else around them.
+// order (the removal of the tests' and the desktop's values an entry lacks
+// included), with nothing else around them.
 #include "benchmarks.h"
 
 #include <string>
@@ -16,6 +16,7 @@
 #include "placements/settings_store.h"
 #include "results_table.h"
 #include "shared/fixed_texts.h"
+#include "shared/guid_text.h"
 #include "support/registry_fixture.h"
 
 namespace {
@@ -84,14 +85,21 @@ void Read(HKEY key, const char* name, void* field, DWORD size)
     RegQueryValueExA(key, name, nullptr, nullptr, static_cast<BYTE*>(field), &size);
 }
 
+// The value names that the store widens for its Unicode calls.
+std::wstring Wide(const char* name)
+{
+    return std::wstring(name, name + lstrlenA(name));
+}
+
 // The tests' values of the entry in `slot`, written where it has them and
-// removed where it has not.
+// removed where it has not, and the desktop's values, removed: the list
+// names none.
 void WriteTests(HKEY key, int slot)
 {
     PlacementTests tests;
     ReadEntryTests(slot, tests);
     if (tests.program[0] != L'\0')
-        RegSetValueExW(key, kProgramWideValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(tests.program),
+        RegSetValueExW(key, Wide(kProgramValue).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(tests.program),
                        (lstrlenW(tests.program) + 1) * sizeof(wchar_t));
     else
         RegDeleteValueA(key, kProgramValue);
@@ -99,13 +107,21 @@ void WriteTests(HKEY key, int slot)
         Write(key, kWindowClassValue, REG_SZ, tests.windowClass, lstrlenA(tests.windowClass) + 1);
     else
         RegDeleteValueA(key, kWindowClassValue);
+    RegDeleteValueA(key, kDesktopValue);
+    RegDeleteValueA(key, kDesktopNameValue);
 }
 
-void ReadTests(HKEY key, PlacementTests& tests)
+void ReadTests(HKEY key, PlacementTests& tests, DesktopChoice& desktop)
 {
     DWORD size = sizeof(tests.program);
-    RegQueryValueExW(key, kProgramWideValue, nullptr, nullptr, reinterpret_cast<BYTE*>(tests.program), &size);
+    RegQueryValueExW(key, Wide(kProgramValue).c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(tests.program),
+                     &size);
     Read(key, kWindowClassValue, tests.windowClass, sizeof(tests.windowClass));
+    char id[kGuidTextBuffer] = "";
+    Read(key, kDesktopValue, id, sizeof(id));
+    size = sizeof(desktop.name);
+    RegQueryValueExW(key, Wide(kDesktopNameValue).c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(desktop.name),
+                     &size);
 }
 
 // What SaveSettings does for a list in slots 0 to 453 and one profile:
@@ -153,8 +169,10 @@ void RawLoad(const RawKeys& keys)
         Read(key, kFlagsValue, &e.flags, sizeof(e.flags));
         Read(key, kShortcutKeyValue, &e.shortcutKey, sizeof(e.shortcutKey));
         PlacementTests tests = {};
-        ReadTests(key, tests);
+        DesktopChoice desktop = {};
+        ReadTests(key, tests, desktop);
         WriteEntryTests(n, tests);
+        WriteEntryDesktop(n, &desktop);
         RegCloseKey(key);
     }
     RegCloseKey(placements);

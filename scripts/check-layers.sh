@@ -4,8 +4,10 @@
 # folder runs back up the tree. resources (ids and scripts) may be included
 # from anywhere; the host stands on the whole library (its includes without
 # "../" name the library's folders), and host/main.cpp, the program's entry,
-# on every room. Within a folder the files' includes form no circle: two
-# files that use each other are one concern, or share a third.
+# on every room. The desktops module (src/desktops) stands on shared alone,
+# and neither the library nor the host includes it. Within a folder the
+# files' includes form no circle: two files that use each other are one
+# concern, or share a third.
 #   scripts/check-layers.sh   (exit code 1 and the offending lines on failure)
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -66,5 +68,8 @@ check_circles() {
 }
 
 check_tree src "${src_layers[@]}"
+# The desktops module, a DLL of its own beside the library, stands on
+# shared alone; nothing stands on it (it is no folder of the chain above).
+check_tree src shared desktops
 check_tree host "${host_layers[@]}"
 exit $status

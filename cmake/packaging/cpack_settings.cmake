@@ -1,11 +1,12 @@
 # The release packages, both made by CPack from the installed tree:
-#   Quibra-<version>-portable.zip  Quibra.exe, QUIBRA.DLL with its manager
-#                                  module QUIBRAPM.DLL, and README.txt, to
-#                                  run from any folder, Quibra64.exe,
-#                                  QUIBRA64.DLL and QUIBRAPM64.DLL for x64
-#                                  programs, and QuibraA64.exe, QUIBRAA64.DLL
-#                                  and QUIBRAPMA64.DLL for ARM64
-#                                  programs;
+#   Quibra-<version>-portable.zip  Quibra.exe, QUIBRA.DLL with its modules
+#                                  QUIBRAPM.DLL and QUIBRAVD.DLL, and
+#                                  README.txt, to run from any folder,
+#                                  Quibra64.exe, QUIBRA64.DLL, QUIBRAPM64.DLL
+#                                  and QUIBRAVD64.DLL for x64 programs, and
+#                                  QuibraA64.exe, QUIBRAA64.DLL,
+#                                  QUIBRAPMA64.DLL and QUIBRAVDA64.DLL for
+#                                  ARM64 programs;
 #   Quibra-<version>-setup.exe     the NSIS installer (NSIS.template.in here).
 # Included by the top CMakeLists.txt just before include(CPack).
 

@@ -15,6 +15,7 @@
 #include "../base/host_text.h"
 #include "dialogs/placement_texts.h"
 #include "placements/placement_rules.h"
+#include "shared/guid_text.h"
 #include "shared/shared_block.h"
 
 namespace {
@@ -41,11 +42,12 @@ constexpr Word kYesNo[] = {{"Yes", 1}, {"No", 0}};
 // The keys of a placement, in the order they are written.
 enum PlacementKey {
     kNameKey, kOrientationKey, kNormalKey, kMinimizedKey, kMaximizedKey, kShortcutKey, kFlagsKey,
-    kProgramKey, kClassKey, kTitleKey, kTopmostKey, kOpacityKey, kLeaveAloneKey,
+    kProgramKey, kClassKey, kTitleKey, kTopmostKey, kOpacityKey, kLeaveAloneKey, kDesktopKey, kDesktopNameKey,
 };
 constexpr const char* kPlacementKeys[] = {
     "Name", "Orientation", "Normal window", "Minimized", "Maximized", "Shortcut key", "Flags",
     "Program", "Window class", "Title", "Always on top", "Opacity", "Leave these windows alone",
+    "Desktop", "Desktop name",
 };
 // An opacity is written "80 %"; the sign may be left out, or written close.
 constexpr char kPerCent[] = "%";
@@ -168,7 +170,14 @@ void WriteLine(std::string& text, int key, const std::string& value)
     text += std::string(kPlacementKeys[key]) + " = " + value + kNewLine;
 }
 
-void WritePlacement(std::string& text, const PlacementRecord& record, const PlacementTests& tests)
+bool HasIdentifier(const GUID& id)
+{
+    const GUID none = {};
+    return !IsEqualGUID(id, none);
+}
+
+void WritePlacement(std::string& text, const PlacementRecord& record, const PlacementTests& tests,
+                    const DesktopChoice& desktop)
 {
     text += std::string(kNewLine) + kPlacementSection + kNewLine;
     WriteLine(text, kNameKey, Quoted(Widened(CP_ACP, record.name)));
@@ -190,6 +199,13 @@ void WritePlacement(std::string& text, const PlacementRecord& record, const Plac
         WriteLine(text, kOpacityKey, std::to_string(opacity) + " " + kPerCent);
     if (record.flags & LeaveAloneSet)
         WriteLine(text, kLeaveAloneKey, WordFor(kYesNo, 1));
+    if (HasIdentifier(desktop.id)) {
+        char id[kGuidTextBuffer];
+        FormatGuid(desktop.id, id);
+        WriteLine(text, kDesktopKey, id);
+    }
+    if (desktop.name[0] != L'\0')
+        WriteLine(text, kDesktopNameKey, Quoted(desktop.name));
 }
 
 void WriteOption(std::string& text, int key, const char* word)
@@ -279,8 +295,9 @@ private:
     bool ReadQuoted(const std::string& value, int key, std::string& text);
     bool ReadInCodePage(const std::string& value, int key, size_t longest, std::string& ansi);
     bool ReadName(const std::string& value);
-    bool ReadProgram(const std::string& value);
+    bool ReadUnicode(const std::string& value, int key, wchar_t* field, int size);
     bool ReadClass(const std::string& value);
+    bool ReadDesktop(const std::string& value);
     bool ReadPosition(const PositionKey& position, const std::string& value);
     bool ReadYes(int key, const std::string& value, uint32_t flag);
     bool ReadTitleMode(const std::string& value);
@@ -295,6 +312,7 @@ private:
     unsigned seenKeys_ = 0;
     PlacementRecord record_ = {};
     PlacementTests tests_ = {};
+    DesktopChoice desktop_ = {};
 };
 
 // A placement before its lines are read: no position in force, shown as it is.
@@ -395,6 +413,7 @@ bool FileReader::BeginSection(const std::string& name)
         section_ = Section::Placement;
         record_ = UnreadRecord();
         tests_ = {};
+        desktop_ = {};
         return true;
     }
     if (lstrcmpiA(name.c_str(), kOptionsSection) == 0) {
@@ -436,6 +455,7 @@ bool FileReader::EndPlacement()
                                          "lines, or the line %s.", kPlacementKeys[kLeaveAloneKey]));
     settings_.placements.push_back(record_);
     settings_.tests.push_back(tests_);
+    settings_.desktops.push_back(desktop_);
     return true;
 }
 
@@ -445,9 +465,13 @@ bool FileReader::ReadPlacementValue(int key, const std::string& value)
     case kNameKey:
         return ReadName(value);
     case kProgramKey:
-        return ReadProgram(value);
+        return ReadUnicode(value, key, tests_.program, kProgramBuffer);
     case kClassKey:
         return ReadClass(value);
+    case kDesktopKey:
+        return ReadDesktop(value);
+    case kDesktopNameKey:
+        return ReadUnicode(value, key, desktop_.name, kDesktopNameBuffer);
     case kTitleKey:
         return ReadTitleMode(value);
     case kTopmostKey:
@@ -604,16 +628,17 @@ bool FileReader::ReadName(const std::string& value)
     return true;
 }
 
-bool FileReader::ReadProgram(const std::string& value)
+// A quoted value kept in Unicode, in a buffer of `size` characters.
+bool FileReader::ReadUnicode(const std::string& value, int key, wchar_t* field, int size)
 {
     std::string text;
-    if (!ReadQuoted(value, kProgramKey, text))
+    if (!ReadQuoted(value, key, text))
         return false;
-    const std::wstring program = Widened(CP_UTF8, text);
-    if (program.size() >= static_cast<size_t>(kProgramBuffer))
-        return Fail(lineNumber_, Formatted("Program is too long: it has %d characters, and at most %d fit.",
-                                        static_cast<int>(program.size()), kProgramBuffer - 1));
-    lstrcpynW(tests_.program, program.c_str(), kProgramBuffer);
+    const std::wstring wide = Widened(CP_UTF8, text);
+    if (wide.size() >= static_cast<size_t>(size))
+        return Fail(lineNumber_, Formatted("%s is too long: it has %d characters, and at most %d fit.",
+                                        kPlacementKeys[key], static_cast<int>(wide.size()), size - 1));
+    lstrcpynW(field, wide.c_str(), size);
     return true;
 }
 
@@ -623,6 +648,14 @@ bool FileReader::ReadClass(const std::string& value)
     if (!ReadInCodePage(value, kClassKey, kLongestClass, ansi))
         return false;
     lstrcpynA(tests_.windowClass, ansi.c_str(), kClassBuffer);
+    return true;
+}
+
+bool FileReader::ReadDesktop(const std::string& value)
+{
+    if (!ParseGuid(value.c_str(), desktop_.id))
+        return Fail(lineNumber_, "Desktop must be the desktop's identifier as Windows writes it, "
+                                 "as in Desktop = {4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D10}.");
     return true;
 }
 
@@ -658,11 +691,16 @@ PlacementTests TestsOf(const PlacementSettings& settings, size_t index)
     return index < settings.tests.size() ? settings.tests[index] : PlacementTests{};
 }
 
+DesktopChoice DesktopOf(const PlacementSettings& settings, size_t index)
+{
+    return index < settings.desktops.size() ? settings.desktops[index] : DesktopChoice{};
+}
+
 std::string WritePlacementFile(const PlacementSettings& settings)
 {
     std::string text = kHeaderStart + std::to_string(kPlacementFileVersion) + kNewLine + kNotesText;
     for (size_t i = 0; i < settings.placements.size(); ++i)
-        WritePlacement(text, settings.placements[i], TestsOf(settings, i));
+        WritePlacement(text, settings.placements[i], TestsOf(settings, i), DesktopOf(settings, i));
     if (settings.hasOptions)
         WriteOptions(text, settings.options);
     return text;

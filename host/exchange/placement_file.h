@@ -18,6 +18,8 @@
 //   Always on top = Yes
 //   Opacity = 80 %
 //   Leave these windows alone = No
+//   Desktop = {4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D10}
+//   Desktop name = "Music"
 //   [Options]
 //   Default behavior = Hide all windows
 //   Don't affect Explorer windows = No
@@ -30,14 +32,16 @@
 // then stays as it is). The writer writes every key of a placement but the
 // tests and rules it does not have (Program, Window class, Title when it is
 // "contains the name", Always on top, Opacity and Leave these windows alone
-// when they are not set): a file without them reads as before, also in a
-// Quibra that does not know them.
+// when they are not set), and the desktop's lines where it names none (or
+// its identifier or name is empty): a file without them reads as before,
+// also in a Quibra that does not know them.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "placements/settings_records.h"
+#include "shared/desktop_choice.h"
 
 constexpr int kPlacementFileVersion = 1;
 
@@ -46,6 +50,8 @@ struct PlacementSettings {
     // The tests of the placements at the same places; a placement past its
     // end has none.
     std::vector<PlacementTests>  tests;
+    // The desktops the placements name, alike; all zero: any desktop.
+    std::vector<DesktopChoice>   desktops;
     bool            hasOptions = false;
     // Its size says whether the option to put windows back is there.
     SettingsOptions options = {sizeof(SettingsOptions), 0, 0, 0};
@@ -53,6 +59,8 @@ struct PlacementSettings {
 
 // The tests of placement `index`: none past the end of `settings.tests`.
 PlacementTests TestsOf(const PlacementSettings& settings, size_t index);
+// The desktop of placement `index`: any past the end of `settings.desktops`.
+DesktopChoice DesktopOf(const PlacementSettings& settings, size_t index);
 
 // Why a file cannot be read, and where: `line` counts from 1. The reason
 // is UTF-8: it may quote the file.
@@ -62,11 +70,13 @@ struct FileProblem {
 };
 
 // The file's text for the settings. Names and classes are ANSI text of this
-// system's code page, programs Unicode, all written as UTF-8.
+// system's code page, programs and desktops' names Unicode, all written as
+// UTF-8.
 std::string WritePlacementFile(const PlacementSettings& settings);
 
 // The settings a file's text holds; false, with `problem` telling the first
 // fault, when the text is not such a file, a number is out of its range, a
 // name or class is too long or cannot be written in the system's code page,
-// a program is too long, or the file holds more placements than the list.
+// a program or a desktop's name is too long, a desktop is no GUID, or the
+// file holds more placements than the list.
 bool ReadPlacementFile(const std::string& text, PlacementSettings& settings, FileProblem& problem);

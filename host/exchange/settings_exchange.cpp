@@ -137,13 +137,30 @@ bool ReadWhole(const std::wstring& file, std::string& text, std::string& reason)
     return read;
 }
 
+// The library's exchanges carry `desktops` while the scope lasts, and none
+// after it: the library keeps no pointer into memory that goes.
+class DesktopsCarried {
+public:
+    DesktopsCarried(const ExchangeExports& exports, std::vector<DesktopChoice>& desktops) : exports_(exports)
+    {
+        exports_.ExchangeDesktops(desktops.data());
+    }
+    ~DesktopsCarried() { exports_.ExchangeDesktops(nullptr); }
+    DesktopsCarried(const DesktopsCarried&) = delete;
+    DesktopsCarried& operator=(const DesktopsCarried&) = delete;
+
+private:
+    const ExchangeExports& exports_;
+};
+
 }  // namespace
 
 bool BindExchange(HMODULE library, ExchangeExports& exports)
 {
     if (BindExport(library, "ReadSettings", exports.ReadPlacements)
         && BindExport(library, "WriteSettings", exports.WritePlacements)
-        && BindExport(library, "LoadProfileSettings", exports.LoadProfileSettings))
+        && BindExport(library, "LoadProfileSettings", exports.LoadProfileSettings)
+        && BindExport(library, "ExchangeDesktops", exports.ExchangeDesktops))
         return true;
     exports = {};
     return false;
@@ -159,15 +176,20 @@ ExchangeOutcome ExportPlacements(const ExchangeExports& exports, const std::wstr
     PlacementSettings settings;
     settings.placements.resize(kPlacementSlots);
     settings.tests.resize(kPlacementSlots);
+    settings.desktops.resize(kPlacementSlots);
     settings.hasOptions = true;
     INT count = 0;
-    if (!WhenFree([&] {
-            return exports.ReadPlacements(settings.placements.data(), settings.tests.data(), kPlacementSlots,
-                                          &settings.options, &count, 0);
-        }))
-        return Busy(kNothingExported);
+    {
+        const DesktopsCarried carried(exports, settings.desktops);
+        if (!WhenFree([&] {
+                return exports.ReadPlacements(settings.placements.data(), settings.tests.data(), kPlacementSlots,
+                                              &settings.options, &count, 0);
+            }))
+            return Busy(kNothingExported);
+    }
     settings.placements.resize(count);
     settings.tests.resize(count);
+    settings.desktops.resize(count);
     if (!WriteWhole(file, WritePlacementFile(settings)))
         return Failed(ExchangeFault::FileAccess,
                       Formatted(kCannotWriteText, Narrowed(CP_ACP, file).c_str(), LastErrorText().c_str()));
@@ -195,6 +217,9 @@ ExchangeOutcome ImportPlacements(const ExchangeExports& exports, const Placement
     const int added = static_cast<int>(settings.placements.size());
     std::vector<PlacementRecord> list;
     std::vector<PlacementTests> tests;
+    // Room for the whole list: the library reads and writes one a record.
+    std::vector<DesktopChoice> desktops(kPlacementSlots + settings.placements.size());
+    const DesktopsCarried carried(exports, desktops);
     int kept = 0;
     if (mode == ImportMode::Add) {
         // The list as it is and the file's placements after it, written as
@@ -211,8 +236,10 @@ ExchangeOutcome ImportPlacements(const ExchangeExports& exports, const Placement
         tests.resize(kept);
     }
     list.insert(list.end(), settings.placements.begin(), settings.placements.end());
-    for (size_t i = 0; i < settings.placements.size(); ++i)
+    for (size_t i = 0; i < settings.placements.size(); ++i) {
         tests.push_back(TestsOf(settings, i));
+        desktops[kept + i] = DesktopOf(settings, i);
+    }
     const SettingsOptions* options = mode == ImportMode::Replace && settings.hasOptions ? &settings.options : nullptr;
     const INT result = WhenFree([&] {
         return exports.WritePlacements(list.data(), tests.data(), static_cast<INT>(list.size()), options);

@@ -11,12 +11,13 @@
 
 #include "placement_file.h"
 
-// The placements travel with their tests besides their names, and every
-// option the profile keeps.
+// The placements travel with their tests besides their names and the
+// desktops they name, and every option the profile keeps.
 struct ExchangeExports {
     INT (WINAPI* ReadPlacements)(PlacementRecord*, PlacementTests*, INT, SettingsOptions*, INT*, INT);
     INT (WINAPI* WritePlacements)(const PlacementRecord*, const PlacementTests*, INT, const SettingsOptions*);
     INT (WINAPI* LoadProfileSettings)(const char*);
+    void (WINAPI* ExchangeDesktops)(DesktopChoice*);
 };
 
 // The exports of the loaded library; false when it lacks one of them.

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "../placements/settings_records.h"
+#include "../shared/desktop_choice.h"
 #include "../shared/whole_program.h"
 
 // How each export is declared: with the system's calling convention, and
@@ -69,6 +70,13 @@ INT  LIBRARY_EXPORT ReadSettings(PlacementRecord* records, PlacementTests* tests
                                  SettingsOptions* options, INT* count, INT keepWorking);  // ordinal 22
 INT  LIBRARY_EXPORT WriteSettings(const PlacementRecord* records, const PlacementTests* tests, INT count,
                                   const SettingsOptions* options);  // ordinal 23
+
+// The desktops that this process's exchanges carry from now on, beside
+// the records: one DesktopChoice a record (all zero: any desktop), filled
+// in by each read (ReadSettings and those before it) and taken by each
+// write, until they are given again. Null, as at first: the reads leave
+// them out, and the writes make every entry name none.
+void LIBRARY_EXPORT ExchangeDesktops(DesktopChoice* desktops);  // ordinal 24
 
 // For the host, which watches the displays: a change of them has begun (a
 // display, work area, session or power event), and the monitors have stayed

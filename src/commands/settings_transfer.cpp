@@ -17,6 +17,10 @@ namespace {
 // the process end first.
 bool exchangeOpen = false;
 
+// The desktops this process's exchanges carry beside the records; null:
+// none.
+DesktopChoice* exchangedDesktops = nullptr;
+
 // How many options a record of `size` bytes holds after its size, in the
 // order of the block's from `filter` on.
 int OptionsWithin(uint32_t size)
@@ -33,7 +37,7 @@ INT ReadWith(PlacementRecord* records, PlacementTests* tests, INT capacity, int3
 {
     if (!BeginCommand())
         return 0;
-    const int entries = CopyEntriesOut(records, tests, capacity);
+    const int entries = CopyEntriesOut(records, tests, exchangedDesktops, capacity);
     if (copied != nullptr)
         *copied = entries;
     for (int i = 0; fields != nullptr && i < count; ++i)
@@ -52,7 +56,7 @@ INT WriteWith(const PlacementRecord* records, const PlacementTests* tests, INT e
     exchangeOpen = false;
     const bool fits = entries >= 0 && entries <= kPlacementSlots;
     if (fits) {
-        ReplaceEntries(records, tests, entries);
+        ReplaceEntries(records, tests, exchangedDesktops, entries);
         for (int i = 0; fields != nullptr && i < count; ++i)
             OptionInBlock(i) = fields[i];
         SaveSettings();
@@ -101,4 +105,9 @@ INT WINAPI WriteSettings(const PlacementRecord* records, const PlacementTests* t
 {
     return WriteWith(records, tests, count, options != nullptr ? &options->filter : nullptr,
                      options != nullptr ? OptionsWithin(options->size) : 0);
+}
+
+void WINAPI ExchangeDesktops(DesktopChoice* desktops)
+{
+    exchangedDesktops = desktops;
 }

@@ -67,7 +67,7 @@ int InsertRow(HWND list, int row, int slot)
 {
     char name[kTextBuffer];
     lstrcpynA(name, Entry(slot).name, kTextBuffer);
-    if (name[0] == '\0' && Entry(slot).tests != 0)
+    if (name[0] == '\0' && (Entry(slot).tests & (ProgramTestSet | ClassTestSet)))
         RowOfTests(slot, name);
     char text[kTextBuffer];
     if (Entry(slot).flags & LeaveAloneSet)

@@ -17,6 +17,7 @@ static_assert(offsetof(PlacementEntry, prev) == sizeof(PlacementRecord), "record
 struct CopyOut {
     PlacementRecord* records;
     PlacementTests*  tests;
+    DesktopChoice*   desktops;
     int              capacity;
     int              count;
 };
@@ -28,6 +29,8 @@ bool CopyNextOut(int slot, void* context)
         return true;
     if (out.tests != nullptr)
         ReadEntryTests(slot, out.tests[out.count]);
+    if (out.desktops != nullptr)
+        ReadEntryDesktop(slot, out.desktops[out.count]);
     PlacementRecord& r = out.records[out.count++];
     CopyMemory(&r, &Entry(slot), sizeof(r));
     r.name[kTextCount] = '\0';
@@ -36,14 +39,15 @@ bool CopyNextOut(int slot, void* context)
 
 }  // namespace
 
-int CopyEntriesOut(PlacementRecord* records, PlacementTests* tests, int capacity)
+int CopyEntriesOut(PlacementRecord* records, PlacementTests* tests, DesktopChoice* desktops, int capacity)
 {
-    CopyOut out = {records, tests, capacity, 0};
+    CopyOut out = {records, tests, desktops, capacity, 0};
     FindEntry(CopyNextOut, &out);
     return out.count;
 }
 
-void ReplaceEntries(const PlacementRecord* records, const PlacementTests* tests, int count)
+void ReplaceEntries(const PlacementRecord* records, const PlacementTests* tests, const DesktopChoice* desktops,
+                    int count)
 {
     ClearEntries();
     for (int slot = 0; slot < count && slot < kPlacementSlots; ++slot) {
@@ -54,6 +58,7 @@ void ReplaceEntries(const PlacementRecord* records, const PlacementTests* tests,
             WriteEntryTests(slot, tests[slot]);
         else
             ClearEntryTests(slot);
+        WriteEntryDesktop(slot, desktops != nullptr ? &desktops[slot] : nullptr);
         AppendEntry();
     }
 }

@@ -6,11 +6,14 @@
 #pragma once
 
 #include "settings_records.h"
+#include "../shared/desktop_choice.h"
 
 // The entries in list order, at most `capacity` of them, and their tests
-// beside them in `tests` unless it is null; their number.
-int  CopyEntriesOut(PlacementRecord* records, PlacementTests* tests, int capacity);
+// and desktops beside them in `tests` and `desktops` unless null; their
+// number.
+int  CopyEntriesOut(PlacementRecord* records, PlacementTests* tests, DesktopChoice* desktops, int capacity);
 // Makes the list the `count` records (0 to kPlacementSlots), in their order,
-// in slots 0, 1, 2, ..., each with the tests beside it in `tests`, or with
-// none when `tests` is null.
-void ReplaceEntries(const PlacementRecord* records, const PlacementTests* tests, int count);
+// in slots 0, 1, 2, ..., each with the tests and the desktop beside it in
+// `tests` and `desktops`, or with none where either is null.
+void ReplaceEntries(const PlacementRecord* records, const PlacementTests* tests, const DesktopChoice* desktops,
+                    int count);

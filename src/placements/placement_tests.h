@@ -12,9 +12,14 @@
 // its marks only once the texts are whole, so a walker in another process
 // never reads a half-written test, nor takes the entry for one without
 // tests meanwhile.
+//
+// The same mapping keeps the virtual desktop an entry names (DesktopSet),
+// one DesktopChoice per slot after the tests' records. Writing the tests
+// keeps the entry's desktop; clearing them clears it too.
 #pragma once
 
 #include "settings_records.h"
+#include "../shared/desktop_choice.h"
 
 // Maps the tests' texts into this process, once; false when they cannot be
 // mapped. UnmapPlacementTests: when the library leaves the process.
@@ -32,5 +37,15 @@ void ReadEntryTests(int slot, PlacementTests& tests);
 // test. False, with the entry left without tests, when a text cannot be
 // kept because the mapping cannot be made.
 bool WriteEntryTests(int slot, const PlacementTests& tests);
-// The entry has no tests besides its name.
+// The entry has no tests besides its name, and names no desktop.
 void ClearEntryTests(int slot);
+
+// The desktop the entry names; null when it names none (any desktop) or
+// the mapping cannot be made.
+const DesktopChoice* EntryDesktop(int slot);
+// The entry's desktop, all zero for any desktop.
+void ReadEntryDesktop(int slot, DesktopChoice& desktop);
+// Makes the entry name this desktop, its name cut to its buffer; null, or
+// an all-zero identifier with an empty name, is any desktop. False, with
+// the entry left naming none, when the mapping cannot be made.
+bool WriteEntryDesktop(int slot, const DesktopChoice* desktop);

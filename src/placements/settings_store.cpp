@@ -6,6 +6,7 @@
 #include "placement_list.h"
 #include "placement_tests.h"
 #include "../shared/fixed_texts.h"
+#include "../shared/guid_text.h"
 #include "../shared/module_function.h"
 
 namespace {
@@ -73,47 +74,98 @@ bool WriteValue(HKEY key, const char* name, DWORD type, const void* data, DWORD 
     return RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size) == ERROR_SUCCESS;
 }
 
-// The program is kept in Unicode, as paths are, through calls looked up
-// where they are needed: the library imports no more than it must.
+// The program and the desktop's name are kept in Unicode, through calls
+// looked up where they are needed: the library imports no more than it
+// must. The value names are ASCII, kept once, and widened for those calls.
 using WideQuery = LONG(WINAPI*)(HKEY, LPCWSTR, LPDWORD, LPDWORD, LPBYTE, LPDWORD);
 using WideSet   = LONG(WINAPI*)(HKEY, LPCWSTR, DWORD, DWORD, const BYTE*, DWORD);
 
-// The entry's tests, where its subkey has them (no older profile does).
+constexpr int kValueNameBuffer = 16;  // room for the longest value name
+
+void WidenName(const char* name, wchar_t (&wide)[kValueNameBuffer])
+{
+    int i = 0;
+    for (; name[i] != '\0' && i < kValueNameBuffer - 1; ++i)
+        wide[i] = static_cast<unsigned char>(name[i]);
+    wide[i] = L'\0';
+}
+
+// The value `name` in `text`, a buffer of `size` characters, cut to it;
+// empty when the value is missing or does not fit.
+void ReadWideValue(HKEY key, const char* name, wchar_t* text, DWORD size)
+{
+    wchar_t wide[kValueNameBuffer];
+    WidenName(name, wide);
+    DWORD bytes = size * sizeof(wchar_t);
+    const auto query = LoadedFunction<WideQuery>(kAdvapi32Library, "RegQueryValueExW");
+    if (query == nullptr || query(key, wide, nullptr, nullptr, reinterpret_cast<BYTE*>(text), &bytes) != ERROR_SUCCESS)
+        text[0] = L'\0';
+    text[size - 1] = L'\0';
+}
+
+// Writes `text` as the value `name`, or removes the value when the text is
+// empty: an entry saved in this subkey before may have left it.
+bool WriteWideValue(HKEY key, const char* name, const wchar_t* text)
+{
+    if (text[0] == L'\0') {
+        RegDeleteValueA(key, name);
+        return true;
+    }
+    wchar_t wide[kValueNameBuffer];
+    WidenName(name, wide);
+    const auto set = LoadedFunction<WideSet>(kAdvapi32Library, "RegSetValueExW");
+    return set != nullptr
+        && set(key, wide, 0, REG_SZ, reinterpret_cast<const BYTE*>(text), (lstrlenW(text) + 1) * sizeof(wchar_t))
+               == ERROR_SUCCESS;
+}
+
+// Writes the text as the value `name`, or removes the value when the text
+// is empty.
+bool WriteTextValue(HKEY key, const char* name, const char* text)
+{
+    if (text[0] == '\0') {
+        RegDeleteValueA(key, name);
+        return true;
+    }
+    return WriteValue(key, name, REG_SZ, text, lstrlenA(text) + 1);
+}
+
+// The entry's tests and desktop, where its subkey has them (no older
+// profile does).
 void LoadTests(HKEY key, int slot)
 {
     PlacementTests tests;
-    tests.program[0] = L'\0';
+    ReadWideValue(key, kProgramValue, tests.program, kProgramBuffer);
     tests.windowClass[0] = '\0';
-    DWORD size = sizeof(tests.program);
-    const auto query = LoadedFunction<WideQuery>(kAdvapi32Library, "RegQueryValueExW");
-    if (query == nullptr
-        || query(key, kProgramWideValue, nullptr, nullptr, reinterpret_cast<BYTE*>(tests.program), &size)
-               != ERROR_SUCCESS)
-        tests.program[0] = L'\0';
-    tests.program[kProgramBuffer - 1] = L'\0';
     ReadValue(key, kWindowClassValue, tests.windowClass, sizeof(tests.windowClass));
     tests.windowClass[kClassBuffer - 1] = '\0';
     WriteEntryTests(slot, tests);
+
+    DesktopChoice desktop;
+    char id[kGuidTextBuffer];
+    id[0] = '\0';
+    ReadValue(key, kDesktopValue, id, sizeof(id));
+    id[kGuidTextLength] = '\0';
+    ParseGuid(id, desktop.id);
+    ReadWideValue(key, kDesktopNameValue, desktop.name, kDesktopNameBuffer);
+    WriteEntryDesktop(slot, &desktop);
 }
 
-// Writes the entry's tests, and removes the values of those it lacks, which
-// an entry saved in this subkey before may have left.
+// Writes the entry's tests and desktop, and removes the values of those it
+// lacks.
 bool SaveTests(HKEY key, int slot)
 {
     PlacementTests tests;
     ReadEntryTests(slot, tests);
-    const auto set = LoadedFunction<WideSet>(kAdvapi32Library, "RegSetValueExW");
-    if (tests.program[0] == L'\0')
-        RegDeleteValueA(key, kProgramValue);
-    else if (set == nullptr
-             || set(key, kProgramWideValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(tests.program),
-                    (lstrlenW(tests.program) + 1) * sizeof(wchar_t)) != ERROR_SUCCESS)
-        return false;
-    if (tests.windowClass[0] == '\0') {
-        RegDeleteValueA(key, kWindowClassValue);
-        return true;
-    }
-    return WriteValue(key, kWindowClassValue, REG_SZ, tests.windowClass, lstrlenA(tests.windowClass) + 1);
+    DesktopChoice desktop;
+    ReadEntryDesktop(slot, desktop);
+    char id[kGuidTextBuffer];
+    id[0] = '\0';
+    if (Entry(slot).tests & DesktopSet)
+        FormatGuid(desktop.id, id);
+    return WriteWideValue(key, kProgramValue, tests.program)
+        && WriteTextValue(key, kWindowClassValue, tests.windowClass) && WriteTextValue(key, kDesktopValue, id)
+        && WriteWideValue(key, kDesktopNameValue, desktop.name);
 }
 
 static_assert(sizeof(kOptionValues) / sizeof(kOptionValues[0]) == kOptionCount, "a value for every option");

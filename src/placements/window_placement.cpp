@@ -35,9 +35,11 @@ bool SamePlacement(const WINDOWPLACEMENT& now, const WINDOWPLACEMENT& wanted)
 }
 
 // The tests of a captured entry: the window's program, by its file name, so
-// that the entry holds wherever the program lies, and its class.
+// that the entry holds wherever the program lies, and its class. The
+// entry names no desktop, whatever an earlier use of the slot named.
 void CaptureTests(HWND window, int slot)
 {
+    ClearEntryTests(slot);
     PlacementTests tests;
     wchar_t path[kProgramBuffer];
     ReadWindowProgram(window, path);

@@ -44,10 +44,13 @@ constexpr char kPositionValue[]      = "Position";
 constexpr char kFlagsValue[]         = "Flags";
 constexpr char kShortcutKeyValue[]   = "Shortcut Key";
 // Beside the four above only in entries that have these tests. The
-// program is written in Unicode, under the same name.
+// program is written in Unicode.
 constexpr char kProgramValue[]         = "Program";
-constexpr wchar_t kProgramWideValue[]  = L"Program";
 constexpr char kWindowClassValue[]     = "Window Class";
+// Beside them only in entries that name a virtual desktop: its identifier
+// as Windows writes GUIDs, and its name, in Unicode.
+constexpr char kDesktopValue[]         = "Desktop";
+constexpr char kDesktopNameValue[]     = "Desktop Name";
 constexpr char kHideMenuText[]        = "&Hide";
 
 // The window property that marks a window the library has seen shown: the

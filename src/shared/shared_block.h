@@ -60,6 +60,9 @@ inline uint32_t WithOpacity(uint32_t flags, int percent)
 // Their texts live in a mapping of their own (placements/placement_tests.h).
 constexpr uint8_t ProgramTestSet = 1;
 constexpr uint8_t ClassTestSet   = 2;
+// Not a test: the entry names a virtual desktop, kept beside its tests'
+// texts, to which the windows it places go.
+constexpr uint8_t DesktopSet     = 4;
 // While an entry's tests are rewritten it matches no window.
 constexpr uint8_t TestsBeingWritten = 0x80;
 
@@ -70,7 +73,7 @@ struct PlacementEntry {
     uint8_t         shortcutKey;  // 0: none; 1 to 9: Alt+1 to Alt+9
     // In the bytes that used to pad the shortcut, which every build before
     // them left zero: no tests.
-    uint8_t         tests;          // ProgramTestSet, ClassTestSet
+    uint8_t         tests;          // ProgramTestSet, ClassTestSet, DesktopSet
     uint16_t        programDigest;  // of the program test's file name, see ProgramDigest
     int32_t         prev;
     int32_t         next;

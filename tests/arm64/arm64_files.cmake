@@ -1,16 +1,18 @@
 # Checks the ARM64 build's files, which nothing here can run, by reading
 # them with llvm-readobj (READOBJ):
-#   - QUIBRAA64.DLL (LIBRARY), its manager's module QUIBRAPMA64.DLL (MODULE)
-#     and QuibraA64.exe (COMPANION) are ARM64 images;
-#   - each DLL exports what each other build's DLL of its kind (OTHERS,
-#     MODULE_OTHERS, lists) exports, each name at the same ordinal;
+#   - QUIBRAA64.DLL (LIBRARY), the modules beside it (MODULES, a list:
+#     QUIBRAPMA64.DLL, QUIBRAVDA64.DLL) and QuibraA64.exe (COMPANION) are
+#     ARM64 images;
+#   - each DLL exports what the other builds' DLLs of its kind beside it
+#     export (QUIBRA.DLL and QUIBRA64.DLL for QUIBRAA64.DLL, and so on for
+#     each module), each name at the same ordinal;
 #   - all import only system DLLs that cmake/arm64 (IMPORT_LISTS) holds a
 #     list for, and every function of those lists is imported by one of
 #     them: the lists are the functions the code calls, no more;
-#   - the DLL's file is at most SIZE_LIMIT bytes.
+#   - the library's file is at most SIZE_LIMIT bytes.
 # What they must not import (a C runtime) is runtime_imports.cmake's check.
-#   cmake -DREADOBJ=... -DLIBRARY=... -DMODULE=... -DCOMPANION=... -DOTHERS=a;b
-#         -DMODULE_OTHERS=c;d -DIMPORT_LISTS=dir -DSIZE_LIMIT=n -P arm64_files.cmake
+#   cmake -DREADOBJ=... -DLIBRARY=... -DMODULES=a;b -DCOMPANION=...
+#         -DIMPORT_LISTS=dir -DSIZE_LIMIT=n -P arm64_files.cmake
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -35,7 +37,7 @@ function(read_exports file result)
     set(${result} "${rows}" PARENT_SCOPE)
 endfunction()
 
-foreach(image IN ITEMS ${LIBRARY} ${MODULE} ${COMPANION})
+foreach(image IN ITEMS ${LIBRARY} ${MODULES} ${COMPANION})
     read_image(${image} --file-headers headers)
     if(NOT headers MATCHES "Machine: IMAGE_FILE_MACHINE_ARM64 ")
         string(REGEX MATCH "Machine: [^\r\n]+" machine "${headers}")
@@ -43,23 +45,29 @@ foreach(image IN ITEMS ${LIBRARY} ${MODULE} ${COMPANION})
     endif()
 endforeach()
 
-# `dll` exports what each of `others` exports, at the same ordinals.
-function(check_exports dll others)
-    read_exports(${dll} exports)
+# `image` exports something, and what each other build's DLL of its kind
+# beside it exports (the same name without A64, and with 64 in its place).
+function(check_exports image)
+    read_exports(${image} exports)
     if(NOT exports)
-        message(SEND_ERROR "${dll} exports nothing")
+        message(SEND_ERROR "${image} exports nothing")
     endif()
     list(LENGTH exports count)
-    message(STATUS "${dll}: ${count} exports")
-    foreach(other IN LISTS others)
+    message(STATUS "${image}: ${count} exports")
+    string(REGEX REPLACE "A64\\.DLL$" "" base "${image}")
+    foreach(other IN ITEMS ${base}.DLL ${base}64.DLL)
+        if(NOT EXISTS ${other})
+            continue()
+        endif()
         read_exports(${other} expected)
         if(NOT exports STREQUAL expected)
-            message(SEND_ERROR "${dll} exports\n  ${exports}\nwhere ${other} exports\n  ${expected}")
+            message(SEND_ERROR "${image} exports\n  ${exports}\nwhere ${other} exports\n  ${expected}")
         endif()
     endforeach()
 endfunction()
-check_exports(${LIBRARY} "${OTHERS}")
-check_exports(${MODULE} "${MODULE_OTHERS}")
+foreach(image IN ITEMS ${LIBRARY} ${MODULES})
+    check_exports(${image})
+endforeach()
 
 # The functions of each list, as "dll:function".
 file(GLOB lists ${IMPORT_LISTS}/*.def)
@@ -76,7 +84,7 @@ foreach(list IN LISTS lists)
 endforeach()
 
 set(imported "")
-foreach(image IN ITEMS ${LIBRARY} ${MODULE} ${COMPANION})
+foreach(image IN ITEMS ${LIBRARY} ${MODULES} ${COMPANION})
     read_image(${image} --coff-imports text)
     string(REGEX MATCHALL "Import {[^}]*}" blocks "${text}")
     if(NOT blocks)

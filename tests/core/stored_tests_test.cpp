@@ -13,6 +13,7 @@
 #include "shared/fixed_texts.h"
 #include "support/placement_walk.h"
 #include "support/registry_fixture.h"
+#include "support/stored_profile_test.h"
 
 namespace {
 
@@ -62,30 +63,15 @@ PlacementTests Tests(const wchar_t* program, const char* windowClass)
     return tests;
 }
 
-class StoredTestsTest : public testing::Test {
+class StoredTestsTest : public StoredProfileTest {
 protected:
-    void SetUp() override
-    {
-        DeleteProfile(kProfile);
-        ZeroMemory(sharedBlock, kSharedBlockSize);
-        ClearEntries();
-        lstrcpynA(sharedBlock->loadProfile, kProfile, kTextCount);
-        lstrcpynA(sharedBlock->saveProfile, kProfile, kTextCount);
-    }
-    void TearDown() override { DeleteProfile(kProfile); }
+    StoredTestsTest() : StoredProfileTest(kProfile) {}
 
     static int Append(const char* name, const PlacementTests& tests)
     {
         const int slot = AppendNormalEntry(name, {1, 2, 3, 4});
         EXPECT_TRUE(WriteEntryTests(slot, tests));
         return slot;
-    }
-    // Begins the block anew and loads the profile, as start-up does.
-    static void Reload()
-    {
-        ZeroMemory(sharedBlock->slots, sizeof(sharedBlock->slots));
-        ClearEntries();
-        LoadSettings();
     }
 };
 

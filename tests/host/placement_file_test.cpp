@@ -1,18 +1,21 @@
 // The placements file as text: what the writer writes, what the reader
 // takes from a file written by hand, and the faults it refuses, each with
-// the line that holds it; the Program and Window class lines, and those of
-// the title mode and the rules, written only for the tests and rules a
-// placement has, so that a file without them is the file it always was.
+// the line that holds it; the Program and Window class lines, those of the
+// title mode and the rules, and the desktop's, written only for the tests,
+// rules and desktop a placement has, so that a file without them is the
+// file it always was.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <stddef.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "host/exchange/placement_file.h"
 #include "shared/shared_block.h"
+#include "support/desktop_choices.h"
 #include "support/placement_records.h"
 
 namespace {
@@ -363,6 +366,79 @@ TEST(PlacementFileTest, TestsThatCannotBeKeptAreRefusedWithTheirLine)
     const PlacementSettings read =
         Read(kHeader + kNamed + "Program = \"" + std::string(longest.begin(), longest.end()) + "\"\r\n");
     EXPECT_EQ(std::wstring(read.tests.at(0).program), longest);
+}
+
+const char kMusicId[] = "{4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D10}";
+
+TEST(PlacementFileTest, ADesktopIsWrittenOnlyWhereThereIsOneAndReadBackWhole)
+{
+    PlacementSettings settings;
+    settings.placements = {BlankRecord("Player", SW_SHOW, 0, 0), BlankRecord("Chat", SW_SHOW, 0, 0),
+                           BlankRecord("Gone", SW_SHOW, 0, 0), BlankRecord("Plain", SW_SHOW, 0, 0)};
+    settings.tests = {Tests(L"player.exe", "")};
+    // A name in a script no Western code page holds; a name alone; an
+    // identifier alone.
+    settings.desktops = {Desktop(kMusicId, L"\x041c\x0443\x0437\x044b\x043a\x0430 \"2\""),
+                         Desktop("", L"Chat"), Desktop("{0000000A-000B-000C-0D0E-0F1011121314}", L"")};
+    const std::string text = WritePlacementFile(settings);
+    EXPECT_NE(text.find("Flags = 0\r\nProgram = \"player.exe\"\r\nDesktop = {4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D10}\r\n"
+                        "Desktop name = \"\xD0\x9C\xD1\x83\xD0\xB7\xD1\x8B\xD0\xBA\xD0\xB0 \\\"2\\\"\"\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Flags = 0\r\nDesktop name = \"Chat\"\r\n\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Flags = 0\r\nDesktop = {0000000A-000B-000C-0D0E-0F1011121314}\r\n\r\n"), std::string::npos)
+        << text;
+    const std::string plain = "Name = \"Plain\"\r\nOrientation = Don't affect\r\nNormal window = None\r\n"
+                              "Minimized = None\r\nMaximized = None\r\nShortcut key = None\r\nFlags = 0\r\n";
+    EXPECT_EQ(text.substr(text.size() - plain.size()), plain) << "a placement without a desktop is written as always";
+
+    const PlacementSettings read = Read(text);
+    ASSERT_EQ(read.desktops.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(SameDesktop(read.desktops[i], DesktopOf(settings, i))) << i;
+    EXPECT_EQ(WritePlacementFile(read), text);
+}
+
+TEST(PlacementFileTest, AFileWithoutDesktopsReadsAsPlacementsOnAnyDesktop)
+{
+    const PlacementSettings read =
+        Read(kHeader + kNamed + "[placement]\r\nname = \"b\"\r\nDESKTOP NAME = \"Work\"\r\n"
+             "desktop = {4c8e8b3a-5e57-4a44-9c43-2f1b1c3a7d10}\r\n");
+    ASSERT_EQ(read.desktops.size(), 2u);
+    EXPECT_TRUE(SameDesktop(read.desktops[0], DesktopChoice{}));
+    EXPECT_TRUE(SameDesktop(read.desktops[1], Desktop(kMusicId, L"Work"))) << "keys and digits in any case";
+}
+
+TEST(PlacementFileTest, DesktopsThatCannotBeKeptAreRefusedWithTheirLine)
+{
+    struct BadDesktop {
+        const char* what;
+        std::string line;
+        const char* says;
+    };
+    const BadDesktop cases[] = {
+        {"an identifier without braces", "Desktop = 4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D10", "identifier"},
+        {"an identifier in quotes", "Desktop = \"{4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D10}\"", "identifier"},
+        {"an identifier a digit short", "Desktop = {4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D1}", "identifier"},
+        {"an identifier a digit long", "Desktop = {4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D100}", "identifier"},
+        {"an identifier with a dash out of place", "Desktop = {4C8E8B3A5-E57-4A44-9C43-2F1B1C3A7D10}", "identifier"},
+        {"an identifier with a letter past F", "Desktop = {4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D1G}", "identifier"},
+        {"a name without quotes", "Desktop name = Music", "double quotes"},
+        {"a name too long", "Desktop name = \"" + std::string(kDesktopNameBuffer, 'd') + "\"", "too long"},
+        {"a desktop given twice", std::string("Desktop = ") + kMusicId + "\r\nDesktop = " + kMusicId, "twice"},
+    };
+    for (const BadDesktop& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        PlacementSettings settings;
+        FileProblem problem;
+        EXPECT_FALSE(ReadPlacementFile(kHeader + kNamed + bad.line + "\r\n", settings, problem));
+        EXPECT_EQ(problem.line, 4 + static_cast<int>(std::count(bad.line.begin(), bad.line.end(), '\n')));
+        EXPECT_NE(problem.reason.find(bad.says), std::string::npos) << problem.reason;
+    }
+    const std::wstring longest(kDesktopNameBuffer - 1, L'd');
+    const PlacementSettings read =
+        Read(kHeader + kNamed + "Desktop name = \"" + std::string(longest.begin(), longest.end()) + "\"\r\n");
+    EXPECT_EQ(std::wstring(read.desktops.at(0).name), longest);
 }
 
 // Every option the profile keeps travels in the file; a file without the

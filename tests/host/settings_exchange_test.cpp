@@ -17,6 +17,7 @@
 #include "host/base/host_text.h"
 #include "host/exchange/settings_exchange.h"
 #include "placements/placement_list.h"
+#include "placements/placement_tests.h"
 #include "shared/fixed_texts.h"
 #include "support/folder_files.h"
 #include "support/helper_process.h"
@@ -291,6 +292,57 @@ TEST_F(SettingsExchangeTest, AddingPutsTheFilesPlacementsAfterTheListAndKeepsThe
     EXPECT_EQ(List().size(), static_cast<size_t>(kPlacementSlots - 3));
     EXPECT_EQ(StoredNames(kProfile).size(), static_cast<size_t>(kPlacementSlots - 3));
     EXPECT_EQ(sharedBlock->Working, 0);
+}
+
+// The desktops the placements name travel with them: into the file, back
+// into another profile, saved there, and kept when a file is added after
+// the list; a file without them, such as an earlier Quibra's, names none.
+TEST_F(SettingsExchangeTest, DesktopsTravelThroughTheFileIntoTheRegistryAndBack)
+{
+    std::vector<DesktopChoice> desktops(3);
+    const GUID music = {0x4C8E8B3A, 0x5E57, 0x4A44, {0x9C, 0x43, 0x2F, 0x1B, 0x1C, 0x3A, 0x7D, 0x10}};
+    desktops[0].id = music;
+    lstrcpynW(desktops[0].name, L"\x041c\x0443\x0437\x044b\x043a\x0430", kDesktopNameBuffer);
+    lstrcpynW(desktops[2].name, L"Chat", kDesktopNameBuffer);
+    exports.ExchangeDesktops(desktops.data());
+    SetList({Placement("Player", 0, 0, 0), Placement("Editor", 0, 0, 0), Placement("Chat", 0, 0, 0)},
+            Options(0, 0));
+    exports.ExchangeDesktops(nullptr);
+    ASSERT_TRUE(ExportPlacements(exports, File(L"desktops.txt")).done);
+    const std::string text = TextOf(File(L"desktops.txt"));
+    EXPECT_NE(text.find("Desktop = {4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D10}\r\n"
+                        "Desktop name = \"\xD0\x9C\xD1\x83\xD0\xB7\xD1\x8B\xD0\xBA\xD0\xB0\"\r\n"),
+              std::string::npos)
+        << text;
+
+    Library().InitQuibraDLL(HostWindow(), kEmptyProfile, kEmptyProfile);
+    SetList({Placement("Mine", 0, 0, 0)}, Options(0, 0));
+    ASSERT_TRUE(ImportFile(File(L"desktops.txt"), ImportMode::Add).done);
+    // Read back as the profile loads at start-up.
+    Library().InitQuibraDLL(HostWindow(), kEmptyProfile, kEmptyProfile);
+    std::vector<DesktopChoice> read(kPlacementSlots);
+    exports.ExchangeDesktops(read.data());
+    const std::vector<PlacementRecord> list = List();
+    exports.ExchangeDesktops(nullptr);
+    ASSERT_EQ(RecordNames(list), std::vector<std::string>({"Mine", "Player", "Editor", "Chat"}));
+    EXPECT_EQ(Entry(ListedSlots()[0]).tests, 0);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(IsEqualGUID(read[i + 1].id, desktops[i].id)) << i;
+        EXPECT_STREQ(read[i + 1].name, desktops[i].name) << i;
+    }
+    std::vector<BYTE> stored;
+    DWORD type = 0;
+    ASSERT_TRUE(ReadRegistryValue(ProfileKey(kEmptyProfile, std::string(kPlacementsKey) + "\\1"), kDesktopValue,
+                                  stored, type));
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+    EXPECT_STREQ(reinterpret_cast<const char*>(stored.data()), "{4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D10}");
+
+    // An earlier file, and an exchange that carries no desktops, name none.
+    WriteText(File(L"earlier.txt"), kOldFile);
+    ASSERT_TRUE(ImportFile(File(L"earlier.txt"), ImportMode::Replace).done);
+    EXPECT_EQ(Entry(ListedSlots()[0]).tests, 0);
+    SetList({Placement("Plain", 0, 0, 0)}, Options(0, 0));
+    EXPECT_EQ(Entry(ListedSlots()[0]).tests, 0);
 }
 
 // One change to the text of a good file, chosen by `random`.

@@ -69,11 +69,11 @@ TEST_F(LifecycleTest, ExportsCarryTheirNamesAndOrdinals)
     // The eleven in alphabetical order, then the two companion exports and
     // the start of a host that takes over, the settings' exchange from 15 on,
     // with the placements' tests from 18, the displays' changes from 20 on,
-    // and the exchange with every option from 22; undecorated, and nothing
-    // else.
+    // the exchange with every option from 22, and its desktops from 24;
+    // undecorated, and nothing else.
     const std::vector<ExportRow> expected = {
         {"About", 1}, {"Activate", 2}, {"CloseCompanionHooks", 13}, {"CloseQuibraDLL", 3},
-        {"DisplaysChanging", 20}, {"DisplaysSettled", 21},
+        {"DisplaysChanging", 20}, {"DisplaysSettled", 21}, {"ExchangeDesktops", 24},
         {"GetActive", 4}, {"GetFilter", 5}, {"GetMinimi", 6}, {"GetWorkin", 7},
         {"InitCompanionHooks", 12}, {"InitQuibraDLL", 8}, {"LoadProfileSettings", 17},
         {"ManagePos", 9}, {"Options", 10}, {"ReadPlacements", 15}, {"ReadPlacementsAndTests", 18},

@@ -2,12 +2,13 @@
 # from its import table with OBJDUMP: the library's DLLs bring their own
 # entry point and memory functions, and every program that loads them would
 # otherwise start that runtime too. (The ARM64 companion, which has no
-# runtime to link, is checked here as well.) Nor may they import VERSION.dll, which
-# only the About box needs and loads while it opens: an import would load it
-# into every program.
+# runtime to link, is checked here as well.) Nor may they import
+# VERSION.dll, which only the About box needs and loads while it opens, nor
+# COM's ole32.dll and combase.dll, which the desktops module binds when it
+# moves a window: an import would load them into every program.
 #   cmake -DOBJDUMP=... -DLIBRARIES=a.dll;b.dll -P runtime_imports.cmake
 set(runtime_names "^(msvcr|msvcp|ucrtbase|api-ms-win-crt-|vcruntime|libgcc|libstdc|libwinpthread|libc\\+\\+)")
-set(loaded_when_needed "^version\\.dll$")
+set(loaded_when_needed "^(version|ole32|combase)\\.dll$")
 foreach(library IN LISTS LIBRARIES)
     execute_process(COMMAND ${OBJDUMP} -p ${library} OUTPUT_VARIABLE table RESULT_VARIABLE status)
     string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${table}")

@@ -287,9 +287,9 @@ bool CompanionAsTheWindowsNeeds(const Program& quibra)
 // What Setup installs here: Wine's Windows is never an ARM64 one, where
 // alone Setup installs the ARM64 files.
 const std::vector<std::string> kInstalledFiles = [] {
-    std::vector<std::string> files = {"QUIBRA.DLL", "QUIBRAPM.DLL", "Quibra.exe", "README.txt"};
+    std::vector<std::string> files = {"QUIBRA.DLL", "QUIBRAPM.DLL", "QUIBRAVD.DLL", "Quibra.exe", "README.txt"};
     if (QUIBRA_PACKAGES_64)
-        files.insert(files.end(), {"QUIBRA64.DLL", "QUIBRAPM64.DLL", companion::kFile});
+        files.insert(files.end(), {"QUIBRA64.DLL", "QUIBRAPM64.DLL", "QUIBRAVD64.DLL", companion::kFile});
     std::sort(files.begin(), files.end());
     return files;
 }();
@@ -298,7 +298,7 @@ const std::vector<std::string> kInstalledFiles = [] {
 const std::vector<std::string> kPackageFiles = [] {
     std::vector<std::string> files = kInstalledFiles;
     if (QUIBRA_PACKAGES_ARM64)
-        files.insert(files.end(), {kLibraryFileArm64, "QUIBRAPMA64.DLL", companion::kFileArm64});
+        files.insert(files.end(), {kLibraryFileArm64, "QUIBRAPMA64.DLL", "QUIBRAVDA64.DLL", companion::kFileArm64});
     std::sort(files.begin(), files.end());
     return files;
 }();

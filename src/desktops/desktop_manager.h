@@ -1,0 +1,26 @@
+// Windows' virtual desktop manager (IVirtualDesktopManager, the documented
+// interface of Windows 10 and later), made for one call of the module's
+// exports on the calling thread, in the apartment that the thread has or
+// borrows (com_apartment.h), and released when this ends. Null where the
+// system has none, or COM cannot be had on the thread.
+#pragma once
+
+#include <windows.h>
+#include <shobjidl.h>
+
+#include "com_apartment.h"
+
+class DesktopManager {
+public:
+    DesktopManager();
+    ~DesktopManager();
+    DesktopManager(const DesktopManager&) = delete;
+    DesktopManager& operator=(const DesktopManager&) = delete;
+
+    explicit operator bool() const { return manager_ != nullptr; }
+    IVirtualDesktopManager* operator->() const { return manager_; }
+
+private:
+    BorrowedApartment apartment_;  // made first and given back last, around the manager
+    IVirtualDesktopManager* manager_;
+};
