@@ -29,3 +29,17 @@ HMODULE LoadBesideLibrary(const wchar_t* file)
     // The module's own imports are found beside it, then in the system's folders.
     return load(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
+
+FARPROC KeptModuleFunction(HMODULE volatile& module, const wchar_t* file, int ordinal)
+{
+    if (module == nullptr) {
+        const HMODULE loaded = LoadBesideLibrary(file);
+        if (loaded == nullptr)
+            return nullptr;
+        // Two threads that load at once hold two references: one is given back.
+        if (InterlockedCompareExchangePointer(reinterpret_cast<void* volatile*>(&module), loaded, nullptr)
+            != nullptr)
+            FreeLibrary(loaded);
+    }
+    return GetProcAddress(module, MAKEINTRESOURCEA(ordinal));
+}

@@ -27,6 +27,16 @@ constexpr const wchar_t* kManagerFile = kManagerFileArm64;
 #else
 constexpr const wchar_t* kManagerFile = sizeof(void*) == 8 ? kManagerFile64 : kManagerFile32;
 #endif
+// The desktops module beside it, of the same architecture
+// (desktops_module.h).
+constexpr wchar_t kDesktopsFile32[]    = L"QUIBRAVD.DLL";
+constexpr wchar_t kDesktopsFile64[]    = L"QUIBRAVD64.DLL";
+constexpr wchar_t kDesktopsFileArm64[] = L"QUIBRAVDA64.DLL";
+#if defined(_M_ARM64) || defined(__aarch64__)
+constexpr const wchar_t* kDesktopsFile = kDesktopsFileArm64;
+#else
+constexpr const wchar_t* kDesktopsFile = sizeof(void*) == 8 ? kDesktopsFile64 : kDesktopsFile32;
+#endif
 constexpr char kHostClassName[]       = "Quibra";
 constexpr char kProgramManagerTitle[] = "Program Manager";
 
