@@ -1,5 +1,6 @@
 #include "announcement.h"
 
+#include "desktop_placement.h"
 #include "hook_context.h"
 #include "remembered_places.h"
 #include "window_records.h"
@@ -66,6 +67,7 @@ void PlaceAnnouncedWindow(HWND window, WindowRecord* record, const char* title)
         if (creation.moved && (slot == kNoSlot || !(Entry(slot).flags & NormalPositionSet)))
             GiveBack(window, creation.requested);
     }
+    BeforeAnnouncedPlacement(window, record, slot);
     if (ApplyPlacement(window, slot) != 0)
         OnPlacementApplied(window, record, slot);
 }

@@ -2,13 +2,6 @@
 
 #include "remembered_places.h"
 #include "../placements/window_matching.h"
-#include "../shared/fixed_texts.h"
-#include "../shared/text.h"
-
-bool IsOfHostClass(HWND window)
-{
-    return ClassIs(window, kHostClassName);
-}
 
 void PlaceWindow(HWND window, const char* title)
 {

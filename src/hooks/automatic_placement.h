@@ -7,8 +7,5 @@
 
 #include <windows.h>
 
-// The host's own window (class "Quibra") is never placed automatically.
-bool IsOfHostClass(HWND window);
-
 // Applies the first entry that `window`, titled `title`, matches.
 void PlaceWindow(HWND window, const char* title);

@@ -8,8 +8,10 @@
 
 #include "automatic_placement.h"
 #include "creation_placement.h"
+#include "desktop_placement.h"
 #include "remembered_places.h"
 #include "system_menu.h"
+#include "window_records.h"
 #include "../shared/kept_last_error.h"
 #include "../shared/shared_block.h"
 #include "../shared/whole_program.h"
@@ -61,7 +63,9 @@ LRESULT CALLBACK CallWndHookProc(int code, WPARAM wParam, LPARAM lParam)
         case WM_SHOWWINDOW:
             if (sent.wParam) {
                 const KeptLastError lastError;
-                OnCreatedWindowShown(sent.hwnd);
+                WindowRecord* record = FindWindowRecord(sent.hwnd);
+                OnCreatedWindowShown(sent.hwnd, record);
+                OnShownForDesktop(sent.hwnd, record);
             }
             break;
         case WM_WINDOWPOSCHANGED:

@@ -1,6 +1,5 @@
 #include "creation_placement.h"
 
-#include "automatic_placement.h"
 #include "hook_context.h"
 #include "window_records.h"
 #include "../placements/placement_list.h"
@@ -75,9 +74,8 @@ void PlaceAtCreation(HWND window, CREATESTRUCTA& create)
     create.cy = creation.placed.bottom - creation.placed.top;
 }
 
-void OnCreatedWindowShown(HWND window)
+void OnCreatedWindowShown(HWND window, WindowRecord* record)
 {
-    WindowRecord* record = FindWindowRecord(window);
     if (record == nullptr || !record->created || record->creation.shown)
         return;
     CreationPlace& creation = record->creation;

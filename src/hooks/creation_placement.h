@@ -25,9 +25,12 @@
 
 #include "../shared/whole_program.h"
 
+struct WindowRecord;
+
 // HCBT_CREATEWND: may set the rectangle in `create`.
 HOOK_HANDLER void PlaceAtCreation(HWND window, CREATESTRUCTA& create);
 // WM_SHOWWINDOW: a window placed at creation is at its place when it is
 // first shown, also where the platform has not taken the rectangle from the
 // creation hook.
-HOOK_HANDLER void OnCreatedWindowShown(HWND window);
+// `record` is the window's record (null: none).
+HOOK_HANDLER void OnCreatedWindowShown(HWND window, WindowRecord* record);

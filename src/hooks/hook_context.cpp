@@ -1,6 +1,8 @@
 #include "hook_context.h"
 
+#include "../shared/fixed_texts.h"
 #include "../shared/system_records.h"
+#include "../shared/text.h"
 
 bool IsWindowOfThisProcess(HWND window)
 {
@@ -10,4 +12,9 @@ bool IsWindowOfThisProcess(HWND window)
 bool IsInputOfThisProcess()
 {
     return IsWindowOfThisProcess(GetForegroundWindow());
+}
+
+bool IsOfHostClass(HWND window)
+{
+    return ClassIs(window, kHostClassName);
 }

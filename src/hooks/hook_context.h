@@ -11,3 +11,7 @@ bool IsWindowOfThisProcess(HWND window);
 
 // Keystrokes and system commands go to the thread of the foreground window.
 bool IsInputOfThisProcess();
+
+// The host's own window (class "Quibra"), which is never placed
+// automatically nor sent to a desktop.
+bool IsOfHostClass(HWND window);

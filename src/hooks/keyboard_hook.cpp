@@ -8,6 +8,7 @@
 #include "../commands/command_frame.h"
 #include "../commands/quibra_exports.h"
 #include "../placements/placement_list.h"
+#include "../placements/window_placement.h"
 #include "../shared/kept_last_error.h"
 #include "../shared/shared_block.h"
 #include "../shared/whole_program.h"
@@ -44,8 +45,11 @@ bool ApplyShortcut(WPARAM key)
     if (!BeginCommand())
         return false;
     const int slot = FindEntryByShortcut(static_cast<uint8_t>(key - '0'));
-    const int applied = ApplyAndRemember(GetForegroundWindow(), slot);
+    const HWND window = GetForegroundWindow();
+    const int applied = ApplyPlacement(window, slot);
     EndCommand();
+    if (applied != 0)
+        FollowAppliedPlacement(window, slot);
     return applied != 0;
 }
 

@@ -1,5 +1,6 @@
 #include "remembered_places.h"
 
+#include "desktop_placement.h"
 #include "hook_context.h"
 #include "window_records.h"
 #include "../commands/quibra_exports.h"
@@ -210,10 +211,11 @@ BOOL CALLBACK SendPutBackNotice(HWND window, LPARAM data)
 }  // namespace
 
 // Whatever follows a placement applied to a window of this process is done
-// here, whichever way it was applied: its rules, and its places.
+// here, whichever way it was applied: its rules, its desktop, and its places.
 void OnPlacementApplied(HWND window, WindowRecord* record, int slot)
 {
     ApplyPlacementRules(window, slot);
+    GoToPlacementDesktop(window, record, slot);
     if (record != nullptr)
         RememberPlacement(window, *record, slot);
 }
@@ -221,8 +223,13 @@ void OnPlacementApplied(HWND window, WindowRecord* record, int slot)
 int ApplyAndRemember(HWND window, int slot)
 {
     const int applied = ApplyPlacement(window, slot);
-    if (applied == 0)
-        return applied;
+    if (applied != 0)
+        FollowAppliedPlacement(window, slot);
+    return applied;
+}
+
+void FollowAppliedPlacement(HWND window, int slot)
+{
     const UINT notice = NoticeMessage();
     if (IsWindowOfThisProcess(window)) {
         OnPlacementApplied(window, WindowRecordFor(window), slot);
@@ -230,7 +237,6 @@ int ApplyAndRemember(HWND window, int slot)
         if (const auto send = LoadedFunction<SendNotifyFunction>(kUser32Library, "SendNotifyMessageA"))
             send(window, notice, kPlacedNotice, slot);
     }
-    return applied;
 }
 
 void OnWindowPosChanged(HWND window, const WINDOWPOS& position)

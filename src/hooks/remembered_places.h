@@ -37,10 +37,15 @@ struct WindowRecord;
 // OnPlacementApplied: in this process at once, in the window's own process
 // through the notice. Returns ApplyPlacement's result.
 int ApplyAndRemember(HWND window, int slot);
+// ApplyAndRemember's second half, for a placement already applied: where a
+// command applies it, this follows once the command has ended, so that the
+// window's move to its desktop holds nothing that another thread waits for.
+void FollowAppliedPlacement(HWND window, int slot);
 // The placement in `slot` has been applied to `window` of this process (by
 // its first announcement, ApplyAndRemember or the notice), whose record is
 // `record` (null: it has none, and nothing is remembered): the entry's
-// rules are applied (placement_rules.h) and its places are remembered from
+// rules are applied (placement_rules.h), it goes to the entry's desktop
+// (desktop_placement.h), and its places are remembered from
 // now on. The one place where the window's own process follows up an
 // applied placement.
 void OnPlacementApplied(HWND window, WindowRecord* record, int slot);

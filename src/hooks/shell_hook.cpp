@@ -6,7 +6,6 @@
 #include "hook_table.h"
 
 #include "announcement.h"
-#include "automatic_placement.h"
 #include "../shared/kept_last_error.h"
 #include "../shared/whole_program.h"
 

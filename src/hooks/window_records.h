@@ -2,7 +2,8 @@
 // window: whether the shell hook has been told about it (its mark), how its
 // creation placed it until it is announced (creation_placement.h), and, once
 // it has a placement, where it last settled on each display layout
-// (remembered_places.h). Nothing else keeps anything about a window.
+// (remembered_places.h), and whether it has gone to its placement's virtual
+// desktop (desktop_placement.h). Nothing else keeps anything about a window.
 //
 // The records live in a fixed table of kWindowRecords per process, kept
 // small (the places in 16-bit coordinates, which every window position fits
@@ -75,10 +76,18 @@ struct RememberedPlaces {
     bool puttingBack;       // the library is moving it
 };
 
+// Where a window stands with its placement's virtual desktop
+// (desktop_placement.h).
+constexpr uint8_t kDesktopUntouched = 0;
+constexpr uint8_t kDesktopReached   = 1;  // moved at its first show, before its announcement
+constexpr uint8_t kDesktopAtShow    = 2;  // placed while hidden: it goes at its first show
+constexpr uint8_t kDesktopAtPlacing = 3;  // as kDesktopAtShow, while its placement may show it
+
 struct WindowRecord {
-    bool announced;  // it carries the mark
-    bool created;    // `creation` is in use
-    bool placed;     // `remembered` is in use
+    bool announced;   // it carries the mark
+    bool created;     // `creation` is in use
+    bool placed;      // `remembered` is in use
+    uint8_t desktop;  // kDesktopUntouched, kDesktopReached, kDesktopAtShow, kDesktopAtPlacing
     union {
         CreationPlace    creation;
         RememberedPlaces remembered;

@@ -149,6 +149,9 @@ bool WriteEntryDesktop(int slot, const DesktopChoice* desktop)
         *stored = *desktop;
         stored->name[kDesktopNameBuffer - 1] = L'\0';
     }
-    EndRewrite(e, stored != nullptr && NamesDesktop(*stored) ? tests | DesktopSet : tests);
+    const bool named = stored != nullptr && NamesDesktop(*stored);
+    if (named)
+        InterlockedExchange(&sharedBlock->desktopsNamed, 1);
+    EndRewrite(e, named ? tests | DesktopSet : tests);
     return stored != nullptr || desktop == nullptr;
 }

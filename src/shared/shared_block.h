@@ -149,6 +149,9 @@ struct SharedBlock {
     CompanionHooks companionHooks[2];  // by build: kBuild32, kBuild64
     DisplayWatch   displayWatch;
     CompanionHooks arm64CompanionHooks;  // kBuildArm64's
+    // Non-zero once any entry has named a virtual desktop since the block
+    // was made: until then a window's first show costs no look at the list.
+    volatile LONG  desktopsNamed;
 };
 
 // The layout is shared with every other build of the library on the desktop.
@@ -169,7 +172,8 @@ static_assert(sizeof(CompanionHooks) == 16, "block layout");
 static_assert(offsetof(SharedBlock, displayWatch) == 261836, "block layout");
 static_assert(sizeof(DisplayWatch) == 20, "block layout");
 static_assert(offsetof(SharedBlock, arm64CompanionHooks) == 261856, "block layout");
-static_assert(sizeof(SharedBlock) == 261872, "block layout");
+static_assert(offsetof(SharedBlock, desktopsNamed) == 261872, "block layout");
+static_assert(sizeof(SharedBlock) == 261876, "block layout");
 static_assert(sizeof(SharedBlock) <= kSharedBlockSize, "block size");
 
 inline CompanionHooks& CompanionHooksOf(SharedBlock& block, int build)

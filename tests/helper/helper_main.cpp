@@ -867,6 +867,9 @@ void Carry(const helper::Request& q, helper::Reply& r)
     case helper::DesktopCall:
         OnDesktopCall(q, r);
         break;
+    case helper::ModuleLoaded:
+        r.result = GetModuleHandleA(q.text) != nullptr;
+        break;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "placements/placement_tests.h"
 #include "placements/window_placement.h"
 #include "support/dialog_driver.h"
+#include "support/system_program.h"
 
 namespace {
 
@@ -129,19 +130,14 @@ TEST_F(ProgramRulesTest, AUwpFrameIsPlacedByTheProgramOfTheAppInsideIt)
     DeleteFileA((ProgramDirectory() + frameHostFile).c_str());
 }
 
-// Wine's Notepad, of this build's bitness, from the prefix's system folder.
+// Wine's Notepad.
 TEST_F(ProgramRulesTest, ARealProgramIsPlacedByAPlacementThatNamesOnlyItsProgram)
 {
     AddRule("", L"regedit.exe", "", kSecond);
     AddRule("", L"NOTEPAD.EXE", "", kFirst);
-    wchar_t notepad[MAX_PATH] = L"";
-    GetSystemDirectoryW(notepad, MAX_PATH);
-    lstrcatW(notepad, L"\\notepad.exe");
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION started = {};
-    ASSERT_TRUE(CreateProcessW(notepad, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started));
-    HWND window = WaitForTopLevel(started.dwProcessId, "Notepad", nullptr, 20000);
+    const SystemProgram notepad(L"notepad.exe");
+    ASSERT_TRUE(notepad.Started());
+    HWND window = WaitForTopLevel(notepad.ProcessId(), "Notepad", nullptr, 20000);
     EXPECT_NE(window, nullptr) << "Notepad showed no window";
     RECT at = {};
     const RECT expected = OnScreen(kFirst);
@@ -149,10 +145,6 @@ TEST_F(ProgramRulesTest, ARealProgramIsPlacedByAPlacementThatNamesOnlyItsProgram
         GetWindowRect(window, &at);
         return SameRect(at, expected);
     })) << "at " << at.left << "," << at.top << "," << at.right << "," << at.bottom;
-    TerminateProcess(started.hProcess, 0);
-    WaitForSingleObject(started.hProcess, 10000);
-    CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
 }
 
 }  // namespace

@@ -281,6 +281,14 @@ bool HelperProcess::LoadLibraryFrom(const std::string& folder)
     return Call(request, reply) && reply.result != 0;
 }
 
+bool HelperProcess::ModuleLoaded(const std::string& file)
+{
+    helper::Request request = MakeRequest(helper::ModuleLoaded);
+    CopyText(request.text, file);
+    helper::Reply reply;
+    return Call(request, reply) && reply.result != 0;
+}
+
 HWND HelperProcess::CreateWindowOfClass(const std::string& className, const std::string& title,
                                         DWORD style, HWND owner)
 {

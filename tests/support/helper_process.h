@@ -59,6 +59,8 @@ public:
     // with its trailing backslash), where the helper would find it beside
     // itself: the calls of exports after it run that copy.
     bool LoadLibraryFrom(const std::string& folder);
+    // Whether the helper has loaded the DLL of that file name.
+    bool ModuleLoaded(const std::string& file);
 
     // Sets the helper making `count` windows as fast as it can, at most
     // `kept` alive at once, every other title holding `name`, each checked

@@ -96,6 +96,7 @@ enum Command : int32_t {
     LoadLibraryFrom,  // text: a folder, with its trailing backslash: this build's library is
                       // loaded from there, and the requests after it use that copy -> result:
                       // 1 when it is the copy this process runs
+    ModuleLoaded,     // text: a DLL's file name -> result: 1 while this process has it loaded
 };
 
 // The methods of IVirtualDesktopManager that DesktopCall calls.

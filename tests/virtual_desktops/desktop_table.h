@@ -47,6 +47,7 @@ struct Table {
     LONG      failures;        // ... that failed otherwise
     uint32_t  lastMoverProcess;
     uint32_t  lastMoverThread;
+    uint32_t  lastMovedUnseen;  // 1: the last window moved was not visible yet
     WindowRow rows[kWindowRows];
 };
 

@@ -325,3 +325,4 @@ int StandInDesktops::Refusals() const { return desktops::OpenTable()->refusals; 
 int StandInDesktops::Failures() const { return desktops::OpenTable()->failures; }
 DWORD StandInDesktops::LastMoverProcess() const { return desktops::OpenTable()->lastMoverProcess; }
 DWORD StandInDesktops::LastMoverThread() const { return desktops::OpenTable()->lastMoverThread; }
+bool StandInDesktops::LastMovedUnseen() const { return desktops::OpenTable()->lastMovedUnseen != 0; }

@@ -65,12 +65,14 @@ public:
 
     // MoveWindowToDesktop's answers since the set-up: windows moved,
     // E_ACCESSDENIED (another process's window), and other failures; and
-    // the process and thread of the last move.
+    // the process and thread of the last move, and whether its window was
+    // not visible yet then (nobody had seen it).
     int   Moves() const;
     int   Refusals() const;
     int   Failures() const;
     DWORD LastMoverProcess() const;
     DWORD LastMoverThread() const;
+    bool  LastMovedUnseen() const;
 
 private:
     void WriteDesktops() const;

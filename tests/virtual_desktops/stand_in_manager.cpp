@@ -67,6 +67,7 @@ HRESULT MoveOwnWindow(HWND window, const GUID& desktop)
     if (set) {
         table->lastMoverProcess = GetCurrentProcessId();
         table->lastMoverThread = GetCurrentThreadId();
+        table->lastMovedUnseen = IsWindowVisible(window) ? 0 : 1;
     }
     desktops::UnlockTable();
     return set ? S_OK : E_OUTOFMEMORY;
