@@ -5,6 +5,7 @@
 //   quibra_bench64.exe --32-bit-files, where no 32-bit program runs: the
 //     32-bit library's size and imports, read from its files, and a note of
 //     the families that quibra_bench.exe could not measure
+//   quibra_bench.exe --family "creating windows": that family alone
 #include <stdio.h>
 #include <string.h>
 
@@ -41,6 +42,13 @@ constexpr Family kFamilies[] = {
     {"creating windows", BenchCreation, true},
     {"footprint", BenchFootprint, true},
 };
+
+// --family NAME: only that family is measured, as when a change touches it
+// alone.
+const char* ChosenFamily(int argc, char** argv)
+{
+    return argc == 3 && strcmp(argv[1], "--family") == 0 ? argv[2] : nullptr;
+}
 
 bool Is32BitFilesRun(int argc, char** argv)
 {
@@ -86,8 +94,9 @@ int main(int argc, char** argv)
     }
     ZeroMemory(sharedBlock, kSharedBlockSize);
     ClearEntries();
+    const char* chosen = ChosenFamily(argc, argv);
     for (const Family& family : kFamilies) {
-        if (kThisBuild == kBuild64 && !family.bothBuilds)
+        if ((kThisBuild == kBuild64 && !family.bothBuilds) || (chosen != nullptr && strcmp(chosen, family.name) != 0))
             continue;
         fprintf(stderr, "bench: %s\n", family.name);
         family.run();

@@ -7,15 +7,20 @@
 // creation rectangle as its program asked, so the library moves such a
 // window when it is first shown; the same move made by the window's own
 // procedure, under the reference hooks, shows what the move costs by itself.
+// A window whose entry names another virtual desktop is moved there by its
+// own process as it is first shown, against the tests' stand-in for
+// Windows' virtual desktop manager.
 #include "benchmarks.h"
 
 #include <functional>
 
 #include "measure.h"
 #include "measured_dlls.h"
+#include "placements/placement_tests.h"
 #include "placements/workspace_coordinates.h"
 #include "results_table.h"
 #include "support/placement_walk.h"
+#include "virtual_desktops/stand_in_desktops.h"
 
 namespace {
 
@@ -107,15 +112,33 @@ Measurement WithReferenceHooks(int count, HWND (*make)())
     };
 }
 
-Measurement WithLibraryHooks(int count, HWND (*make)())
+// `desktop`: the one the entry names, null for none.
+Measurement WithLibraryHooks(int count, HWND (*make)(), const DesktopChoice* desktop = nullptr)
 {
     return [=] {
         StartLibrary();
-        AppendNormalEntry(kEntryName, kEntryPlace);
+        const int slot = AppendNormalEntry(kEntryName, kEntryPlace);
+        WriteEntryDesktop(slot, desktop);
         const double figure = PerWindow(count, make);
         CloseLibrary();
         return figure;
     };
+}
+
+// The same matching window, its entry naming the second of two desktops
+// (the first current) or none.
+void BenchOpeningOnADesktop()
+{
+    const StandInDesktops desktops;
+    if (!desktops.Installed())
+        return;
+    DesktopChoice second = {};
+    second.id = desktops.Id(1);
+    const std::vector<double> opened = MediansOf(kRuns, {WithLibraryHooks(kTopLevels, MakeMatchingTopLevel),
+                                                         WithLibraryHooks(kTopLevels, MakeMatchingTopLevel, &second)});
+    AddRow("Creating a visible top-level window whose entry names another desktop, library hooks / its entry naming "
+           "none",
+           opened[1], "us/window", opened[0], kNoTarget);
 }
 
 }  // namespace
@@ -147,4 +170,5 @@ void BenchCreation()
            "/ reference hooks", topLevels[3], "us/window", topLevels[2], kNoTarget);
     AddRow("Creating a visible top-level window that moves itself to the entry's place when shown, reference hooks "
            "/ reference hooks", topLevels[4], "us/window", topLevels[0], kNoTarget);
+    BenchOpeningOnADesktop();
 }
