@@ -148,6 +148,20 @@ void TypeKeys(std::initializer_list<WORD> virtualKeys)
     }
 }
 
+// The window's rectangle and those of the menus open on the screen.
+RECT WithOpenMenus(HWND window)
+{
+    RECT area;
+    GetWindowRect(window, &area);
+    for (HWND menu = FindWindowExA(nullptr, nullptr, "#32768", nullptr); menu != nullptr;
+         menu = FindWindowExA(nullptr, menu, "#32768", nullptr)) {
+        RECT r;
+        if (IsWindowVisible(menu) && GetWindowRect(menu, &r))
+            UnionRect(&area, &area, &r);
+    }
+    return area;
+}
+
 // The item's access key, typed while the menu is open.
 void TypeHideKey()
 {
@@ -206,7 +220,7 @@ TEST_F(SystemMenuTest, MoveToDesktopListsTheDesktopsAndMovesTheWindowInItsOwnPro
     // The submenu by its access key, its third desktop, Enter.
     TypeKeys({'D'});
     Sleep(300);
-    SaveScreenshot(GetDesktopWindow(), "system-menu-desktops");
+    SaveScreenshot(WithOpenMenus(window), "system-menu-desktops");
     TypeKeys({VK_DOWN, VK_DOWN, VK_RETURN});
     EXPECT_TRUE(WaitUntil([&] { return !InSystemMenu(window); })) << "the system menu did not close";
     // Windows posts the choice of a system menu's submenu as the system
