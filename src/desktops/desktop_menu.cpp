@@ -69,7 +69,8 @@ HMENU DESKTOPS_EXPORT AddDesktopMenu(HMENU systemMenu, HWND window, UINT positio
 BOOL DESKTOPS_EXPORT MoveToMenuDesktop(HWND window, UINT command)
 {
     const KeptLastError kept;
-    const UINT offset = (command & 0xFFF0) - kFirstDesktopCommand;
+    // The low four bits, which the system may have set, fall away in the division.
+    const UINT offset = command - kFirstDesktopCommand;
     if (command < kFirstDesktopCommand || offset >= kMostDesktops * kDesktopCommandStep)
         return FALSE;
     GUID ids[kMostDesktops];
