@@ -481,4 +481,27 @@ TEST_F(DesktopMenuTest, ItsCommandMovesTheWindowAndLeavesThePersonWhereTheyAre)
     EXPECT_EQ(desktops.DesktopOf(window), 2);
 }
 
+// The menu's command on a thread in no apartment, as a program's thread
+// may be: the process's multithreaded apartment is used without joining it.
+TEST_F(DesktopMenuTest, ItsCommandLeavesAThreadWithoutAnApartmentWithoutOne)
+{
+    const OwnWindow window;
+    Apartment before = {}, after = {};
+    Creation creation = {};
+    BOOL moved = FALSE;
+    std::thread([&] {
+        before = ApartmentOfThisThread();
+        moved = Desktops().MoveToMenuDesktop(window, kFirstDesktopCommand + 0x10);
+        creation = LastCreationOnThisThread();
+        after = ApartmentOfThisThread();
+    }).join();
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(desktops.DesktopOf(window), 1);
+    EXPECT_FALSE(before.known);
+    EXPECT_TRUE(after == before) << "the thread's apartment changed";
+    ASSERT_TRUE(creation.made);
+    EXPECT_EQ(creation.apartment.type, APTTYPE_MTA);
+    EXPECT_EQ(creation.apartment.qualifier, APTTYPEQUALIFIER_IMPLICIT_MTA);
+}
+
 }  // namespace
