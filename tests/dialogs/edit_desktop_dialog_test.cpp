@@ -117,12 +117,7 @@ TEST_F(EditDesktopDialogTest, CaptureTakesTheWindowsDesktop)
     desktops.Place(owner, 1);
     const int slot = sharedBlock->slotCount;
     RunManager([&](HWND manager) {
-        Click(manager, IDC_ADD_PLACEMENT);
-        HWND add = WaitForAddDialog();
-        ASSERT_NE(add, nullptr);
-        ASSERT_EQ(IsDlgButtonChecked(add, IDC_ADD_CAPTURE), BST_CHECKED);
-        Click(add, IDOK);
-        HWND edit = WaitForEditDialog(kAddPlacementCaption);
+        HWND edit = CaptureInAdd(manager);
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(ControlText(edit, IDC_EDIT_NAME), "Music player");
         EXPECT_EQ(ComboSelection(edit, IDC_EDIT_DESKTOP), 2);
