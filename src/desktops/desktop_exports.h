@@ -29,4 +29,21 @@ BOOL DESKTOPS_EXPORT ReadWindowDesktop(HWND window, DesktopChoice* choice);  // 
 // its name (the person's, or "Desktop N"), at most `capacity`; their
 // count, 0 where the system keeps no list of them.
 int  DESKTOPS_EXPORT ListDesktops(DesktopChoice* desktops, int capacity);  // ordinal 3
+
+// The system commands of "Move to desktop": desktop N (from 0) of the
+// person's, in Task View's order, is kFirstDesktopCommand + N *
+// kDesktopCommandStep, for as many desktops as the module reads.
+inline constexpr UINT kFirstDesktopCommand = 0xE000;
+inline constexpr UINT kDesktopCommandStep  = 0x10;
+
+// Inserts "Move to desktop" at `position` of `systemMenu`, the system menu
+// of `window`, while it is open: a submenu of the person's desktops with the
+// window's own checked. The submenu, which goes with its item; null, and
+// nothing inserted, while the person has fewer than two desktops.
+HMENU DESKTOPS_EXPORT AddDesktopMenu(HMENU systemMenu, HWND window, UINT position);  // ordinal 4
+
+// Moves the root owner of `window`, a window of the calling process, to the
+// desktop of the system command `command` of that submenu; FALSE, nothing
+// moved, for any other command, a desktop that has gone, or a refusal.
+BOOL DESKTOPS_EXPORT MoveToMenuDesktop(HWND window, UINT command);  // ordinal 5
 }

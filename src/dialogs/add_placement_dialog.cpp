@@ -8,7 +8,10 @@
 #include "../commands/dialog_items.h"
 #include "../commands/title_font.h"
 #include "../commands/usable_windows.h"
+#include "../placements/placement_tests.h"
 #include "../resources/resource.h"
+#include "../shared/desktops_module.h"
+#include "../shared/module_function.h"
 #include "../shared/shared_block.h"
 
 namespace {
@@ -116,7 +119,16 @@ INT_PTR OnAddCommand(HWND dialog, WPARAM wParam)
     return FALSE;
 }
 
+using ReadWindowDesktopFunction = BOOL(WINAPI*)(HWND, DesktopChoice*);
+
 }  // namespace
+
+void CaptureDesktop(HWND window, int slot)
+{
+    const auto read = FunctionAt<ReadWindowDesktopFunction>(DesktopsFunction(kReadWindowDesktop));
+    DesktopChoice desktop;
+    WriteEntryDesktop(slot, read != nullptr && read(window, &desktop) ? &desktop : nullptr);
+}
 
 INT_PTR RunAddDialog(HWND owner, HWND preselect)
 {

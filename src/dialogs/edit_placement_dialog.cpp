@@ -17,6 +17,8 @@
 #include "../placements/placement_rules.h"
 #include "../placements/placement_tests.h"
 #include "../resources/resource.h"
+#include "../shared/desktops_module.h"
+#include "../shared/module_function.h"
 #include "../shared/per_monitor_positions.h"
 #include "../shared/shared_block.h"
 
@@ -27,6 +29,14 @@ namespace {
 int editedSlot = 0;
 
 constexpr LPARAM kNewEntryParameter = 0x10000;
+
+// The desktop list's rows, by their item data: row 0 any desktop, then the
+// person's desktops, then the entry's own when it is none of them.
+constexpr int kListedDesktops = 64;
+constexpr int kDesktopRows = 1 + kListedDesktops + 1;
+DesktopChoice desktopRows[kDesktopRows];
+
+using ListDesktopsFunction = int(WINAPI*)(DesktopChoice*, int);
 
 // One position of the entry: the check box that puts it in force, its flag,
 // and its fields, which hold the coordinates in WINDOWPLACEMENT order.
@@ -59,7 +69,7 @@ LONG* GroupValues(WINDOWPLACEMENT& placement, int group)
 // The controls that an entry which leaves its windows alone does without.
 constexpr uint16_t kPlacingControls[] = {
     IDC_EDIT_SHORTCUT, IDC_EDIT_SHOW_STATE, IDC_EDIT_NORMAL, IDC_EDIT_MINIMIZED, IDC_EDIT_MAXIMIZED,
-    IDC_EDIT_TOPMOST, IDC_EDIT_OPACITY,
+    IDC_EDIT_TOPMOST, IDC_EDIT_OPACITY, IDC_EDIT_DESKTOP,
 };
 
 void EnableGroupFields(HWND dialog, const PositionGroup& group, bool enable)
@@ -194,6 +204,52 @@ void ShowLeftAlone(HWND dialog)
         EnableGroupFields(dialog, group, places && IsChecked(dialog, group.box));
 }
 
+// A row of the desktop list for `desktop`, kept at `index` of the rows.
+void AddDesktopRow(HWND dialog, int index, const DesktopChoice& desktop)
+{
+    desktopRows[index] = desktop;
+    desktopRows[index].name[kDesktopNameBuffer - 1] = L'\0';
+    const LRESULT row = SendMessageW(Item(dialog, IDC_EDIT_DESKTOP), CB_ADDSTRING, 0,
+                                     reinterpret_cast<LPARAM>(desktopRows[index].name));
+    SendItem(dialog, IDC_EDIT_DESKTOP, CB_SETITEMDATA, row, index);
+}
+
+// Any desktop, the person's desktops in Task View's order, and the one the
+// entry names if it has gone, selected; with no list of desktops, the note
+// says why there is only the first row.
+void FillDesktopRows(HWND dialog, int slot)
+{
+    ZeroMemory(&desktopRows[0], sizeof desktopRows[0]);
+    SendItem(dialog, IDC_EDIT_DESKTOP, CB_SETITEMDATA, AddRow(dialog, IDC_EDIT_DESKTOP, kAnyDesktopRow), 0);
+    const auto list = FunctionAt<ListDesktopsFunction>(DesktopsFunction(kListDesktops));
+    const int count = list != nullptr ? list(&desktopRows[1], kListedDesktops) : 0;
+    for (int place = 0; place < count; ++place)
+        AddDesktopRow(dialog, 1 + place, desktopRows[1 + place]);
+    if (count == 0)
+        SetDlgItemTextA(dialog, IDC_EDIT_DESKTOP_NOTE, kNoDesktopsNote);
+
+    DesktopChoice named;
+    ReadEntryDesktop(slot, named);
+    int selected = 0;
+    for (int place = 0; place < count && selected == 0; ++place) {
+        if (InlineIsEqualGUID(desktopRows[1 + place].id, named.id))
+            selected = 1 + place;
+    }
+    if (selected == 0 && EntryDesktop(slot) != nullptr) {
+        selected = 1 + count;
+        AddDesktopRow(dialog, selected, named);
+    }
+    SelectRow(dialog, IDC_EDIT_DESKTOP, static_cast<WPARAM>(selected));
+}
+
+// The desktop chosen; null for any desktop.
+const DesktopChoice* ChosenDesktop(HWND dialog)
+{
+    const LRESULT row = SendItem(dialog, IDC_EDIT_DESKTOP, CB_GETCURSEL);
+    const LRESULT index = row != CB_ERR ? SendItem(dialog, IDC_EDIT_DESKTOP, CB_GETITEMDATA, row) : 0;
+    return index > 0 && index < kDesktopRows ? &desktopRows[index] : nullptr;
+}
+
 // The title mode chosen; the first when none is.
 int ChosenTitleMode(HWND dialog)
 {
@@ -216,6 +272,7 @@ INT_PTR ShowMeaning(HWND dialog)
     const bool leaves = IsChecked(dialog, IDC_EDIT_LEAVE_ALONE);
     const bool named = name[0] != '\0';
     const bool pattern = mode == TitleMatchesPattern;
+    const DesktopChoice* desktop = leaves ? nullptr : ChosenDesktop(dialog);
     char meaning[kMeaningBuffer];
     if (!named && program[0] == '\0' && windowClass[0] == '\0')
         lstrcpynA(meaning, kMeaningNothing, kMeaningBuffer);
@@ -225,7 +282,9 @@ INT_PTR ShowMeaning(HWND dialog)
                   named ? kMeaningQuoteEnd : "", named && pattern ? kMeaningPattern : "",
                   program[0] != '\0' ? kMeaningProgram : "", program,
                   windowClass[0] != '\0' ? kMeaningClass : "", windowClass,
-                  windowClass[0] != '\0' ? kMeaningQuoteEnd : "", leaves ? kMeaningLeavesEnd : "");
+                  windowClass[0] != '\0' ? kMeaningQuoteEnd : "", desktop != nullptr ? kMeaningDesktop : "",
+                  desktop != nullptr ? desktop->name : L"", desktop != nullptr ? kMeaningQuoteEnd : "",
+                  leaves ? kMeaningLeavesEnd : "");
     SetDlgItemTextA(dialog, IDC_EDIT_MEANING, meaning);
     return TRUE;
 }
@@ -265,6 +324,7 @@ INT_PTR OnInitEdit(HWND dialog, LPARAM parameter)
     SelectRow(dialog, IDC_EDIT_TITLE_MODE, TitleModeOf(entry.flags));
     CheckDlgButton(dialog, IDC_EDIT_TOPMOST, (entry.flags & AlwaysOnTopSet) ? BST_CHECKED : BST_UNCHECKED);
     FillOpacityRows(dialog, RuleOpacity(entry.flags));
+    FillDesktopRows(dialog, editedSlot);
     CheckDlgButton(dialog, IDC_EDIT_LEAVE_ALONE, (entry.flags & LeaveAloneSet) ? BST_CHECKED : BST_UNCHECKED);
     ShowLeftAlone(dialog);
     ShowMeaning(dialog);
@@ -398,9 +458,17 @@ INT_PTR OnEditOk(HWND dialog)
 
     if (tested && !MapPlacementTests())
         return RejectField(dialog, IDC_EDIT_PROGRAM);
+    // An entry that leaves its windows alone sends them to no desktop.
+    const DesktopChoice* desktop = leaves ? nullptr : ChosenDesktop(dialog);
+    if (desktop != nullptr && !MapPlacementTests()) {
+        MessageBeep(MB_OK);
+        FocusItem(dialog, IDC_EDIT_DESKTOP);
+        return TRUE;
+    }
 
     PlacementEntry& entry = Entry(editedSlot);
     WriteEntryTests(editedSlot, tests);
+    WriteEntryDesktop(editedSlot, desktop);
     lstrcpynA(entry.name, name, kTextCount);
     entry.shortcutKey = key;
     entry.position = position;
@@ -449,8 +517,10 @@ INT_PTR OnEditCommand(HWND dialog, WPARAM wParam)
         [[fallthrough]];
     case EN_CHANGE:
     case CBN_SELCHANGE:
-        // What the entry matches follows its name, program, class and mode.
+        // What the entry matches follows its name, program, class and mode,
+        // and its desktop.
         return id == IDC_EDIT_NAME || id == IDC_EDIT_PROGRAM || id == IDC_EDIT_CLASS || id == IDC_EDIT_TITLE_MODE
+                       || id == IDC_EDIT_DESKTOP
                    ? ShowMeaning(dialog)
                    : FALSE;
     }

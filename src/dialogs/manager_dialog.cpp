@@ -247,6 +247,7 @@ INT_PTR OnAdd(HWND dialog)
             WarnOfCapture(dialog, kCaptureFailedText);
             return TRUE;
         }
+        CaptureDesktop(reinterpret_cast<HWND>(choice), slot);
         if (captured == kCapturedWithoutName)
             WarnOfCapture(dialog, kTitleNotKeptText);
     }

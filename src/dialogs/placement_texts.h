@@ -83,6 +83,13 @@ constexpr char kShortcutWords[][6] = {
     "None", "Alt+1", "Alt+2", "Alt+3", "Alt+4", "Alt+5", "Alt+6", "Alt+7", "Alt+8", "Alt+9",
 };
 
+// The Edit dialog's desktop list: its first row, the windows going to no
+// desktop in particular; and why it has no other, where the system keeps no
+// list of the person's desktops (before Windows 10, or before a second
+// desktop was ever made).
+constexpr char kAnyDesktopRow[] = "Any desktop";
+constexpr char kNoDesktopsNote[] = "Windows keeps no list of desktops here.";
+
 constexpr char kShortcutAvailable[] = "(Available)";
 constexpr char kShortcutInUse[]     = "(Currently in use)";
 
@@ -96,11 +103,13 @@ static_assert(sizeof(kShortcutConflictQuestion) + kTextBuffer <= kFormattedLimit
 // The Edit dialog's line that says what the entry matches, put together
 // from pieces by kMeaningFormat: what it does to every window, how the
 // title is tested (by TitleMode), the name, a word on patterns, the
-// program, the class, what else an entry that leaves windows alone does.
+// program, the class,
 // The fields come in whole, up to the buffer; the line shows what fits.
-constexpr char kMeaningFormat[] = "%s every window%s%.300s%s%s%s%.260s%s%.256s%s%s.";
+// the desktop the windows go to, what else an entry that leaves windows
+// alone does.
+constexpr char kMeaningFormat[] = "%s every window%s%.240s%s%s%s%.260s%s%.256s%s%s%.63ls%s%s.";
 constexpr int  kMeaningBuffer   = kFormattedLimit;
-static_assert(300 + 260 + 256 + 200 <= kMeaningBuffer, "meaning too long");
+static_assert(240 + 260 + 256 + 63 + 200 <= kMeaningBuffer, "meaning too long");
 constexpr char kMeaningPlaces[] = "Places";
 constexpr char kMeaningLeaves[] = "Leaves alone";
 constexpr const char* kMeaningTitles[] = {
@@ -112,5 +121,6 @@ constexpr char kMeaningQuoteEnd[]  = "\"";
 constexpr char kMeaningPattern[]   = " (* stands for any text, ? for any one character)";
 constexpr char kMeaningProgram[]   = ", of ";
 constexpr char kMeaningClass[]     = ", of the window class \"";
+constexpr char kMeaningDesktop[]   = ", on the desktop \"";
 constexpr char kMeaningLeavesEnd[] = ", and keeps it from the placements below";
 constexpr char kMeaningNothing[]   = "Give the placement a name, a program or a window class.";

@@ -2,13 +2,22 @@
 
 #include "hook_context.h"
 #include "../commands/usable_windows.h"
+#include "../shared/desktops_module.h"
 #include "../shared/fixed_texts.h"
+#include "../shared/module_function.h"
 #include "../shared/shared_block.h"
 
 namespace {
 
 // The one menu of this process that holds the item, or null.
 HMENU patchedMenu = nullptr;
+// Its "Move to desktop" submenu while it is open, and the window whose
+// menu had it last, to which the submenu's commands go.
+HMENU desktopMenu = nullptr;
+HWND desktopWindow = nullptr;
+
+using AddDesktopMenuFunction = HMENU(WINAPI*)(HMENU, HWND, UINT);
+using MoveToMenuDesktopFunction = BOOL(WINAPI*)(HWND, UINT);
 
 // Position of the last Close item, or -1.
 int FindClose(HMENU menu)
@@ -47,8 +56,15 @@ void OnInitMenuPopup(HWND window, HMENU menu, bool isSystemMenu)
     const int closePosition = FindClose(menu);
     if (closePosition < 0)
         return;
-    InsertMenuA(menu, HidePosition(menu, closePosition), MF_BYPOSITION | MF_STRING, IDM_HIDE,
-                kHideMenuText);
+    const int hidePosition = HidePosition(menu, closePosition);
+    InsertMenuA(menu, hidePosition, MF_BYPOSITION | MF_STRING, IDM_HIDE, kHideMenuText);
+    // The desktops module decides, from the person's desktops, whether the
+    // submenu goes below Hide.
+    if (const auto add = FunctionAt<AddDesktopMenuFunction>(DesktopsFunction(kAddDesktopMenu))) {
+        desktopMenu = add(menu, window, hidePosition + 1);
+        if (desktopMenu != nullptr)
+            desktopWindow = window;
+    }
 }
 
 void OnMenuSelect(UINT itemFlags, HMENU menu)
@@ -56,6 +72,11 @@ void OnMenuSelect(UINT itemFlags, HMENU menu)
     if (patchedMenu == nullptr || itemFlags != 0xFFFF || menu != nullptr)
         return;
     DeleteMenu(patchedMenu, IDM_HIDE, MF_BYCOMMAND);
+    // A submenu's item has the submenu for its identifier; deleting the
+    // item destroys the submenu with it.
+    if (desktopMenu != nullptr)
+        DeleteMenu(patchedMenu, static_cast<UINT>(reinterpret_cast<UINT_PTR>(desktopMenu)), MF_BYCOMMAND);
+    desktopMenu = nullptr;
     patchedMenu = nullptr;
 }
 
@@ -63,4 +84,9 @@ void OnSystemCommand(WPARAM command)
 {
     if (command == IDM_HIDE && IsInputOfThisProcess())
         HideByHand(GetForegroundWindow());
+    else if (desktopWindow != nullptr) {
+        // The module takes only its own commands; it is loaded already.
+        if (const auto move = FunctionAt<MoveToMenuDesktopFunction>(DesktopsFunction(kMoveToMenuDesktop)))
+            move(desktopWindow, static_cast<UINT>(command));
+    }
 }

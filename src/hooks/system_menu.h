@@ -4,7 +4,10 @@
 // window's own menu is the same after each use as before. At most one menu
 // per process is patched at a time. Choosing it hides the foreground window
 // (usable_windows.h: an app's frame is minimised instead), marked for the
-// Unhide list.
+// Unhide list. Below Hide goes "Move to desktop", the desktops module's
+// submenu of the person's desktops, while they have more than one; it is
+// taken out with Hide, and its commands go to the module in the window's
+// own thread.
 #pragma once
 
 #include <windows.h>

@@ -60,6 +60,10 @@
 #define IDC_EDIT_OPACITY         1033
 #define IDC_EDIT_LEAVE_ALONE     1034
 #define IDC_EDIT_MEANING         1035
+// The desktop the entry's windows go to, and why the list may hold no
+// desktops, below the rules.
+#define IDC_EDIT_DESKTOP         1036
+#define IDC_EDIT_DESKTOP_NOTE    1037
 
 // Controls of the unhide, options and about dialogs.
 #define IDC_ABOUT_RULE            501

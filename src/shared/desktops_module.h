@@ -15,6 +15,8 @@ enum DesktopsOrdinal {
     kMoveToChosenDesktop = 1,  // BOOL (HWND, const DesktopChoice*)
     kReadWindowDesktop   = 2,  // BOOL (HWND, DesktopChoice*)
     kListDesktops        = 3,  // int (DesktopChoice*, int capacity)
+    kAddDesktopMenu      = 4,  // HMENU (HMENU systemMenu, HWND window, UINT position)
+    kMoveToMenuDesktop   = 5,  // BOOL (HWND, UINT command)
 };
 
 // The module's function at `ordinal`; null where the module or the

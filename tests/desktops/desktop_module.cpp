@@ -56,6 +56,8 @@ const DesktopModule& Desktops()
         BindOrdinal(loaded.module, 1, loaded.MoveToChosenDesktop);
         BindOrdinal(loaded.module, 2, loaded.ReadWindowDesktop);
         BindOrdinal(loaded.module, 3, loaded.ListDesktops);
+        BindOrdinal(loaded.module, 4, loaded.AddDesktopMenu);
+        BindOrdinal(loaded.module, 5, loaded.MoveToMenuDesktop);
     }
     return loaded;
 }

@@ -16,6 +16,8 @@ struct DesktopModule {
     BOOL (WINAPI* MoveToChosenDesktop)(HWND, const DesktopChoice*) = nullptr;  // ordinal 1
     BOOL (WINAPI* ReadWindowDesktop)(HWND, DesktopChoice*) = nullptr;          // ordinal 2
     int  (WINAPI* ListDesktops)(DesktopChoice*, int) = nullptr;                // ordinal 3
+    HMENU (WINAPI* AddDesktopMenu)(HMENU, HWND, UINT) = nullptr;               // ordinal 4
+    BOOL (WINAPI* MoveToMenuDesktop)(HWND, UINT) = nullptr;                    // ordinal 5
 };
 
 // Loaded once, and kept for the rest of the run.

@@ -392,4 +392,116 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfThread, ThreadStateTest,
                          testing::Values(ThreadKind::SingleThreaded, ThreadKind::Multithreaded, ThreadKind::None),
                          NameOfKind);
 
+// ---------------------------------------------------------------------------
+// "Move to desktop" in a system menu
+
+// The system commands of the submenu's rows, desktop N at 0xE000 + 16 N.
+constexpr UINT kFirstDesktopCommand = 0xE000;
+
+struct MenuRow {
+    UINT id;
+    std::wstring text;
+    bool checked;
+    bool operator==(const MenuRow& other) const
+    {
+        return id == other.id && text == other.text && checked == other.checked;
+    }
+};
+
+std::vector<MenuRow> RowsOf(HMENU menu)
+{
+    std::vector<MenuRow> rows;
+    for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+        wchar_t text[128] = L"";
+        GetMenuStringW(menu, position, text, 128, MF_BYPOSITION);
+        rows.push_back({GetMenuItemID(menu, position), text,
+                        (GetMenuState(menu, position, MF_BYPOSITION) & MF_CHECKED) != 0});
+    }
+    return rows;
+}
+
+using DesktopMenuTest = DesktopModuleTest;
+
+TEST_F(DesktopMenuTest, ListsTheDesktopsByNameWithTheWindowsOwnChecked)
+{
+    const OwnWindow window;
+    desktops.Place(window, 1);
+    desktops.Rename(0, L"R&D");
+    HMENU systemMenu = GetSystemMenu(window, FALSE);
+    const int before = GetMenuItemCount(systemMenu);
+    HMENU submenu = Desktops().AddDesktopMenu(systemMenu, window, 1);
+    ASSERT_NE(submenu, nullptr);
+    EXPECT_EQ(GetMenuItemCount(systemMenu), before + 1);
+    EXPECT_EQ(GetSubMenu(systemMenu, 1), submenu);
+    wchar_t text[64] = L"";
+    GetMenuStringW(systemMenu, 1, text, 64, MF_BYPOSITION);
+    EXPECT_STREQ(text, L"Move to &desktop");
+    // An '&' of a name shows as itself.
+    const std::vector<MenuRow> expected = {
+        {kFirstDesktopCommand, L"R&&D", false},
+        {kFirstDesktopCommand + 0x10, L"Music", true},
+        {kFirstDesktopCommand + 0x20, L"Desktop 3", false},
+    };
+    EXPECT_EQ(RowsOf(submenu), expected);
+    ExpectNoCall();  // reading a window's desktop moves nothing
+    DeleteMenu(systemMenu, 1, MF_BYPOSITION);
+    EXPECT_FALSE(IsMenu(submenu)) << "the submenu goes with its item";
+}
+
+TEST(DesktopMenuWithOneDesktop, IsNotOffered)
+{
+    ASSERT_NE(Desktops().module, nullptr);
+    for (const std::vector<std::wstring>& names : {std::vector<std::wstring>{L"Only"}, std::vector<std::wstring>{}}) {
+        const StandInDesktops desktops(names);
+        if (!desktops.Installed())
+            GTEST_SKIP() << "the system has a virtual desktop manager of its own";
+        const OwnWindow window;
+        HMENU systemMenu = GetSystemMenu(window, FALSE);
+        const int before = GetMenuItemCount(systemMenu);
+        EXPECT_EQ(Desktops().AddDesktopMenu(systemMenu, window, 0), nullptr) << names.size() << " desktops";
+        EXPECT_EQ(GetMenuItemCount(systemMenu), before);
+    }
+}
+
+TEST_F(DesktopMenuTest, ItsCommandMovesTheWindowAndLeavesThePersonWhereTheyAre)
+{
+    const OwnWindow window;
+    // The system keeps a system command's low four bits for itself.
+    EXPECT_TRUE(Desktops().MoveToMenuDesktop(window, kFirstDesktopCommand + 0x20 + 2));
+    EXPECT_EQ(desktops.DesktopOf(window), 2);
+    EXPECT_EQ(desktops.Current(), 0);
+    EXPECT_EQ(desktops.LastMoverProcess(), GetCurrentProcessId());
+    EXPECT_EQ(desktops.Moves(), 1);
+    // The system's commands, Hide's, and rows there are none of move nothing.
+    for (UINT other : {UINT(SC_CLOSE), 0xEFF0u, kFirstDesktopCommand - 0x10, kFirstDesktopCommand + 0x30,
+                       kFirstDesktopCommand + 64 * 0x10}) {
+        EXPECT_FALSE(Desktops().MoveToMenuDesktop(window, other)) << std::hex << other;
+    }
+    EXPECT_EQ(desktops.Moves(), 1);
+    EXPECT_EQ(desktops.DesktopOf(window), 2);
+}
+
+// The menu's command on a thread in no apartment, as a program's thread
+// may be: the process's multithreaded apartment is used without joining it.
+TEST_F(DesktopMenuTest, ItsCommandLeavesAThreadWithoutAnApartmentWithoutOne)
+{
+    const OwnWindow window;
+    Apartment before = {}, after = {};
+    Creation creation = {};
+    BOOL moved = FALSE;
+    std::thread([&] {
+        before = ApartmentOfThisThread();
+        moved = Desktops().MoveToMenuDesktop(window, kFirstDesktopCommand + 0x10);
+        creation = LastCreationOnThisThread();
+        after = ApartmentOfThisThread();
+    }).join();
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(desktops.DesktopOf(window), 1);
+    EXPECT_FALSE(before.known);
+    EXPECT_TRUE(after == before) << "the thread's apartment changed";
+    ASSERT_TRUE(creation.made);
+    EXPECT_EQ(creation.apartment.type, APTTYPE_MTA);
+    EXPECT_EQ(creation.apartment.qualifier, APTTYPEQUALIFIER_IMPLICIT_MTA);
+}
+
 }  // namespace

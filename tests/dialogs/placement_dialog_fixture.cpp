@@ -1,5 +1,6 @@
 #include "placement_dialog_fixture.h"
 
+#include "dialogs/placement_texts.h"
 #include "support/library.h"
 #include "support/placement_records.h"
 #include "support/registry_fixture.h"
@@ -301,4 +302,19 @@ void Shoot(HWND dialog, const char* name)
     RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Sleep(kSettleMs);
     SaveScreenshot(dialog, name);
+}
+
+HWND CaptureInAdd(HWND manager)
+{
+    Click(manager, IDC_ADD_PLACEMENT);
+    HWND add = WaitForAddDialog();
+    EXPECT_NE(add, nullptr);
+    if (add == nullptr)
+        return nullptr;
+    EXPECT_EQ(IsDlgButtonChecked(add, IDC_ADD_CAPTURE), BST_CHECKED);
+    Click(add, IDOK);
+    EXPECT_TRUE(WaitUntilClosed(add));
+    HWND edit = WaitForEditDialog(kAddPlacementCaption);
+    EXPECT_NE(edit, nullptr);
+    return edit;
 }

@@ -52,6 +52,9 @@ protected:
 HWND WaitForManager();
 HWND WaitForAddDialog();
 HWND WaitForEditDialog(const std::string& caption = "Edit Window Placement");
+// From the manager: Add, capture from the window it preselects, OK; the
+// Edit dialog that follows, or null (a failed assertion) when none opens.
+HWND CaptureInAdd(HWND manager);
 // Closes this process's dialogs and message boxes, newest first, until the
 // command that opened them has ended (Working is free again): what a failed
 // step left open.

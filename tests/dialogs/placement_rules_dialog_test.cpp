@@ -116,13 +116,7 @@ TEST_F(PlacementRulesDialogTest, TheAddDialogsCaptureFillsInTheWindowsProgramAnd
 {
     OpenOwner("Inbox - Mail");
     RunManager([&](HWND manager) {
-        Click(manager, IDC_ADD_PLACEMENT);
-        HWND add = WaitForAddDialog();
-        ASSERT_NE(add, nullptr);
-        ASSERT_EQ(IsDlgButtonChecked(add, IDC_ADD_CAPTURE), BST_CHECKED);
-        Click(add, IDOK);
-        ASSERT_TRUE(WaitUntilClosed(add));
-        HWND edit = WaitForEditDialog(kAddPlacementCaption);
+        HWND edit = CaptureInAdd(manager);
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(ControlText(edit, IDC_EDIT_NAME), "Inbox - Mail");
         EXPECT_EQ(WideText(edit, IDC_EDIT_PROGRAM), HelperProgram());
@@ -132,16 +126,12 @@ TEST_F(PlacementRulesDialogTest, TheAddDialogsCaptureFillsInTheWindowsProgramAnd
         ASSERT_TRUE(WaitUntilClosed(edit));
 
         // A new blank entry, in the slot a cancelled capture filled before, starts without tests.
-        Click(manager, IDC_ADD_PLACEMENT);
-        add = WaitForAddDialog();
-        ASSERT_NE(add, nullptr);
-        Click(add, IDOK);
-        edit = WaitForEditDialog(kAddPlacementCaption);
+        edit = CaptureInAdd(manager);
         ASSERT_NE(edit, nullptr);
         Click(edit, IDCANCEL);
         ASSERT_TRUE(WaitUntilClosed(edit));
         Click(manager, IDC_ADD_PLACEMENT);
-        add = WaitForAddDialog();
+        HWND add = WaitForAddDialog();
         ASSERT_NE(add, nullptr);
         CheckRadioButton(add, IDC_ADD_NEW, IDC_ADD_CAPTURE, IDC_ADD_NEW);
         Click(add, IDOK);

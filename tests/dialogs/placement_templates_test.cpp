@@ -56,8 +56,8 @@ TEST(PlacementTemplates, EditMatchesItsTable)
 {
     // The first 25 controls as they always were, the tests besides the name
     // below them, then how the name is tested, the rules and the line that
-    // says what the entry matches.
-    DialogTemplate expected = LibraryDialog(kModal, 277, 293, "Edit Window Placement");
+    // says what the entry matches, with the desktop list between the two.
+    DialogTemplate expected = LibraryDialog(kModal, 277, 315, "Edit Window Placement");
     expected.controls = {
         {-1, "Static", "N&ame:", 10, 10, 45, 10, kLabel},
         {IDC_EDIT_NAME, "Edit", "", 60, 8, 150, 12, kField},
@@ -92,7 +92,10 @@ TEST(PlacementTemplates, EditMatchesItsTable)
         {IDC_EDIT_TOPMOST, "Button", "A&lways on top", 10, 228, 90, 10, kCheck},
         {IDC_EDIT_OPACITY, "ComboBox", "", 130, 226, 140, 100, kDropList},
         {IDC_EDIT_LEAVE_ALONE, "Button", "L&eave these windows alone", 10, 245, 150, 10, kCheck},
-        {IDC_EDIT_MEANING, "Static", "", 10, 259, 260, 30, kChild | SS_LEFT},
+        {-1, "Static", "&Desktop:", 10, 262, 45, 10, kLabel},
+        {IDC_EDIT_DESKTOP, "ComboBox", "", 60, 260, 100, 100, kDropList},
+        {IDC_EDIT_DESKTOP_NOTE, "Static", "", 165, 259, 105, 20, kChild | SS_LEFT},
+        {IDC_EDIT_MEANING, "Static", "", 10, 281, 260, 30, kChild | SS_LEFT},
     };
     ExpectTemplate(IDD_EDIT_PLACEMENT, expected);
 }

@@ -215,6 +215,20 @@ void OnReadSystemMenu(const helper::Request& q, helper::Reply& r)
     r.result = 1;
 }
 
+void OnReadSystemSubMenu(const helper::Request& q, helper::Reply& r)
+{
+    HMENU menu = GetSubMenu(GetSystemMenu(Window(q), FALSE), q.values[0]);
+    const int count = menu != nullptr ? GetMenuItemCount(menu) : -1;
+    r.values[0] = count;
+    char* at = r.text;
+    for (int i = 0; i < count && at < r.text + helper::kText - 96; ++i) {
+        char text[64] = "";
+        GetMenuStringA(menu, i, text, sizeof text, MF_BYPOSITION);
+        at += wsprintfA(at, "%X:%X:%s\n", GetMenuItemID(menu, i), GetMenuState(menu, i, MF_BYPOSITION), text);
+    }
+    r.result = 1;
+}
+
 // The style a creation request asks for (0: overlapped and visible).
 DWORD RequestedStyle(const helper::Request& q)
 {
@@ -787,6 +801,9 @@ void Carry(const helper::Request& q, helper::Reply& r)
         break;
     case helper::ReadSystemMenu:
         OnReadSystemMenu(q, r);
+        break;
+    case helper::ReadSystemSubMenu:
+        OnReadSystemSubMenu(q, r);
         break;
     case helper::OpenSystemMenu:
         r.result = PostMessageA(Window(q), WM_SYSCOMMAND, SC_KEYMENU, ' ');

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "hooks/system_menu.h"
+#include "support/dialog_driver.h"
+#include "virtual_desktops/stand_in_desktops.h"
 
 namespace {
 
@@ -133,14 +135,37 @@ TEST_F(SystemMenuTest, OwnedPopupsAndChildWindowsNeverGetTheItem)
     process->Destroy(owner);
 }
 
+// Keys pressed and let go one after another, as typed while a menu is open.
+void TypeKeys(std::initializer_list<WORD> virtualKeys)
+{
+    for (WORD key : virtualKeys) {
+        INPUT keys[2] = {};
+        keys[0].type = keys[1].type = INPUT_KEYBOARD;
+        keys[0].ki.wVk = keys[1].ki.wVk = key;
+        keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, keys, sizeof(INPUT));
+        Sleep(50);
+    }
+}
+
+// The window's rectangle and those of the menus open on the screen.
+RECT WithOpenMenus(HWND window)
+{
+    RECT area;
+    GetWindowRect(window, &area);
+    for (HWND menu = FindWindowExA(nullptr, nullptr, "#32768", nullptr); menu != nullptr;
+         menu = FindWindowExA(nullptr, menu, "#32768", nullptr)) {
+        RECT r;
+        if (IsWindowVisible(menu) && GetWindowRect(menu, &r))
+            UnionRect(&area, &area, &r);
+    }
+    return area;
+}
+
 // The item's access key, typed while the menu is open.
 void TypeHideKey()
 {
-    INPUT keys[2] = {};
-    keys[0].type = keys[1].type = INPUT_KEYBOARD;
-    keys[0].ki.wVk = keys[1].ki.wVk = 'H';
-    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, keys, sizeof(INPUT));
+    TypeKeys({'H'});
 }
 
 TEST_F(SystemMenuTest, ChoosingHideHidesTheForegroundWindow)
@@ -166,6 +191,66 @@ TEST_F(SystemMenuTest, HideMinimisesARunningAppFrame)
     EXPECT_TRUE(IsWindowVisible(frame));
     EXPECT_TRUE(WaitUntil([&] { return !InSystemMenu(frame); })) << "the system menu did not close";
     process->Destroy(frame);
+}
+
+// "Move to desktop", below Hide while the person has more than one
+// desktop: the window's own checked, and a choice that moves the window in
+// its own process while the person stays where they are.
+TEST_F(SystemMenuTest, MoveToDesktopListsTheDesktopsAndMovesTheWindowInItsOwnProcess)
+{
+    const StandInDesktops desktops({L"Work", L"Music", L""});
+    if (!desktops.Installed())
+        GTEST_SKIP() << "the system has a virtual desktop manager of its own";
+    HWND window = process->CreateWindowTitled("Desktop menu");
+    const Items before = process->SystemMenu(window);
+    const Items open = OpenAndRead(window);
+    const int hide = PositionOf(open, IDM_HIDE);
+    ASSERT_GE(hide, 0);
+    ASSERT_EQ(open.size(), before.size() + 2);
+    EXPECT_NE(open[hide + 1].second & MF_POPUP, 0u) << "a submenu below Hide";
+    const std::vector<HelperProcess::MenuItem> rows = process->SystemSubMenu(window, hide + 1);
+    ASSERT_EQ(rows.size(), 3u);
+    const char* names[] = {"Work", "Music", "Desktop 3"};
+    for (int desktop = 0; desktop < 3; ++desktop) {
+        SCOPED_TRACE(names[desktop]);
+        EXPECT_EQ(rows[desktop].text, names[desktop]);
+        EXPECT_EQ(rows[desktop].id, 0xE000u + 0x10u * desktop);
+        EXPECT_EQ((rows[desktop].state & MF_CHECKED) != 0, desktop == 0) << "the window's own desktop";
+    }
+    // The submenu by its access key, its third desktop, Enter.
+    TypeKeys({'D'});
+    Sleep(300);
+    SaveScreenshot(WithOpenMenus(window), "system-menu-desktops");
+    TypeKeys({VK_DOWN, VK_DOWN, VK_RETURN});
+    EXPECT_TRUE(WaitUntil([&] { return !InSystemMenu(window); })) << "the system menu did not close";
+    // Windows posts the choice of a system menu's submenu as the system
+    // command it is; Wine 8 posts a WM_COMMAND instead, which no window
+    // handles. The test posts what Windows posts.
+    if (desktops.DesktopOf(window) != 2)
+        PostMessageA(window, WM_SYSCOMMAND, rows[2].id, 0);
+    EXPECT_TRUE(WaitUntil([&] { return desktops.DesktopOf(window) == 2; })) << desktops.DesktopOf(window);
+    EXPECT_EQ(desktops.Current(), 0) << "the person stays where they are";
+    DWORD helperProcess = 0;
+    const DWORD helperThread = GetWindowThreadProcessId(window, &helperProcess);
+    EXPECT_EQ(desktops.LastMoverProcess(), helperProcess);
+    EXPECT_EQ(desktops.LastMoverThread(), helperThread);
+    EXPECT_EQ(desktops.Refusals(), 0);
+    EXPECT_EQ(Ids(process->SystemMenu(window)), Ids(before)) << "the submenu went when the menu closed";
+    process->Destroy(window);
+}
+
+TEST_F(SystemMenuTest, MoveToDesktopIsAbsentWithOneDesktop)
+{
+    const StandInDesktops desktops({L"Only"});
+    if (!desktops.Installed())
+        GTEST_SKIP() << "the system has a virtual desktop manager of its own";
+    HWND window = process->CreateWindowTitled("One desktop");
+    const Items before = process->SystemMenu(window);
+    const Items open = OpenAndRead(window);
+    EXPECT_GE(PositionOf(open, IDM_HIDE), 0);
+    EXPECT_EQ(open.size(), before.size() + 1) << "Hide alone";
+    CloseMenuOf(window);
+    process->Destroy(window);
 }
 
 }  // namespace

@@ -211,6 +211,11 @@ void SaveScreenshot(HWND window, const std::string& name)
 {
     RECT r;
     GetWindowRect(window, &r);
+    SaveScreenshot(r, name);
+}
+
+void SaveScreenshot(const RECT& r, const std::string& name)
+{
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
     if (width <= 0 || height <= 0)

@@ -60,3 +60,5 @@ std::string AnswerMessageBox(const std::string& caption, int button, DWORD timeo
 // Saves what `window` shows on the screen as a 24-bit BMP in the screenshot
 // folder (QUIBRA_SCREENSHOTS, or build/screenshots beside the tests).
 void SaveScreenshot(HWND window, const std::string& name);
+// The same of a rectangle of the screen.
+void SaveScreenshot(const RECT& area, const std::string& name);

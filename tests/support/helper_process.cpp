@@ -330,6 +330,30 @@ std::vector<std::pair<UINT, UINT>> HelperProcess::SystemMenu(HWND window)
     return items;
 }
 
+std::vector<HelperProcess::MenuItem> HelperProcess::SystemSubMenu(HWND window, int position)
+{
+    std::vector<MenuItem> items;
+    helper::Request request = MakeRequest(helper::ReadSystemSubMenu, window);
+    request.values[0] = position;
+    helper::Reply reply;
+    if (!Call(request, reply))
+        return items;
+    const char* at = reply.text;
+    for (int i = 0; i < reply.values[0]; ++i) {
+        unsigned id = 0, state = 0;
+        int used = 0;
+        if (sscanf(at, "%X:%X:%n", &id, &state, &used) != 2)
+            break;
+        at += used;
+        const char* end = strchr(at, '\n');
+        if (end == nullptr)
+            break;
+        items.push_back({id, state, std::string(at, end)});
+        at = end + 1;
+    }
+    return items;
+}
+
 bool HelperProcess::OpenSystemMenu(HWND window)
 {
     helper::Reply reply;

@@ -51,6 +51,14 @@ public:
     bool SetSystemMenu(HWND window, const std::vector<std::pair<UINT, UINT>>& items);
     // The items of a window's system menu as (id, state) pairs.
     std::vector<std::pair<UINT, UINT>> SystemMenu(HWND window);
+    // The items of the submenu at `position` of a window's system menu; none
+    // where there is no submenu.
+    struct MenuItem {
+        UINT id;
+        UINT state;
+        std::string text;
+    };
+    std::vector<MenuItem> SystemSubMenu(HWND window, int position);
     bool OpenSystemMenu(HWND window);
     bool CloseMenu();
     // Loads the library into the helper and reads its four accessors there.

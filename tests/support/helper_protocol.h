@@ -97,6 +97,9 @@ enum Command : int32_t {
                       // loaded from there, and the requests after it use that copy -> result:
                       // 1 when it is the copy this process runs
     ModuleLoaded,     // text: a DLL's file name -> result: 1 while this process has it loaded
+    ReadSystemSubMenu, // window; values[0]: a position of its system menu -> values[0]: the
+                       // item count of the submenu there (-1: none); text: "id:state:text\n"
+                       // per item
 };
 
 // The methods of IVirtualDesktopManager that DesktopCall calls.
