@@ -25,6 +25,24 @@ void GiveBack(HWND window, const RECT& screen)
     SetWindowPlacement(window, &p);
 }
 
+// A window that creation placed by the entry its title matches now, an
+// entry of a normal rectangle alone, and that stands normal where creation
+// put it, has that entry's placement already: placing it again would only
+// ask the monitors once more where it goes.
+bool IsAtItsCreationPlace(HWND window, const CreationPlace& creation, int slot)
+{
+    if (!creation.moved || slot == kNoSlot || creation.slot != slot)
+        return false;
+    const PlacementEntry& e = Entry(slot);
+    const UINT show = e.position.showCmd;
+    if ((e.flags & PositionFlags) != NormalPositionSet || (show != SW_SHOWNORMAL && show != SW_SHOW)
+        || (GetWindowLongA(window, GWL_STYLE) & (WS_MINIMIZE | WS_MAXIMIZE)))
+        return false;
+    const PerMonitorPositions scope;
+    RECT now = {};
+    return GetWindowRect(window, &now) && EqualRect(&now, &creation.placed);
+}
+
 BOOL CALLBACK MarkIfShown(HWND window, LPARAM)
 {
     const LPCSTR mark = AnnouncedMark();
@@ -57,6 +75,7 @@ void OnWindowAnnounced(HWND window)
 void PlaceAnnouncedWindow(HWND window, WindowRecord* record, const char* title)
 {
     const int slot = FindEntryForWindow(window, title);
+    bool placed = false;
     if (record != nullptr && record->created) {
         // A window placed at creation whose title now matches no entry, or
         // one without a normal position: back where its program asked. What
@@ -66,9 +85,10 @@ void PlaceAnnouncedWindow(HWND window, WindowRecord* record, const char* title)
         const CreationPlace& creation = record->creation;
         if (creation.moved && (slot == kNoSlot || !(Entry(slot).flags & NormalPositionSet)))
             GiveBack(window, creation.requested);
+        placed = IsAtItsCreationPlace(window, creation, slot);
     }
     BeforeAnnouncedPlacement(window, record, slot);
-    if (ApplyPlacement(window, slot) != 0)
+    if (placed || ApplyPlacement(window, slot) != 0)
         OnPlacementApplied(window, record, slot);
 }
 

@@ -60,8 +60,11 @@ void PlaceAtCreation(HWND window, CREATESTRUCTA& create)
     CreationPlace& creation = kept.creation;
     const PerMonitorPositions scope;
     creation.requested = RectOf(create);
-    creation.placed = WithReachableTitle(WorkspaceToScreen(Entry(slot).position.rcNormalPosition, create.dwExStyle),
-                                         static_cast<DWORD>(create.style), create.dwExStyle);
+    const RECT& normal = Entry(slot).position.rcNormalPosition;
+    const RECT screen = WorkspaceToScreen(normal, create.dwExStyle);
+    creation.placed = WithReachableTitle(screen, static_cast<DWORD>(create.style), create.dwExStyle);
+    const bool asStored = EqualRect(&screen, &normal) && EqualRect(&creation.placed, &normal);
+    creation.slot = static_cast<int16_t>(asStored ? slot : kNoSlot);
     creation.shown = false;
     // The creation rectangle of a thread that sees positions scaled is in
     // its own scaled view: such a window is placed at its first show.

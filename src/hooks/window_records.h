@@ -50,6 +50,11 @@ struct CreationPlace {
     RECT placed;     // the entry's, screen coordinates
     bool shown;
     bool moved;      // no longer at `requested`, which is then in physical pixels
+    // The entry it was placed by, where `placed` is the entry's rectangle as
+    // stored (its workspace and screen coordinates the same, its title bar
+    // in reach), so that it is where the entry puts it on any system;
+    // kNoSlot otherwise.
+    int16_t slot;
 };
 
 // Where a window last settled on one display layout, as GetWindowPlacement
