@@ -1,6 +1,7 @@
 // The placement manager's module: the manager and its Add and Edit dialogs,
 // with their templates, are a DLL of their own beside the library
-// (QUIBRAPM.DLL, QUIBRAPM64.DLL), which only a process whose person opens
+// (QUIBRAPM.DLL, QUIBRAPM64.DLL,
+// QUIBRAPMA64.DLL), which only a process whose person opens
 // the manager loads, and only while it is open. It is built from the
 // library's sources and works on the same named mappings; the hooks' records
 // of the process's windows stay the library's, which hands the module its
