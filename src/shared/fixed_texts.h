@@ -8,35 +8,24 @@ constexpr char kTestsMappingName[]    = "Quibra DLL Placement Tests";
 
 // The library's file, one build per architecture side by side: a process
 // loads the build of its own architecture, and all share the one mapping
-// above.
+// above. Each build's files carry its architecture's suffix.
+#if defined(_M_ARM64) || defined(__aarch64__)
+#define QUIBRA_FILE_SUFFIX "A64"
+#elif defined(_WIN64)
+#define QUIBRA_FILE_SUFFIX "64"
+#else
+#define QUIBRA_FILE_SUFFIX ""
+#endif
 constexpr char kLibraryFile32[] = "QUIBRA.DLL";
 constexpr char kLibraryFile64[] = "QUIBRA64.DLL";
 constexpr char kLibraryFileArm64[] = "QUIBRAA64.DLL";
-#if defined(_M_ARM64) || defined(__aarch64__)
-constexpr const char* kLibraryFile = kLibraryFileArm64;
-#else
-constexpr const char* kLibraryFile = sizeof(void*) == 8 ? kLibraryFile64 : kLibraryFile32;
-#endif
-// The placement manager's module beside it, of the same architecture
-// (src/dialogs/manager_module.h).
-constexpr wchar_t kManagerFile32[]    = L"QUIBRAPM.DLL";
-constexpr wchar_t kManagerFile64[]    = L"QUIBRAPM64.DLL";
-constexpr wchar_t kManagerFileArm64[] = L"QUIBRAPMA64.DLL";
-#if defined(_M_ARM64) || defined(__aarch64__)
-constexpr const wchar_t* kManagerFile = kManagerFileArm64;
-#else
-constexpr const wchar_t* kManagerFile = sizeof(void*) == 8 ? kManagerFile64 : kManagerFile32;
-#endif
-// The desktops module beside it, of the same architecture
-// (desktops_module.h).
-constexpr wchar_t kDesktopsFile32[]    = L"QUIBRAVD.DLL";
-constexpr wchar_t kDesktopsFile64[]    = L"QUIBRAVD64.DLL";
-constexpr wchar_t kDesktopsFileArm64[] = L"QUIBRAVDA64.DLL";
-#if defined(_M_ARM64) || defined(__aarch64__)
-constexpr const wchar_t* kDesktopsFile = kDesktopsFileArm64;
-#else
-constexpr const wchar_t* kDesktopsFile = sizeof(void*) == 8 ? kDesktopsFile64 : kDesktopsFile32;
-#endif
+constexpr char kLibraryFile[] = "QUIBRA" QUIBRA_FILE_SUFFIX ".DLL";
+// The placement manager's module beside it (src/dialogs/manager_module.h),
+// and the desktops module (desktops_module.h).
+constexpr wchar_t kManagerFile32[] = L"QUIBRAPM.DLL";
+constexpr wchar_t kManagerFile64[] = L"QUIBRAPM64.DLL";
+constexpr wchar_t kManagerFile[]   = L"QUIBRAPM" QUIBRA_FILE_SUFFIX ".DLL";
+constexpr wchar_t kDesktopsFile[]  = L"QUIBRAVD" QUIBRA_FILE_SUFFIX ".DLL";
 constexpr char kHostClassName[]       = "Quibra";
 constexpr char kProgramManagerTitle[] = "Program Manager";
 
