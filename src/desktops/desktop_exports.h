@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "../shared/desktop_choice.h"
+#include "../shared/desktops_module.h"
 #include "../shared/whole_program.h"
 
 #define DESKTOPS_EXPORT CALLED_FROM_OUTSIDE WINAPI
@@ -30,11 +31,7 @@ BOOL DESKTOPS_EXPORT ReadWindowDesktop(HWND window, DesktopChoice* choice);  // 
 // count, 0 where the system keeps no list of them.
 int  DESKTOPS_EXPORT ListDesktops(DesktopChoice* desktops, int capacity);  // ordinal 3
 
-// The system commands of "Move to desktop": desktop N (from 0) of the
-// person's, in Task View's order, is kFirstDesktopCommand + N *
-// kDesktopCommandStep, for as many desktops as the module reads.
-inline constexpr UINT kFirstDesktopCommand = 0xE000;
-inline constexpr UINT kDesktopCommandStep  = 0x10;
+// The system commands of "Move to desktop" are those of desktops_module.h.
 
 // Inserts "Move to desktop" at `position` of `systemMenu`, the system menu
 // of `window`, while it is open: a submenu of the person's desktops with the

@@ -10,10 +10,11 @@
 #include <windows.h>
 
 #include "../shared/desktop_choice.h"
+#include "../shared/desktops_module.h"
 
 // More desktops than anyone keeps: their identifiers are read on the stack.
 // A longer list reads as none.
-inline constexpr int kMostDesktops = 64;
+inline constexpr int kMostDesktops = kDesktopCommandCount;
 
 // The identifiers, in order, into `ids`; their count, 0 where Windows keeps
 // no list (a system before Windows 10, or a person who never had a second

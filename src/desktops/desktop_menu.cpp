@@ -69,12 +69,11 @@ HMENU DESKTOPS_EXPORT AddDesktopMenu(HMENU systemMenu, HWND window, UINT positio
 BOOL DESKTOPS_EXPORT MoveToMenuDesktop(HWND window, UINT command)
 {
     const KeptLastError kept;
-    // The low four bits, which the system may have set, fall away in the division.
-    const UINT offset = command - kFirstDesktopCommand;
-    if (command < kFirstDesktopCommand || offset >= kMostDesktops * kDesktopCommandStep)
+    if (!IsDesktopCommand(command))
         return FALSE;
     GUID ids[kMostDesktops];
-    const int place = static_cast<int>(offset / kDesktopCommandStep);
+    // The low four bits, which the system may have set, fall away in the division.
+    const int place = static_cast<int>((command - kFirstDesktopCommand) / kDesktopCommandStep);
     const HWND root = RootOwner(window);
     if (place >= ReadDesktopIds(ids) || root == nullptr)
         return FALSE;

@@ -119,8 +119,6 @@ INT_PTR OnAddCommand(HWND dialog, WPARAM wParam)
     return FALSE;
 }
 
-using ReadWindowDesktopFunction = BOOL(WINAPI*)(HWND, DesktopChoice*);
-
 }  // namespace
 
 void CaptureDesktop(HWND window, int slot)

@@ -36,8 +36,6 @@ constexpr int kListedDesktops = 64;
 constexpr int kDesktopRows = 1 + kListedDesktops + 1;
 DesktopChoice desktopRows[kDesktopRows];
 
-using ListDesktopsFunction = int(WINAPI*)(DesktopChoice*, int);
-
 // One position of the entry: the check box that puts it in force, its flag,
 // and its fields, which hold the coordinates in WINDOWPLACEMENT order.
 struct PositionGroup {

@@ -10,6 +10,7 @@
 #include "../placements/workspace_coordinates.h"
 #include "../shared/per_monitor_positions.h"
 #include "../shared/shared_block.h"
+#include "../shared/text.h"
 #include "../shared/system_records.h"
 
 namespace {
@@ -67,8 +68,7 @@ void OnWindowAnnounced(HWND window)
     if (MarkAnnounced(window, record))
         return;
     char title[kTextBuffer];
-    title[0] = '\0';
-    GetWindowTextA(window, title, kTextCount);
+    ReadTitleText(window, title);
     PlaceAnnouncedWindow(window, record, title);
 }
 

@@ -8,10 +8,9 @@
 #include "../shared/desktops_module.h"
 #include "../shared/module_function.h"
 #include "../shared/shared_block.h"
+#include "../shared/text.h"
 
 namespace {
-
-using MoveFunction = BOOL(WINAPI*)(HWND, const DesktopChoice*);
 
 // True when the window is now on the entry's desktop.
 bool MoveToEntryDesktop(HWND window, int slot)
@@ -19,7 +18,7 @@ bool MoveToEntryDesktop(HWND window, int slot)
     const DesktopChoice* choice = EntryDesktop(slot);
     if (choice == nullptr)
         return false;
-    const auto move = FunctionAt<MoveFunction>(DesktopsFunction(kMoveToChosenDesktop));
+    const auto move = FunctionAt<MoveToChosenDesktopFunction>(DesktopsFunction(kMoveToChosenDesktop));
     return move != nullptr && move(window, choice) != FALSE;
 }
 
@@ -77,8 +76,7 @@ void OnShownForDesktop(HWND window, WindowRecord* record)
     if (!waiting && (WasAnnounced(window, record) || !IsOpeningWindow(window)))
         return;
     char title[kTextBuffer];
-    title[0] = '\0';
-    GetWindowTextA(window, title, kTextCount);
+    ReadTitleText(window, title);
     const int slot = FindEntryForWindow(window, title);
     if (record != nullptr)
         record->desktop = kDesktopUntouched;

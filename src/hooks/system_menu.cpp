@@ -16,9 +16,6 @@ HMENU patchedMenu = nullptr;
 HMENU desktopMenu = nullptr;
 HWND desktopWindow = nullptr;
 
-using AddDesktopMenuFunction = HMENU(WINAPI*)(HMENU, HWND, UINT);
-using MoveToMenuDesktopFunction = BOOL(WINAPI*)(HWND, UINT);
-
 // Position of the last Close item, or -1.
 int FindClose(HMENU menu)
 {
@@ -84,8 +81,8 @@ void OnSystemCommand(WPARAM command)
 {
     if (command == IDM_HIDE && IsInputOfThisProcess())
         HideByHand(GetForegroundWindow());
-    else if (desktopWindow != nullptr) {
-        // The module takes only its own commands; it is loaded already.
+    else if (desktopWindow != nullptr && IsDesktopCommand(command)) {
+        // The module that made the submenu is loaded already.
         if (const auto move = FunctionAt<MoveToMenuDesktopFunction>(DesktopsFunction(kMoveToMenuDesktop)))
             move(desktopWindow, static_cast<UINT>(command));
     }

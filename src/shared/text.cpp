@@ -83,6 +83,12 @@ bool ReadAnsiTitle(HWND window, char (&title)[kTextBuffer])
     return ToAnsiText(wide, title);
 }
 
+void ReadTitleText(HWND window, char (&title)[kTextBuffer])
+{
+    title[0] = '\0';
+    GetWindowTextA(window, title, kTextCount);
+}
+
 void ReadClassName(HWND window, char (&className)[kTextBuffer])
 {
     className[0] = '\0';

@@ -33,6 +33,10 @@ bool TitleIs(const wchar_t* title, const char* text);
 // The title of `window` (ReadTitle) as ToAnsiText puts it.
 bool ReadAnsiTitle(HWND window, char (&title)[kTextBuffer]);
 
+// The window's title as GetWindowTextA gives it, cut to the buffer: the
+// text its placement is found by.
+void ReadTitleText(HWND window, char (&title)[kTextBuffer]);
+
 // `window`'s class name, at most 510 characters; empty when it cannot be
 // read. ClassIs: whether that name is exactly `name`.
 void ReadClassName(HWND window, char (&className)[kTextBuffer]);
