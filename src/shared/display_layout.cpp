@@ -7,80 +7,51 @@
 
 namespace {
 
-// One monitor as the layout id counts it: its identity's digest, with the
-// rectangle and display's name by which it was last seen.
-struct KnownMonitor {
-    RECT     rect;
-    char     device[CCHDEVICENAME];
-    uint32_t identity;
-};
-
-// The monitors as this process last read their identities, and the display
-// watch as it stood then. QueryDisplayConfig is slow and a layout is read at
-// every settle of a placed window: the identities are read again only when
-// the displays may have changed since, the host having seen a change begin
-// or settle, or the monitors' list, rectangles or names being others.
-struct KnownMonitors {
-    volatile LONG inUse;  // a thread of this process reads or renews the table
-    bool          read;
+// The layout as this process last read the monitors' identities, with what
+// it read them at: the display watch, and a digest of the monitor list
+// (each monitor's rectangle and display's name, in the list's order).
+// QueryDisplayConfig is slow and the layout is read at every settle of a
+// placed window: the identities are read again only when the displays may
+// have changed since, the host having seen a change begin or settle, or the
+// list being another.
+struct KnownLayout {
+    volatile LONG inUse;  // a thread of this process reads or renews it
     LONG          restores;
     LONG          changing;
-    int           count;
-    KnownMonitor  monitors[kIdentityMonitors];
+    uint32_t      monitors;
+    uint32_t      layout;  // kNoLayout: not read yet
 };
 
-KnownMonitors known;
+KnownLayout known;
 
-void Learn(KnownMonitors& table, LONG restores, LONG changing)
+BOOL CALLBACK AddListedMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data)
 {
-    MonitorIdentity identities[kIdentityMonitors];
-    table.count = ReadMonitorIdentities(identities);
-    for (int m = 0; m < table.count; ++m) {
-        KnownMonitor& monitor = table.monitors[m];
-        monitor.rect = identities[m].rect;
-        lstrcpynA(monitor.device, identities[m].device, CCHDEVICENAME);
-        monitor.identity = IdentityDigest(identities[m]);
-    }
-    table.restores = restores;
-    table.changing = changing;
-    table.read = true;
-}
-
-struct Comparison {
-    const KnownMonitors* table;
-    int count;
-    bool same;
-};
-
-// Whether the monitors are still listed as the table has them, in its order
-// (the order in which ReadMonitorIdentities lists them).
-BOOL CALLBACK CompareMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data)
-{
-    Comparison& comparison = *reinterpret_cast<Comparison*>(data);
     MONITORINFOEXA info;
     if (!ReadMonitorInfo(monitor, info, sizeof(info)))
         return TRUE;
-    const KnownMonitor* seen = comparison.table->monitors + comparison.count++;
-    comparison.same = comparison.count <= comparison.table->count && EqualRect(&info.rcMonitor, &seen->rect)
-        && SameText(info.szDevice, seen->device);
-    return comparison.same && comparison.count < kIdentityMonitors;
+    uint32_t& digest = *reinterpret_cast<uint32_t*>(data);
+    digest = DigestBytes(digest, &info.rcMonitor, sizeof(info.rcMonitor));
+    digest = DigestBytes(digest, info.szDevice, FieldLength(info.szDevice, sizeof(info.szDevice)));
+    return TRUE;
 }
 
-bool StillKnown(const KnownMonitors& table)
+uint32_t MonitorList()
 {
-    Comparison comparison = {&table, 0, true};
-    EnumDisplayMonitors(nullptr, nullptr, CompareMonitor, reinterpret_cast<LPARAM>(&comparison));
-    return comparison.same && comparison.count == table.count;
+    uint32_t digest = kDigestStart;
+    EnumDisplayMonitors(nullptr, nullptr, AddListedMonitor, reinterpret_cast<LPARAM>(&digest));
+    return digest;
 }
 
 // The monitors' hashes are added up: the order of the list does not count.
-uint32_t LayoutOf(const KnownMonitors& table)
+uint32_t LayoutOfIdentities()
 {
+    MonitorIdentity identities[kIdentityMonitors];
+    const int count = ReadMonitorIdentities(identities);
     uint32_t layout = 0;
-    for (int m = 0; m < table.count; ++m) {
-        const KnownMonitor& monitor = table.monitors[m];
-        const uint32_t hash = DigestBytes(kDigestStart, &monitor.rect, sizeof(monitor.rect));
-        layout += DigestBytes(hash, &monitor.identity, sizeof(monitor.identity));
+    for (int m = 0; m < count; ++m) {
+        const uint32_t identity = IdentityDigest(identities[m]);
+        const uint32_t hash = DigestBytes(kDigestStart, &identities[m].rect, sizeof(identities[m].rect));
+        layout += DigestBytes(hash, &identity, sizeof(identity));
     }
     return layout != kNoLayout ? layout : 1;
 }
@@ -92,16 +63,15 @@ uint32_t DisplayLayoutNow()
     const DisplayWatch& watch = sharedBlock->displayWatch;
     const LONG restores = watch.restores;
     const LONG changing = watch.changing;
-    if (InterlockedCompareExchange(&known.inUse, 1, 0) != 0) {
-        // Another thread of this process has the table: this one reads the
-        // monitors for itself.
-        KnownMonitors own;
-        Learn(own, restores, changing);
-        return LayoutOf(own);
-    }
-    if (!known.read || known.restores != restores || known.changing != changing || !StillKnown(known))
-        Learn(known, restores, changing);
-    const uint32_t layout = LayoutOf(known);
+    // Another thread of this process has the known layout: this one reads
+    // the identities for itself.
+    if (InterlockedCompareExchange(&known.inUse, 1, 0) != 0)
+        return LayoutOfIdentities();
+    const uint32_t monitors = MonitorList();
+    if (known.layout == kNoLayout || known.restores != restores || known.changing != changing
+        || known.monitors != monitors)
+        known = {1, restores, changing, monitors, LayoutOfIdentities()};
+    const uint32_t layout = known.layout;
     InterlockedExchange(&known.inUse, 0);
     return layout;
 }

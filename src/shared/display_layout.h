@@ -19,5 +19,5 @@ constexpr uint32_t kNoLayout = 0;
 // identities are read again only when the displays may have changed since
 // this process last read them: the display watch has moved on (a change
 // began or settled), or a monitor came, went, or changed its rectangle or
-// name. Only the first kIdentityMonitors monitors count.
+// name. Only the first kIdentityMonitors monitors count (monitor_identity.h).
 uint32_t DisplayLayoutNow();
