@@ -224,7 +224,8 @@ constexpr char kHandOverFailedText[] =
 
 // Layouts (host/window/layouts_dialog.h): the window's button and the
 // notification area's item that open the dialog, its list and its questions
-// and messages. Texts with a layout's name are UTF-8.
+// and messages (those it shares with the command line are in
+// layout_texts.h). Texts with a layout's name are UTF-8.
 constexpr char kLayoutsItemText[] = "&Layouts...";
 // The list's columns: the name, the hot key, whether it comes back with its monitors.
 constexpr const char* kLayoutColumnTexts[] = {"Layout", "Hot key", "With monitors"};
@@ -233,7 +234,6 @@ constexpr char kNoHotKeyText[] = "None";
 constexpr char kWithMonitorsText[] = "Yes";
 constexpr char kWithoutMonitorsText[] = "No";
 // The small dialog that asks for a name: Save and Rename.
-constexpr char kSaveLayoutCaption[] = "Save layout";
 constexpr char kSaveLayoutQuestion[] =
     "Save the places of the windows open now as the layout named:";
 // %s: the chosen layout's name.
@@ -249,13 +249,8 @@ constexpr char kDeleteLayoutText[] =
 constexpr const char* kWindowCounts[2] = {"%d window", "%d windows"};
 // %s: the layout's name; %s: its windows counted.
 constexpr char kLayoutSavedText[] = "The layout \"%s\" holds the places of %s.";
-constexpr char kLayoutsNotWrittenText[] =
-    "Quibra could not write the layouts to the registry. Your change may be lost when Quibra ends.";
-// Hot keys (host/window/layout_hot_keys.h): the keys as people read them,
-// and why one is refused. %s: the key; %s: the layout that has it.
-constexpr char kControlKeyName[] = "Ctrl+";
-constexpr char kShiftKeyName[]   = "Shift+";
-constexpr char kAltKeyName[]     = "Alt+";
+// Hot keys (host/window/layout_hot_keys.h): why one is refused. %s: the
+// key; %s: the layout that has it.
 constexpr char kHotKeyOfOtherProgramText[] = "%s is taken by another program.";
 constexpr char kHotKeyOfQuibraText[]       = "%s is one of Quibra's own keys.";
 constexpr char kHotKeyOfLayoutText[]       = "%s belongs to the layout \"%s\".";

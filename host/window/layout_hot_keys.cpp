@@ -4,32 +4,19 @@
 
 #include "../base/host_text.h"
 #include "../base/host_texts.h"
+#include "../layouts/hot_key_text.h"
 
 namespace {
 
-// The hot-key control's modifier bits, RegisterHotKey's for each, and
-// their names in the order people write them.
+// The hot-key control's modifier bits, and RegisterHotKey's for each.
 struct ModifierRow {
-    BYTE        hotKeyBit;
-    UINT        registerBit;
-    const char* name;
+    BYTE hotKeyBit;
+    UINT registerBit;
 };
 constexpr ModifierRow kModifierRows[] = {
-    {HOTKEYF_CONTROL, MOD_CONTROL, kControlKeyName},
-    {HOTKEYF_SHIFT,   MOD_SHIFT,   kShiftKeyName},
-    {HOTKEYF_ALT,     MOD_ALT,     kAltKeyName},
-};
-
-// Keys named other than by the keyboard driver's names.
-struct KeyNameRow {
-    BYTE        key;
-    const char* name;
-};
-constexpr KeyNameRow kKeyNameRows[] = {
-    {VK_CAPITAL, "CapsLock"}, {VK_OEM_3, "`"},       {VK_SPACE, "Space"},   {VK_PRIOR, "PageUp"},
-    {VK_NEXT, "PageDown"},    {VK_END, "End"},       {VK_HOME, "Home"},     {VK_LEFT, "Left"},
-    {VK_UP, "Up"},            {VK_RIGHT, "Right"},   {VK_DOWN, "Down"},     {VK_INSERT, "Insert"},
-    {VK_DELETE, "Delete"},    {VK_PAUSE, "Pause"},   {VK_SCROLL, "ScrollLock"},
+    {HOTKEYF_CONTROL, MOD_CONTROL},
+    {HOTKEYF_SHIFT,   MOD_SHIFT},
+    {HOTKEYF_ALT,     MOD_ALT},
 };
 
 // The keys the library's keyboard hook takes while Alt is held
@@ -37,32 +24,12 @@ constexpr KeyNameRow kKeyNameRows[] = {
 // placements' shortcuts.
 constexpr BYTE kLibraryAltKeys[] = {VK_CAPITAL, VK_OEM_3, '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
 
-constexpr int kKeyNameBuffer = 32;
 // A key held down sends one WM_HOTKEY, not one per repeat: MOD_NOREPEAT,
 // which the headers declare only for Windows 7 on.
 constexpr UINT kNoRepeat = 0x4000;
 
 BYTE KeyOf(WORD hotKey) { return LOBYTE(hotKey); }
 BYTE ModifiersOf(WORD hotKey) { return HIBYTE(hotKey); }
-
-std::string KeyName(BYTE key, BYTE modifiers)
-{
-    for (const KeyNameRow& row : kKeyNameRows) {
-        if (row.key == key)
-            return row.name;
-    }
-    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
-        return std::string(1, static_cast<char>(key));
-    if (key >= VK_F1 && key <= VK_F24)
-        return Formatted("F%d", key - VK_F1 + 1);
-    char name[kKeyNameBuffer] = "";
-    LONG scan = static_cast<LONG>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)) << 16;
-    if (modifiers & HOTKEYF_EXT)
-        scan |= 1 << 24;
-    if (GetKeyNameTextA(scan, name, kKeyNameBuffer - 1) > 0)
-        return name;
-    return Formatted("#%d", key);
-}
 
 UINT RegisterModifiers(WORD hotKey)
 {
@@ -112,14 +79,7 @@ int registeredCount = 0;  // the layouts' ids registered on the window, from the
 
 std::string HotKeyName(WORD hotKey)
 {
-    if (KeyOf(hotKey) == 0)
-        return "";
-    std::string name;
-    for (const ModifierRow& row : kModifierRows) {
-        if (ModifiersOf(hotKey) & row.hotKeyBit)
-            name += row.name;
-    }
-    return name + KeyName(KeyOf(hotKey), ModifiersOf(hotKey));
+    return KeyOf(hotKey) != 0 ? HotKeyText(hotKey) : "";
 }
 
 std::string HotKeyRefusal(HWND window, WORD hotKey, const std::vector<Layout>& layouts, size_t self)

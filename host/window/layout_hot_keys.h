@@ -19,8 +19,8 @@ constexpr int    kLayoutHotKeyFirst = 0x5100;
 constexpr int    kLayoutHotKeyLimit = 0x100;  // layouts past it have no hot key
 constexpr int    kHotKeyTrialId     = kLayoutHotKeyFirst + kLayoutHotKeyLimit;
 
-// A key as the hot-key control gives it, as people read it: "Ctrl+Alt+W";
-// "" for none.
+// A key as the hot-key control gives it, as people read it (HotKeyText,
+// host/layouts/hot_key_text.h): "Ctrl+Alt+W"; "" for none.
 std::string HotKeyName(WORD hotKey);
 
 // Why `hotKey` cannot be the hot key of the layout `self` of `layouts`

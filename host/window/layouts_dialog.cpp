@@ -8,8 +8,10 @@
 #include "layout_hot_keys.h"
 #include "../base/host_text.h"
 #include "../base/host_texts.h"
+#include "../base/layout_texts.h"
 #include "../layouts/layout_bring_back.h"
 #include "../layouts/layout_capture.h"
+#include "../layouts/layout_saving.h"
 #include "../layouts/layout_store.h"
 #include "../resources/host_resource.h"
 
@@ -173,7 +175,7 @@ void Store(HWND dialog, int chosen)
 {
     LayoutsDialog& state = StateOf(dialog);
     if (!WriteLayouts(state.profile, state.layouts))
-        ShowMessage(dialog, kLayoutsNotWrittenText, MB_ICONWARNING);
+        ShowMessage(dialog, Formatted(kLayoutsNotWrittenText, state.profile), MB_ICONWARNING);
     SendMessageW(state.owner, RegisterWindowMessageA(kLayoutsChangedMessageName), 0, 0);
     FillList(dialog, chosen);
 }
@@ -235,21 +237,13 @@ BOOL OnSave(HWND dialog)
     }
     if (!AskName(dialog, question))
         return TRUE;
-    Layout saved = CaptureLayout(question.name);
-    int at = static_cast<int>(state.layouts.size());
-    if (const Layout* replaced = FindLayout(state.layouts, question.name)) {
-        at = static_cast<int>(replaced - state.layouts.data());
-        saved.name = replaced->name;
-        saved.hotKey = replaced->hotKey;
-        saved.withMonitors = replaced->withMonitors;
-        state.layouts[at] = saved;
-    } else {
-        state.layouts.push_back(saved);
-    }
-    Store(dialog, at);
+    PutLayoutInPlace(state.layouts, CaptureLayout(question.name));
+    const Layout& saved = *FindLayout(state.layouts, question.name);
     const int count = static_cast<int>(saved.windows.size());
-    ShowResult(dialog, Formatted(kLayoutSavedText, Utf8(saved.name).c_str(),
-                                 Formatted(kWindowCounts[count != 1], count).c_str()));
+    const std::string result = Formatted(kLayoutSavedText, Utf8(saved.name).c_str(),
+                                         Formatted(kWindowCounts[count != 1], count).c_str());
+    Store(dialog, static_cast<int>(&saved - state.layouts.data()));
+    ShowResult(dialog, result);
     return TRUE;
 }
 

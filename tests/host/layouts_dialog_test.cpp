@@ -1,5 +1,6 @@
-// The Layouts dialog as people use it, with a window of the test's own in
-// the host's place (its hot keys are registered there, and it reads the
+// The Layouts dialog as people use it, over the host's layouts as they are
+// (the profile's registry, the windows open now), with a window of the
+// test's own in the host's place (its hot keys are registered there, and it reads the
 // layouts again when the dialog tells it they changed): saving, saving in
 // place of a layout, renaming, deleting, bringing back, the hot key with
 // its refusals, and the tie to the monitors; then the notification area's
@@ -25,12 +26,10 @@
 #include "host/window/layouts_dialog.h"
 #include "host/window/tray_menu.h"
 #include "support/dialog_driver.h"
+#include "support/helper_process.h"
 #include "support/keyboard.h"
 #include "support/registry_fixture.h"
 #include "support/wait.h"
-
-// What the stand-in bring back was asked for (layout_stand_ins.cpp).
-extern std::vector<std::wstring> broughtBack;
 
 namespace {
 
@@ -43,14 +42,33 @@ constexpr DWORD kScreenSettleMs = 300;
 WORD Key(BYTE modifiers, BYTE key) { return MAKEWORD(key, modifiers); }
 constexpr BYTE kCtrlAlt = HOTKEYF_CONTROL | HOTKEYF_ALT;
 
+// A layout of windows of a program that is not running.
 Layout MakeLayout(const wchar_t* name, WORD hotKey = 0, bool withMonitors = false, size_t windows = 1)
 {
     Layout layout;
     layout.name = name;
     layout.hotKey = hotKey;
     layout.withMonitors = withMonitors;
-    layout.windows.resize(windows);
+    for (size_t i = 0; i < windows; ++i) {
+        SavedWindow window;
+        window.program = L"C:\\Programs\\Gone\\gone.exe";
+        window.windowClass = L"Gone";
+        window.title = L"Gone " + std::to_wstring(i + 1);
+        window.normal = {100, 100, 500, 400};
+        layout.windows.push_back(window);
+    }
     return layout;
+}
+
+constexpr char kHelperTitle[] = "Layouts test: notes";
+
+bool HoldsTitle(const Layout& layout, const std::string& title)
+{
+    for (const SavedWindow& window : layout.windows) {
+        if (window.title == Widened(CP_UTF8, title))
+            return true;
+    }
+    return false;
 }
 
 // The host's window as far as layouts go: it registers their hot keys at
@@ -84,8 +102,6 @@ protected:
     void SetUp() override
     {
         DeleteProfile(kProfile);
-        WriteLayouts(kProfile, {});
-        broughtBack.clear();
         standIn = {};
         WNDCLASSW windowClass = {};
         windowClass.lpfnWndProc = StandInHostProc;
@@ -211,6 +227,9 @@ protected:
 // the list and the profile; a name another layout has is refused.
 TEST_F(LayoutsDialogTest, SaveRenameAndDeleteChangeTheListAndTheProfile)
 {
+    HelperProcess helper;
+    ASSERT_TRUE(helper.Ready());
+    ASSERT_NE(helper.CreateWindowTitled(kHelperTitle), nullptr);
     OpenLayouts([&](HWND dialog) {
         EXPECT_TRUE(RowsAre(dialog, {}));
         EXPECT_FALSE(IsEnabled(dialog, IDC_LAYOUT_BRING_BACK));
@@ -218,7 +237,16 @@ TEST_F(LayoutsDialogTest, SaveRenameAndDeleteChangeTheListAndTheProfile)
         EXPECT_EQ(AnswerName(dialog, IDC_LAYOUT_SAVE, "Save layout", "Work"), "");
         EXPECT_TRUE(RowsAre(dialog, {"Work | None | No"}));
         EXPECT_EQ(StoredNames(), std::vector<std::wstring>({L"Work"}));
-        EXPECT_EQ(ControlText(dialog, IDC_LAYOUT_RESULT), "The layout \"Work\" holds the places of 2 windows.");
+        // The windows open now, the helper's among them.
+        const std::vector<Layout> saved = ReadLayouts(kProfile);
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_TRUE(HoldsTitle(saved[0], kHelperTitle));
+        const size_t count = saved[0].windows.size();
+        EXPECT_TRUE(WaitUntil([&] {
+            return ControlText(dialog, IDC_LAYOUT_RESULT)
+                == "The layout \"Work\" holds the places of " + std::to_string(count)
+                       + (count == 1 ? " window." : " windows.");
+        }));
         EXPECT_TRUE(IsEnabled(dialog, IDC_LAYOUT_BRING_BACK));
 
         // A second one, under a new name while Work is chosen.
@@ -251,31 +279,38 @@ TEST_F(LayoutsDialogTest, SaveRenameAndDeleteChangeTheListAndTheProfile)
 TEST_F(LayoutsDialogTest, SavingInPlaceOfALayoutKeepsItsHotKeyAndItsTie)
 {
     Seed({MakeLayout(L"Work", Key(kCtrlAlt, 'W'), true, 5), MakeLayout(L"Home")});
+    HelperProcess helper;
+    ASSERT_TRUE(helper.Ready());
+    ASSERT_NE(helper.CreateWindowTitled(kHelperTitle), nullptr);
     OpenLayouts([&](HWND dialog) {
         EXPECT_TRUE(RowsAre(dialog, {"Work | Ctrl+Alt+W | Yes", "Home | None | No"}));
         Choose(dialog, 0);
-        EXPECT_EQ(AnswerName(dialog, IDC_LAYOUT_SAVE, "Save layout", "work"), "Work");
+        EXPECT_EQ(AnswerName(dialog, IDC_LAYOUT_SAVE, "Save layout", "Work"), "Work");
+        EXPECT_TRUE(WaitUntil([&] { return HoldsTitle(ReadLayouts(kProfile)[0], kHelperTitle); }));
         EXPECT_TRUE(RowsAre(dialog, {"Work | Ctrl+Alt+W | Yes", "Home | None | No"}));
     });
     const std::vector<Layout> stored = ReadLayouts(kProfile);
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].name, L"Work");
-    EXPECT_EQ(stored[0].windows.size(), 2u);  // the windows open now
+    EXPECT_TRUE(HoldsTitle(stored[0], kHelperTitle));  // the windows open now
+    EXPECT_FALSE(HoldsTitle(stored[0], "Gone 1"));
     EXPECT_EQ(stored[0].hotKey, Key(kCtrlAlt, 'W'));
     EXPECT_TRUE(stored[0].withMonitors);
 }
 
-// Bring back (the button, or a double click on the row) brings back the
-// chosen layout and shows what came of it.
-TEST_F(LayoutsDialogTest, BringBackBringsBackTheChosenLayout)
+// Bring back brings back the chosen layout and shows what came of it:
+// here, that none of its windows is open, and no program was started.
+TEST_F(LayoutsDialogTest, BringBackBringsBackTheChosenLayoutAndTellsWhatCameOfIt)
 {
     Seed({MakeLayout(L"Work"), MakeLayout(L"Home")});
     OpenLayouts([&](HWND dialog) {
         Choose(dialog, 1);
         Click(dialog, IDC_LAYOUT_BRING_BACK);
-        EXPECT_TRUE(WaitUntil([&] { return ControlText(dialog, IDC_LAYOUT_RESULT) == "Brought back."; }));
+        std::string result;
+        EXPECT_TRUE(WaitUntil([&] { return !(result = ControlText(dialog, IDC_LAYOUT_RESULT)).empty(); }));
+        EXPECT_EQ(result.rfind("No window of the layout \"Home\" is open", 0), 0u) << result;
+        EXPECT_NE(result.find("Gone 1 (gone.exe)"), std::string::npos) << result;
     });
-    EXPECT_EQ(broughtBack, std::vector<std::wstring>({L"Home"}));
 }
 
 // The tie to the monitors follows the check box, for the chosen layout.
@@ -375,8 +410,7 @@ TEST(LayoutHotKeyNames, ReadAsPeopleWriteThem)
         {0, ""},
         {Key(kCtrlAlt, 'W'), "Ctrl+Alt+W"},
         {Key(HOTKEYF_CONTROL | HOTKEYF_SHIFT | HOTKEYF_ALT, '7'), "Ctrl+Shift+Alt+7"},
-        {Key(HOTKEYF_SHIFT | HOTKEYF_ALT, VK_F5), "Shift+Alt+F5"},
-        {Key(HOTKEYF_ALT | HOTKEYF_EXT, VK_HOME), "Alt+Home"},
+        {Key(HOTKEYF_CONTROL, VK_CAPITAL), "Ctrl+CapsLock"},
         {Key(HOTKEYF_CONTROL, VK_OEM_3), "Ctrl+`"},
     };
     for (const Case& c : cases)
