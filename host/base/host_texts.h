@@ -229,7 +229,7 @@ constexpr char kHandOverFailedText[] =
 constexpr char kLayoutsItemText[] = "&Layouts...";
 // The list's columns: the name, the hot key, whether it comes back with its monitors.
 constexpr const char* kLayoutColumnTexts[] = {"Layout", "Hot key", "With monitors"};
-constexpr int kLayoutColumnWidths[] = {92, 62, 54};  // in dialog units
+constexpr int kLayoutColumnWidths[] = {84, 58, 66};  // in dialog units
 constexpr char kNoHotKeyText[] = "None";
 constexpr char kWithMonitorsText[] = "Yes";
 constexpr char kWithoutMonitorsText[] = "No";
