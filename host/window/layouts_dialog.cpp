@@ -386,6 +386,18 @@ INT_PTR CALLBACK LayoutsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
 
 }  // namespace
 
+void ReadLayoutsDialogAgain()
+{
+    if (openDialog == nullptr)
+        return;
+    LayoutsDialog& state = StateOf(openDialog);
+    const int chosen = Chosen(openDialog);
+    const std::wstring chosenName = chosen >= 0 ? state.layouts[chosen].name : L"";
+    state.layouts = ReadLayouts(state.profile);
+    const Layout* stillThere = FindLayout(state.layouts, chosenName);
+    FillList(openDialog, stillThere != nullptr ? static_cast<int>(stillThere - state.layouts.data()) : -1);
+}
+
 void ShowLayoutsDialog(HWND owner, const char* profile)
 {
     if (openDialog != nullptr) {

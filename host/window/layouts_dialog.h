@@ -14,3 +14,8 @@
 // Modal, owned by `owner`; one at a time: asked again while it is open, it
 // comes to the front.
 void ShowLayoutsDialog(HWND owner, const char* profile);
+
+// The open dialog reads the profile's layouts again (another program, such
+// as a command line's /save-layout, changed them), keeping the chosen one
+// chosen; nothing when none is open.
+void ReadLayoutsDialogAgain();

@@ -365,6 +365,7 @@ BOOL OnLayoutsChanged(HWND dialog)
 {
     host.layouts = ReadLayouts(host.profile->chosen);
     RegisterLayoutHotKeys(dialog, host.layouts);
+    ReadLayoutsDialogAgain();
     return TRUE;
 }
 

@@ -85,6 +85,7 @@ LRESULT CALLBACK StandInHostProc(HWND window, UINT message, WPARAM wParam, LPARA
     if (message == RegisterWindowMessageA(kLayoutsChangedMessageName)) {
         standIn.layouts = ReadLayouts(kProfile);
         RegisterLayoutHotKeys(window, standIn.layouts);
+        ReadLayoutsDialogAgain();
         return 0;
     }
     if (message == WM_HOTKEY) {
@@ -311,6 +312,23 @@ TEST_F(LayoutsDialogTest, BringBackBringsBackTheChosenLayoutAndTellsWhatCameOfIt
         EXPECT_EQ(result.rfind("No window of the layout \"Home\" is open", 0), 0u) << result;
         EXPECT_NE(result.find("Gone 1 (gone.exe)"), std::string::npos) << result;
     });
+}
+
+// Layouts changed by another program while the dialog is open (a command
+// line's /save-layout) show at once, the chosen one still chosen; a change
+// in the dialog then keeps them.
+TEST_F(LayoutsDialogTest, LayoutsSavedElsewhereMeanwhileShowAndStay)
+{
+    Seed({MakeLayout(L"Work"), MakeLayout(L"Home")});
+    OpenLayouts([&](HWND dialog) {
+        Choose(dialog, 1);
+        ASSERT_TRUE(WriteLayouts(kProfile, {MakeLayout(L"Travel"), MakeLayout(L"Work"), MakeLayout(L"Home")}));
+        PostMessageW(standIn.window, RegisterWindowMessageA(kLayoutsChangedMessageName), 0, 0);
+        EXPECT_TRUE(RowsAre(dialog, {"Travel | None | No", "Work | None | No", "Home | None | No"}));
+        Click(dialog, IDC_LAYOUT_WITH_MONITORS);
+        EXPECT_TRUE(RowsAre(dialog, {"Travel | None | No", "Work | None | No", "Home | None | Yes"}));
+    });
+    EXPECT_EQ(StoredNames(), std::vector<std::wstring>({L"Travel", L"Work", L"Home"}));
 }
 
 // The tie to the monitors follows the check box, for the chosen layout.
