@@ -352,14 +352,20 @@ TEST_F(LayoutsDialogTest, TheCheckBoxTiesTheChosenLayoutToItsMonitors)
     EXPECT_FALSE(stored[1].withMonitors);
 }
 
-// A hot key set in the dialog is stored and registered, with its own
-// modifiers, on the host's window; striking it brings that layout back.
+// A hot key typed into the dialog is stored and registered, with its own
+// modifiers, on the host's window; striking it brings that layout back, and
+// None takes it away.
 TEST_F(LayoutsDialogTest, AHotKeySetIsRegisteredAndBringsItsLayoutBack)
 {
     Seed({MakeLayout(L"Work"), MakeLayout(L"Home")});
     OpenLayouts([&](HWND dialog) {
         Choose(dialog, 1);
-        StrikeHotKey(dialog, Key(HOTKEYF_CONTROL | HOTKEYF_SHIFT, 'K'));
+        // Typed into the control: it has no key while the modifiers alone are held.
+        SetForegroundWindow(dialog);
+        PostMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, IDC_LAYOUT_HOT_KEY)), TRUE);
+        EXPECT_TRUE(WaitUntil([&] { return Focused(dialog) == GetDlgItem(dialog, IDC_LAYOUT_HOT_KEY); }));
+        SendStrokes({{VK_CONTROL, false}, {VK_SHIFT, false}, {'K', false}, {'K', true}, {VK_SHIFT, true},
+                     {VK_CONTROL, true}});
         EXPECT_TRUE(RowsAre(dialog, {"Work | None | No", "Home | Ctrl+Shift+K | No"}));
         // Held by the host's window now, with those modifiers and no others.
         EXPECT_FALSE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_SHIFT, 'K'));
@@ -405,6 +411,15 @@ TEST_F(LayoutsDialogTest, AKeyHeldElsewhereIsRefusedWithItsHolder)
     ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, 'Q'));
     OpenLayouts([&](HWND dialog) {
         Choose(dialog, 0);
+        // Typed: while Alt alone is held the control has no key, and the
+        // layout keeps its own.
+        SetForegroundWindow(dialog);
+        PostMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, IDC_LAYOUT_HOT_KEY)), TRUE);
+        EXPECT_TRUE(WaitUntil([&] { return Focused(dialog) == GetDlgItem(dialog, IDC_LAYOUT_HOT_KEY); }));
+        SendStrokes({{VK_MENU, false}, {'1', false}, {'1', true}, {VK_MENU, true}});
+        EXPECT_EQ(AnswerMessageBox("Quibra", IDOK), "Alt+1 is one of Quibra's own keys.");
+        EXPECT_TRUE(WaitUntil([&] { return ShownHotKey(dialog) == Key(kCtrlAlt, 'W'); }));
+        EXPECT_EQ(ReadLayouts(kProfile)[0].hotKey, Key(kCtrlAlt, 'W'));
         for (const Case& c : cases) {
             SCOPED_TRACE(c.message);
             StrikeHotKey(dialog, c.key);
