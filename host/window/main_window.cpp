@@ -68,7 +68,6 @@ struct HostWindow {
     Balloon      balloon;
     UINT         layoutsChanged;  // the registered message
     std::vector<Layout> layouts;  // the profile's, for their hot keys and the menu
-    bool         bringingBack;    // a layout comes back: a hot key or item meanwhile waits for none
 };
 
 HostWindow host;
@@ -372,13 +371,11 @@ BOOL OnLayoutsChanged(HWND dialog)
 // From a hot key or the menu: what came of it shows over the icon.
 BOOL OnBringBackLayout(HWND dialog, const Layout* layout)
 {
-    if (layout == nullptr || host.bringingBack)
+    if (layout == nullptr)
         return TRUE;
-    host.bringingBack = true;
     // Copied: bringing back pumps messages, and the layouts may be read anew meanwhile.
     const Layout chosen = *layout;
     const BringBackReport report = BringBackLayout(chosen);
-    host.bringingBack = false;
     if (host.iconShown && !report.message.empty())
         ShowBalloon(dialog, Balloon::None, Narrowed(CP_ACP, chosen.name).c_str(),
                     Narrowed(CP_ACP, Widened(CP_UTF8, report.message)).c_str());
