@@ -258,19 +258,30 @@ BOOL OnBringBack(HWND dialog)
     return TRUE;
 }
 
+// The chosen layout's index once more after a question, which pumps
+// messages: the layouts may have been read again meanwhile. -1 when it has gone.
+int StillChosen(HWND dialog, const std::wstring& name)
+{
+    const LayoutsDialog& state = StateOf(dialog);
+    const Layout* layout = FindLayout(state.layouts, name);
+    return layout != nullptr ? static_cast<int>(layout - state.layouts.data()) : -1;
+}
+
 BOOL OnRename(HWND dialog)
 {
     LayoutsDialog& state = StateOf(dialog);
     const int chosen = Chosen(dialog);
     if (chosen < 0)
         return TRUE;
-    NameQuestion question = {kRenameLayoutCaption,
-                             Formatted(kRenameLayoutQuestion, Utf8(state.layouts[chosen].name).c_str()),
-                             state.layouts[chosen].name};
-    if (!AskName(dialog, question) || !NameFree(dialog, question.name, chosen))
+    const std::wstring name = state.layouts[chosen].name;
+    NameQuestion question = {kRenameLayoutCaption, Formatted(kRenameLayoutQuestion, Utf8(name).c_str()), name};
+    if (!AskName(dialog, question))
         return TRUE;
-    state.layouts[chosen].name = question.name;
-    Store(dialog, chosen);
+    const int renamed = StillChosen(dialog, name);
+    if (renamed < 0 || !NameFree(dialog, question.name, renamed))
+        return TRUE;
+    state.layouts[renamed].name = question.name;
+    Store(dialog, renamed);
     return TRUE;
 }
 
@@ -280,13 +291,17 @@ BOOL OnDelete(HWND dialog)
     const int chosen = Chosen(dialog);
     if (chosen < 0)
         return TRUE;
-    const std::string text = Formatted(kDeleteLayoutText, Utf8(state.layouts[chosen].name).c_str());
+    const std::wstring name = state.layouts[chosen].name;
+    const std::string text = Formatted(kDeleteLayoutText, Utf8(name).c_str());
     if (MessageBoxW(dialog, Widened(CP_UTF8, text).c_str(), Widened(CP_UTF8, kProgramTitle).c_str(),
                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return TRUE;
-    state.layouts.erase(state.layouts.begin() + chosen);
+    const int deleted = StillChosen(dialog, name);
+    if (deleted < 0)
+        return TRUE;
+    state.layouts.erase(state.layouts.begin() + deleted);
     const int left = static_cast<int>(state.layouts.size());
-    Store(dialog, chosen < left ? chosen : left - 1);
+    Store(dialog, deleted < left ? deleted : left - 1);
     return TRUE;
 }
 

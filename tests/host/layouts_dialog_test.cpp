@@ -316,7 +316,7 @@ TEST_F(LayoutsDialogTest, BringBackBringsBackTheChosenLayoutAndTellsWhatCameOfIt
 
 // Layouts changed by another program while the dialog is open (a command
 // line's /save-layout) show at once, the chosen one still chosen; a change
-// in the dialog then keeps them.
+// in the dialog then keeps them, and goes to the layout it was asked for.
 TEST_F(LayoutsDialogTest, LayoutsSavedElsewhereMeanwhileShowAndStay)
 {
     Seed({MakeLayout(L"Work"), MakeLayout(L"Home")});
@@ -327,8 +327,19 @@ TEST_F(LayoutsDialogTest, LayoutsSavedElsewhereMeanwhileShowAndStay)
         EXPECT_TRUE(RowsAre(dialog, {"Travel | None | No", "Work | None | No", "Home | None | No"}));
         Click(dialog, IDC_LAYOUT_WITH_MONITORS);
         EXPECT_TRUE(RowsAre(dialog, {"Travel | None | No", "Work | None | No", "Home | None | Yes"}));
+
+        // While Rename asks for the new name of Home.
+        Click(dialog, IDC_LAYOUT_RENAME);
+        HWND question = WaitForDialog("Rename layout");
+        ASSERT_NE(question, nullptr);
+        ASSERT_TRUE(WriteLayouts(kProfile, {MakeLayout(L"Home"), MakeLayout(L"Work")}));
+        PostMessageW(standIn.window, RegisterWindowMessageA(kLayoutsChangedMessageName), 0, 0);
+        EXPECT_TRUE(RowsAre(dialog, {"Home | None | No", "Work | None | No"}));
+        SetDlgItemTextW(question, IDC_LAYOUT_NAME, L"Away");
+        Click(question, IDOK);
+        EXPECT_TRUE(RowsAre(dialog, {"Away | None | No", "Work | None | No"}));
     });
-    EXPECT_EQ(StoredNames(), std::vector<std::wstring>({L"Travel", L"Work", L"Home"}));
+    EXPECT_EQ(StoredNames(), std::vector<std::wstring>({L"Away", L"Work"}));
 }
 
 // The tie to the monitors follows the check box, for the chosen layout.
