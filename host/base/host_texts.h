@@ -221,3 +221,36 @@ constexpr char kHandOverHungText[] =
 constexpr char kHandOverFailedText[] =
     "Quibra could not restart as administrator: the running Quibra did not answer. Exit it, then "
     "start Quibra as administrator.";
+
+// Layouts (host/window/layouts_dialog.h): the window's button and the
+// notification area's item that open the dialog, its list and its questions
+// and messages (those it shares with the command line are in
+// layout_texts.h). Texts with a layout's name are UTF-8.
+constexpr char kLayoutsItemText[] = "&Layouts...";
+// The list's columns: the name, the hot key, whether it comes back with its monitors.
+constexpr const char* kLayoutColumnTexts[] = {"Layout", "Hot key", "With monitors"};
+constexpr int kLayoutColumnWidths[] = {84, 58, 66};  // in dialog units
+constexpr char kNoHotKeyText[] = "None";
+constexpr char kWithMonitorsText[] = "Yes";
+constexpr char kWithoutMonitorsText[] = "No";
+// The small dialog that asks for a name: Save and Rename.
+constexpr char kSaveLayoutQuestion[] =
+    "Save the places of the windows open now as the layout named:";
+// %s: the chosen layout's name.
+constexpr char kReplaceLayoutQuestion[] =
+    "Save the places of the windows open now in place of the layout \"%s\" (it keeps its hot key), "
+    "or give a new name:";
+constexpr char kRenameLayoutCaption[] = "Rename layout";
+constexpr char kRenameLayoutQuestion[] = "The new name of the layout \"%s\":";
+constexpr char kLayoutNameTakenText[] = "There is a layout named \"%s\" already. Choose another name.";
+constexpr char kDeleteLayoutText[] =
+    "Delete the layout \"%s\"?\n\nThe windows stay where they are.";
+// "1 window", "2 windows".
+constexpr const char* kWindowCounts[2] = {"%d window", "%d windows"};
+// %s: the layout's name; %s: its windows counted.
+constexpr char kLayoutSavedText[] = "The layout \"%s\" holds the places of %s.";
+// Hot keys (host/window/layout_hot_keys.h): why one is refused. %s: the
+// key; %s: the layout that has it.
+constexpr char kHotKeyOfOtherProgramText[] = "%s is taken by another program.";
+constexpr char kHotKeyOfQuibraText[]       = "%s is one of Quibra's own keys.";
+constexpr char kHotKeyOfLayoutText[]       = "%s belongs to the layout \"%s\".";

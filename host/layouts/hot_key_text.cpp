@@ -46,6 +46,8 @@ constexpr KeyName kKeyNames[] = {
     {"Num 8", VK_NUMPAD8, false}, {"Num 9", VK_NUMPAD9, false}, {"Num *", VK_MULTIPLY, false},
     {"Num +", VK_ADD, false},     {"Num -", VK_SUBTRACT, false}, {"Num .", VK_DECIMAL, false},
     {"Num /", VK_DIVIDE, true},
+    // The library's own keys go with Alt; with other modifiers a layout may have them.
+    {"CapsLock", VK_CAPITAL, false}, {"`", VK_OEM_3, false},
 };
 
 bool IsLetterOrDigit(BYTE key)

@@ -37,6 +37,28 @@
 #define IDC_IMPORT_REPLACE 1063
 #define IDC_IMPORT_ADD     1064
 
+// Layouts: the main window's button (also the notification area's item)
+// that opens their dialog, the dialog, and the small dialog that asks a
+// layout's name for Save and Rename. The notification area's menu lists
+// the layouts under ids of their own, from the first on.
+#define IDC_LAYOUTS              1070
+#define IDD_LAYOUTS              120
+#define IDC_LAYOUT_LIST          1200
+#define IDC_LAYOUT_SAVE          1201
+#define IDC_LAYOUT_BRING_BACK    1202
+#define IDC_LAYOUT_RENAME        1203
+#define IDC_LAYOUT_DELETE        1204
+#define IDC_LAYOUT_HOT_KEY_LABEL 1205
+#define IDC_LAYOUT_HOT_KEY       1206
+#define IDC_LAYOUT_WITH_MONITORS 1207
+#define IDC_LAYOUT_NOTE          1208
+#define IDC_LAYOUT_RESULT        1209
+#define IDD_LAYOUT_NAME          121
+#define IDC_LAYOUT_NAME_QUESTION 1220
+#define IDC_LAYOUT_NAME          1221
+#define IDC_LAYOUT_ITEM_FIRST    0x7000
+#define IDC_LAYOUT_ITEM_LIMIT    64
+
 #ifndef IDC_STATIC
 #define IDC_STATIC         (-1)
 #endif

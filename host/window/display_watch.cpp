@@ -4,11 +4,14 @@
 
 #include "../base/bind_export.h"
 #include "../base/host_texts.h"
+#include "../layouts/layout_capture.h"
+#include "../layouts/monitor_layouts.h"
 
 namespace {
 
 constexpr int      kWatchedMonitors = 16;
 constexpr UINT_PTR kSettleTimer     = 1;
+constexpr UINT_PTR kLayoutsTimer    = 2;
 
 // The monitors as GetMonitorInfo gives them, in the order of the list.
 struct MonitorList {
@@ -41,6 +44,7 @@ struct Watch {
     HWND          window;
     LibraryNotice changing;
     LibraryNotice settled;
+    const char*   profile;
     HMODULE       sessions;  // wtsapi32.dll, where the system has it
     UnregisterSession unregisterSession;
     bool          changeUnderWay;
@@ -97,6 +101,7 @@ void OnDisplayEvent()
 {
     if (!watch.changeUnderWay) {
         watch.changeUnderWay = true;
+        KillTimer(watch.window, kLayoutsTimer);
         watch.changing();
     }
     ReadMonitors(watch.seen);
@@ -118,12 +123,24 @@ void OnSettleTimer()
     KillTimer(watch.window, kSettleTimer);
     watch.changeUnderWay = false;
     watch.settled();
+    SetTimer(watch.window, kLayoutsTimer, kTiedLayoutsDelayMs, nullptr);
+}
+
+// Once: the monitors may change again before the next settling.
+void OnLayoutsTimer()
+{
+    KillTimer(watch.window, kLayoutsTimer);
+    BringBackTiedLayouts(watch.profile, MonitorSetNow());
 }
 
 LRESULT CALLBACK WatchWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_TIMER && wParam == kSettleTimer) {
         OnSettleTimer();
+        return 0;
+    }
+    if (message == WM_TIMER && wParam == kLayoutsTimer) {
+        OnLayoutsTimer();
         return 0;
     }
     if (IsDisplayEvent(message, wParam))
@@ -148,9 +165,10 @@ void HearSessionChanges()
 
 }  // namespace
 
-void StartDisplayWatch(HINSTANCE instance, const QuibraLibrary& library)
+void StartDisplayWatch(HINSTANCE instance, const QuibraLibrary& library, const char* profile)
 {
     StopDisplayWatch();
+    watch.profile = profile;
     if (!BindExport(library.module, "DisplaysChanging", watch.changing)
         || !BindExport(library.module, "DisplaysSettled", watch.settled))
         return;

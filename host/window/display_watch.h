@@ -11,7 +11,9 @@
 // difference, and the library is told that the displays have settled. A
 // change that flaps (a monitor gone, back, gone and back within the settle
 // time) thus gives one restore, at its end. Nothing is done with a library
-// that lacks the two exports.
+// that lacks the two exports. A moment after the library was told, once it
+// has put the windows back, the layouts of the profile that are tied to the
+// monitors attached now come back (host/layouts/monitor_layouts.h).
 #pragma once
 
 #include <windows.h>
@@ -22,7 +24,10 @@
 // windows go back, and how often it is read meanwhile.
 constexpr DWORD kDisplaySettleMs = 1500;
 constexpr UINT  kDisplayPollMs   = 100;
+// How long after the settling the tied layouts come back.
+constexpr UINT  kTiedLayoutsDelayMs = 1000;
 
-// Starts watching, for `library`, which has started; stops before it closes.
-void StartDisplayWatch(HINSTANCE instance, const QuibraLibrary& library);
+// Starts watching, for `library`, which has started, and the layouts of
+// `profile`, which outlives the watch; stops before the library closes.
+void StartDisplayWatch(HINSTANCE instance, const QuibraLibrary& library, const char* profile);
 void StopDisplayWatch();

@@ -5,9 +5,12 @@
 #include <stdio.h>
 
 #include "display_watch.h"
+#include "layout_hot_keys.h"
+#include "layouts_dialog.h"
 #include "tray_icon.h"
 #include "tray_menu.h"
 #include "../base/bind_export.h"
+#include "../base/host_text.h"
 #include "../base/host_texts.h"
 #include "../binding/commands.h"
 #include "../companion/companion_process.h"
@@ -15,6 +18,8 @@
 #include "../elevation/elevation.h"
 #include "../elevation/restart_elevated.h"
 #include "../exchange/transfer_commands.h"
+#include "../layouts/layout_bring_back.h"
+#include "../layouts/layout_store.h"
 #include "../resources/host_resource.h"
 #include "../startup/single_instance.h"
 
@@ -61,6 +66,8 @@ struct HostWindow {
     bool         handingOver;    // leaving for a Quibra that takes over
     bool         restartPending; // the restart as administrator waits for the prompt
     Balloon      balloon;
+    UINT         layoutsChanged;  // the registered message
+    std::vector<Layout> layouts;  // the profile's, for their hot keys and the menu
 };
 
 HostWindow host;
@@ -181,7 +188,7 @@ void HearProgramsNotElevated(HWND dialog)
     constexpr DWORD kAllow = 1;  // MSGFLT_ALLOW
     if (!BindExport(GetModuleHandleA("user32.dll"), "ChangeWindowMessageFilterEx", allowMessage))
         return;
-    for (const UINT message : {kTrayMessage, host.taskbarCreated, ShowWindowRequest()}) {
+    for (const UINT message : {kTrayMessage, host.taskbarCreated, ShowWindowRequest(), host.layoutsChanged}) {
         if (message != 0)
             allowMessage(dialog, message, kAllow, nullptr);
     }
@@ -299,6 +306,7 @@ BOOL OnInitHost(HWND dialog)
     }
     for (const TransferRow& transfer : kTransferCommands)
         SetDlgItemTextA(dialog, transfer.id, transfer.label);
+    SetDlgItemTextA(dialog, IDC_LAYOUTS, kLayoutsItemText);
 
     SetDlgItemTextA(dialog, IDC_ELEVATION, kElevationTexts[static_cast<int>(host.elevation)]);
     SetDlgItemTextA(dialog, IDC_RESTART_ELEVATED, kRestartElevatedText);
@@ -309,11 +317,15 @@ BOOL OnInitHost(HWND dialog)
         ? host.library->TakeOverQuibraDLL : host.library->InitQuibraDLL;
     start(dialog, host.profile->lastUsed, host.profile->chosen);
     host.libraryOpen = true;
-    StartDisplayWatch(reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE)), *host.library);
+    StartDisplayWatch(reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(dialog, GWLP_HINSTANCE)), *host.library,
+                      host.profile->chosen);
     StartCompanion();
     RememberProfile(host.profile->chosen);
 
     host.taskbarCreated = RegisterWindowMessageA(kTaskbarCreatedMessage);
+    host.layoutsChanged = RegisterWindowMessageA(kLayoutsChangedMessageName);
+    host.layouts = ReadLayouts(host.profile->chosen);
+    RegisterLayoutHotKeys(dialog, host.layouts);
     HearProgramsNotElevated(dialog);
     AddIcon(dialog);
     if (host.elevation == Elevation::Limited)
@@ -343,6 +355,36 @@ BOOL OnRunTransfer(HWND dialog, const TransferRow& transfer)
     RunTransfer(dialog, transfer);
     --host.commandDepth;
     ShowState(dialog);
+    return TRUE;
+}
+
+// The profile's layouts were changed, by the Layouts dialog or another
+// Quibra's command line.
+BOOL OnLayoutsChanged(HWND dialog)
+{
+    host.layouts = ReadLayouts(host.profile->chosen);
+    RegisterLayoutHotKeys(dialog, host.layouts);
+    ReadLayoutsDialogAgain();
+    return TRUE;
+}
+
+// From a hot key or the menu: what came of it shows over the icon.
+BOOL OnBringBackLayout(HWND dialog, const Layout* layout)
+{
+    if (layout == nullptr)
+        return TRUE;
+    // Copied: bringing back pumps messages, and the layouts may be read anew meanwhile.
+    const Layout chosen = *layout;
+    const BringBackReport report = BringBackLayout(chosen);
+    if (host.iconShown && !report.message.empty())
+        ShowBalloon(dialog, Balloon::None, Narrowed(CP_ACP, chosen.name).c_str(),
+                    Narrowed(CP_ACP, Widened(CP_UTF8, report.message)).c_str());
+    return TRUE;
+}
+
+BOOL OnLayouts(HWND dialog)
+{
+    ShowLayoutsDialog(dialog, host.profile->chosen);
     return TRUE;
 }
 
@@ -417,6 +459,8 @@ BOOL OnCommand(HWND dialog, UINT id)
         return OnRunCommand(dialog, *command);
     if (const TransferRow* transfer = FindTransfer(id))
         return OnRunTransfer(dialog, *transfer);
+    if (const Layout* layout = LayoutOfMenuItem(host.layouts, id))
+        return OnBringBackLayout(dialog, layout);
     switch (id) {
     case IDC_OPEN:
         BringForward(dialog);
@@ -425,6 +469,8 @@ BOOL OnCommand(HWND dialog, UINT id)
         return OnExit(dialog);
     case IDC_RESTART_ELEVATED:
         return OnRestartElevated(dialog);
+    case IDC_LAYOUTS:
+        return OnLayouts(dialog);
     case IDCANCEL:
         return OnCloseToTray(dialog);
     }
@@ -440,7 +486,7 @@ BOOL OnTrayNotify(HWND dialog, LPARAM mouseMessage)
         break;
     case WM_RBUTTONUP:
     case WM_CONTEXTMENU:
-        ShowTrayMenu(dialog, ReadDesktop(), !Busy(dialog), RestartOffer(dialog));
+        ShowTrayMenu(dialog, ReadDesktop(), !Busy(dialog), RestartOffer(dialog), host.layouts);
         break;
     case NIN_BALLOONUSERCLICK:
         if (host.balloon == Balloon::ElevatedNotice)
@@ -480,6 +526,7 @@ BOOL OnEndSession(BOOL ending)
 BOOL OnDestroy(HWND dialog)
 {
     KillTimer(dialog, kStateTimer);
+    UnregisterLayoutHotKeys(dialog);
     StopFollowingForeground();
     RemoveTrayIcon(dialog);
     CloseLibrary(!host.handingOver);
@@ -501,6 +548,8 @@ INT_PTR CALLBACK HostDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     }
     if (message == LibraryStartedRequest())
         return OnLibraryStartedRequest(dialog);
+    if (message == host.layoutsChanged && message != 0)
+        return OnLayoutsChanged(dialog);
     switch (message) {
     case WM_INITDIALOG:
         return OnInitHost(dialog);
@@ -514,6 +563,8 @@ INT_PTR CALLBACK HostDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         return TRUE;
     case kTrayMessage:
         return OnTrayNotify(dialog, lParam);
+    case WM_HOTKEY:
+        return OnBringBackLayout(dialog, LayoutOfHotKey(host.layouts, wParam));
     case kRestartDone:
         return OnRestartDone(dialog, static_cast<Restart>(wParam), static_cast<DWORD>(lParam));
     case WM_ENDSESSION:

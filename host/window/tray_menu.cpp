@@ -2,6 +2,8 @@
 
 #include <stdio.h>
 
+#include "layout_hot_keys.h"
+#include "../base/host_text.h"
 #include "../base/host_texts.h"
 #include "../exchange/transfer_commands.h"
 
@@ -20,6 +22,23 @@ void AppendCommand(HMENU menu, const CommandRow& command, const DesktopState& st
     AppendMenuA(menu, MF_STRING | (CanRun(command, state) ? MF_ENABLED : MF_GRAYED), command.id, text);
 }
 
+// A layout's item: its name (an "&" in it shown as itself) and its hot key.
+void AppendLayout(HMENU menu, const Layout& layout, UINT id)
+{
+    std::wstring text;
+    for (const wchar_t c : layout.name)
+        text += c == L'&' ? std::wstring(L"&&") : std::wstring(1, c);
+    const std::string key = HotKeyName(layout.hotKey);
+    if (!key.empty())
+        text += L"\t" + Widened(CP_UTF8, key);
+    AppendMenuW(menu, MF_STRING, id, text.c_str());
+}
+
+size_t ListedLayouts(const std::vector<Layout>& layouts)
+{
+    return layouts.size() < IDC_LAYOUT_ITEM_LIMIT ? layouts.size() : IDC_LAYOUT_ITEM_LIMIT;
+}
+
 // The menu opens from the cursor towards the middle of the screen, away
 // from the taskbar the icon is on.
 UINT TowardsTheMiddle(POINT at)
@@ -35,11 +54,12 @@ UINT TowardsTheMiddle(POINT at)
 
 }  // namespace
 
-void ShowTrayMenu(HWND owner, const DesktopState& state, bool canExit, MenuOffer restartElevated)
+HMENU MakeTrayMenu(const DesktopState& state, bool canExit, MenuOffer restartElevated,
+                   const std::vector<Layout>& layouts)
 {
     HMENU menu = CreatePopupMenu();
     if (menu == nullptr)
-        return;
+        return nullptr;
     AppendMenuA(menu, MF_STRING, IDC_OPEN, kOpenItemText);
     SetMenuDefaultItem(menu, IDC_OPEN, FALSE);
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
@@ -52,6 +72,10 @@ void ShowTrayMenu(HWND owner, const DesktopState& state, bool canExit, MenuOffer
         AppendCommand(menu, command, state);
     }
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, IDC_LAYOUTS, kLayoutsItemText);
+    for (size_t i = 0; i < ListedLayouts(layouts); ++i)
+        AppendLayout(menu, layouts[i], IDC_LAYOUT_ITEM_FIRST + static_cast<UINT>(i));
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     for (const TransferRow& transfer : kTransferCommands)
         AppendMenuA(menu, MF_STRING | (CanTransfer(state) ? MF_ENABLED : MF_GRAYED), transfer.id, transfer.label);
     if (restartElevated != MenuOffer::None) {
@@ -61,6 +85,15 @@ void ShowTrayMenu(HWND owner, const DesktopState& state, bool canExit, MenuOffer
     }
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuA(menu, MF_STRING | (canExit ? MF_ENABLED : MF_GRAYED), IDC_EXIT, kExitItemText);
+    return menu;
+}
+
+void ShowTrayMenu(HWND owner, const DesktopState& state, bool canExit, MenuOffer restartElevated,
+                  const std::vector<Layout>& layouts)
+{
+    HMENU menu = MakeTrayMenu(state, canExit, restartElevated, layouts);
+    if (menu == nullptr)
+        return;
 
     // The menu closes when the user clicks elsewhere only if its owner is in
     // the foreground; the posted message lets the next click reach the shell.
@@ -70,4 +103,11 @@ void ShowTrayMenu(HWND owner, const DesktopState& state, bool canExit, MenuOffer
     TrackPopupMenu(menu, TPM_RIGHTBUTTON | TowardsTheMiddle(at), at.x, at.y, 0, owner, nullptr);
     PostMessageA(owner, WM_NULL, 0, 0);
     DestroyMenu(menu);
+}
+
+const Layout* LayoutOfMenuItem(const std::vector<Layout>& layouts, UINT id)
+{
+    if (id < IDC_LAYOUT_ITEM_FIRST || id - IDC_LAYOUT_ITEM_FIRST >= ListedLayouts(layouts))
+        return nullptr;
+    return &layouts[id - IDC_LAYOUT_ITEM_FIRST];
 }
