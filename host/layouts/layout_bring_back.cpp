@@ -25,6 +25,7 @@ bool bringingBack = false;
 struct Placing {
     const SavedWindow* saved;
     HWND               window;
+    LayoutRequest      landed;  // where the first placing put it, as its process read it
 };
 
 UINT StateOf(UINT showCmd)
@@ -32,14 +33,16 @@ UINT StateOf(UINT showCmd)
     return showCmd == SW_SHOWMINIMIZED || showCmd == SW_SHOWMAXIMIZED ? showCmd : SW_SHOWNORMAL;
 }
 
-bool MovedAway(const LayoutRequest& read, const SavedWindow& saved)
+// Compared with where the window landed, not with the saved place: a window
+// whose title bar the saved place left out of reach landed elsewhere, and
+// has not moved itself.
+bool MovedAway(const LayoutRequest& read, const LayoutRequest& landed)
 {
-    const LONG sides[4] = {saved.normal.left, saved.normal.top, saved.normal.right, saved.normal.bottom};
     for (int i = 0; i < 4; ++i) {
-        if (labs(read.normal[i] - sides[i]) > kMovedPixels)
+        if (labs(read.normal[i] - landed.normal[i]) > kMovedPixels)
             return true;
     }
-    return StateOf(static_cast<UINT>(read.showCmd)) != StateOf(saved.showCmd);
+    return StateOf(static_cast<UINT>(read.showCmd)) != StateOf(static_cast<UINT>(landed.showCmd));
 }
 
 std::vector<LayoutRequest> GoToRequests(const std::vector<Placing>& placings)
@@ -69,7 +72,7 @@ std::vector<Placing> MovedAwayOf(const std::vector<Placing>& placed)
     if (!CarryOutRequests(reads, kAnswerWaitMs))
         return moved;
     for (size_t i = 0; i < placed.size(); ++i) {
-        if (reads[i].state == kRequestDone && MovedAway(reads[i], *placed[i].saved))
+        if (reads[i].state == kRequestDone && MovedAway(reads[i], placed[i].landed))
             moved.push_back(placed[i]);
     }
     return moved;
@@ -123,7 +126,7 @@ BringBackReport BringBackLayout(const Layout& layout)
     std::vector<Placing> placings;
     for (const WindowMatch& match : matches) {
         matched[match.saved] = true;
-        placings.push_back({&layout.windows[match.saved], WindowOf(open[match.open])});
+        placings.push_back({&layout.windows[match.saved], WindowOf(open[match.open]), {}});
     }
     for (size_t i = 0; i < layout.windows.size(); ++i) {
         if (!matched[i])
@@ -137,7 +140,7 @@ BringBackReport BringBackLayout(const Layout& layout)
         std::vector<Placing> placed;
         for (size_t i = 0; i < placings.size(); ++i) {
             if (requests[i].state == kRequestDone)
-                placed.push_back(placings[i]);
+                placed.push_back({placings[i].saved, placings[i].window, requests[i]});
         }
         report.placed = static_cast<int>(placed.size());
         report.noAnswer = static_cast<int>(placings.size() - placed.size());

@@ -62,7 +62,8 @@ void CarryOutLayoutRequest(HWND window, LPARAM index)
             LayoutRequest& request = requests->requests[at];
             const int32_t kind = request.kind;
             const bool done = kind == kReadPlaceRequest ? ReadPlace(window, request)
-                            : kind == kGoToPlaceRequest && GoToPlaceOf(window, request);
+                            : kind == kGoToPlaceRequest && GoToPlaceOf(window, request)
+                                  && ReadPlace(window, request);
             InterlockedExchange(&request.state, done ? kRequestDone : kRequestFailed);
         }
         UnmapViewOfFile(requests);

@@ -7,8 +7,10 @@
 // window's process opens the mapping while it answers, carries the request
 // out in the window's own thread, and marks it done; the host waits for the
 // marks as long as it chooses. A request is carried out each time its
-// notice comes, whatever its state: to put a window there again, the host
-// sets the state back to kRequestPending and sends the notice once more. The
+// notice comes, whatever its state. A go-to request, once done, holds where
+// the window went, read by its process as a read request is (the title
+// bar's rule may have put it elsewhere): to put a window there again, the
+// host writes the request anew. The
 // mapping exists only while the host brings back or saves a layout: the
 // shared block is not touched.
 //
@@ -25,7 +27,7 @@ constexpr int  kLayoutRequestSlots   = 256;
 
 // What a request asks.
 constexpr int32_t kReadPlaceRequest = 1;  // fill in where the window is
-constexpr int32_t kGoToPlaceRequest = 2;  // put the window where the request says
+constexpr int32_t kGoToPlaceRequest = 2;  // put the window where the request says, then fill in where it went
 
 // How far a request has come.
 constexpr LONG kRequestPending = 0;

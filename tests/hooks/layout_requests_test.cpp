@@ -177,6 +177,12 @@ TEST_F(LayoutRequestsTest, GoToKeepsTheTitleBarWithinReach)
         EXPECT_EQ(CarryOut(window, index), kRequestDone);
         EXPECT_TRUE(EndsAt(*process, window, SizedAt(100, 0)));
         EXPECT_EQ(PlacementOf(*process, window).showCmd, showCmd);
+        // The done request says where the window went, for the host's look
+        // again: not where it was asked to go.
+        const LayoutRequest& landed = requests.At(index);
+        const RECT normal = {landed.normal[0], landed.normal[1], landed.normal[2], landed.normal[3]};
+        EXPECT_TRUE(SameRect(normal, PlacementOf(*process, window).rcNormalPosition)) << "at " << RectText(normal);
+        EXPECT_EQ(static_cast<UINT>(landed.showCmd), showCmd);
     }
 }
 
