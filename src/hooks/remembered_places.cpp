@@ -2,6 +2,7 @@
 
 #include "desktop_placement.h"
 #include "hook_context.h"
+#include "layout_notice.h"
 #include "window_records.h"
 #include "../commands/quibra_exports.h"
 #include "../placements/placement_list.h"
@@ -11,6 +12,7 @@
 #include "../shared/display_layout.h"
 #include "../shared/fixed_texts.h"
 #include "../shared/kept_last_error.h"
+#include "../shared/layout_requests.h"
 #include "../shared/module_function.h"
 #include "../shared/per_monitor_positions.h"
 #include "../shared/shared_block.h"
@@ -139,7 +141,8 @@ bool PlaceToGo(HWND window, const RememberedPlaces& places, uint32_t layout, con
 // Moves the window to `to` without activating it. A maximised window is
 // first restored at its normal rectangle, so that it is maximised again on
 // that rectangle's monitor; a hidden one only gets its normal rectangle.
-void GoTo(HWND window, RememberedPlaces& places, const WINDOWPLACEMENT& now, const Destination& to)
+// `places` (null: the window has none) takes none of it for a settled place.
+void GoTo(HWND window, RememberedPlaces* places, const WINDOWPLACEMENT& now, const Destination& to)
 {
     if (now.showCmd == to.showCmd && EqualRect(&now.rcNormalPosition, &to.normal))
         return;
@@ -149,13 +152,15 @@ void GoTo(HWND window, RememberedPlaces& places, const WINDOWPLACEMENT& now, con
     const HWND foreground = GetForegroundWindow();
     wanted.showCmd = !IsWindowVisible(window) ? SW_HIDE
                    : to.showCmd == SW_SHOWMINIMIZED ? SW_SHOWMINNOACTIVE : SW_SHOWNOACTIVATE;
-    places.puttingBack = true;
+    if (places != nullptr)
+        places->puttingBack = true;
     SetWindowPlacement(window, &wanted);
     if (wanted.showCmd == SW_SHOWNOACTIVATE && to.showCmd == SW_SHOWMAXIMIZED) {
         wanted.showCmd = SW_SHOWMAXIMIZED;
         SetWindowPlacement(window, &wanted);
     }
-    places.puttingBack = false;
+    if (places != nullptr)
+        places->puttingBack = false;
     // Maximising activates; the person's foreground window stays in front.
     if (foreground != nullptr && GetForegroundWindow() != foreground && IsWindow(foreground)) {
         if (const auto bringForward = LoadedFunction<BringForwardFunction>(kUser32Library, "SetForegroundWindow"))
@@ -182,7 +187,7 @@ void PutBack(HWND window, RememberedPlaces* places)
     Destination to;
     if (!kept && watch.putWindowsBack != 0 && ReadPlacement(window, now)
         && PlaceToGo(window, *places, layout, now, to))
-        GoTo(window, *places, now, to);
+        GoTo(window, places, now, to);
     // Where it is now is where it settled on this layout.
     Settle(window, *places, false);
 }
@@ -218,6 +223,20 @@ void OnPlacementApplied(HWND window, WindowRecord* record, int slot)
     GoToPlacementDesktop(window, record, slot);
     if (record != nullptr)
         RememberPlacement(window, *record, slot);
+}
+
+bool GoToPlace(HWND window, const RECT& normal, UINT showCmd, UINT flags)
+{
+    const PerMonitorPositions scope;
+    WINDOWPLACEMENT now;
+    if (!ReadPlacement(window, now))
+        return false;
+    RememberedPlaces* places = PlacesOf(FindWindowRecord(window));
+    GoTo(window, places, now, {WithReachableTitle(window, normal), showCmd, flags});
+    // Asked for, as if the person had put it there.
+    if (places != nullptr)
+        Settle(window, *places, true);
+    return true;
 }
 
 int ApplyAndRemember(HWND window, int slot)
@@ -271,6 +290,8 @@ void OnLibraryNotice(HWND window, WPARAM kind, LPARAM value)
         PutBack(window, PlacesOf(FindWindowRecord(window)));
     else if (kind == kPlacedNotice && value >= 0 && value < kPlacementSlots)
         OnPlacementApplied(window, WindowRecordFor(window), static_cast<int>(value));
+    else if (kind == kLayoutNotice)
+        CarryOutLayoutRequest(window, value);
 }
 
 UINT NoticeMessage()

@@ -50,6 +50,14 @@ void FollowAppliedPlacement(HWND window, int slot);
 // applied placement.
 void OnPlacementApplied(HWND window, WindowRecord* record, int slot);
 
+// Puts `window` of this process at `normal` (workspace coordinates, physical
+// pixels) in `showCmd` with WINDOWPLACEMENT's `flags`, as windows go back
+// when the displays have settled: its title bar within reach, maximised on
+// the monitor of its normal rectangle, never activated, the foreground
+// window staying in front. Where the window has places, the new one counts
+// as the person's choice. False when its placement cannot be read.
+bool GoToPlace(HWND window, const RECT& normal, UINT showCmd, UINT flags);
+
 // What the call-window-procedure hook hands on, for windows of this process.
 HOOK_HANDLER void OnWindowPosChanged(HWND window, const WINDOWPOS& position);
 // WM_ENTERSIZEMOVE (`starts`) and WM_EXITSIZEMOVE: the person moves or sizes
@@ -62,6 +70,7 @@ HOOK_HANDLER void OnLibraryNotice(HWND window, WPARAM kind, LPARAM value);
 // wParam says what it tells the window's process:
 constexpr WPARAM kPutBackNotice = 1;  // the displays have settled
 constexpr WPARAM kPlacedNotice  = 2;  // lParam: the slot whose placement another program applied, for its rules
+// kLayoutNotice (3, src/shared/layout_requests.h): lParam the layout request to carry out
 UINT NoticeMessage();
 
 // InitQuibraDLL: the displays count as settled on the layout in force.
