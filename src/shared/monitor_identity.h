@@ -33,3 +33,8 @@ int ReadMonitorIdentities(MonitorIdentity (&identities)[kIdentityMonitors]);
 // A 32-bit digest of a monitor's path and ordinal: equal for the same
 // monitor whatever its display's name.
 uint32_t IdentityDigest(const MonitorIdentity& identity);
+
+// The hash the digests are made with (FNV-1a): `digest`, begun with
+// kDigestStart, carried on over `count` bytes.
+constexpr uint32_t kDigestStart = 2166136261u;
+uint32_t DigestBytes(uint32_t digest, const void* bytes, int count);
