@@ -1,7 +1,8 @@
 // Quibra.exe: the program people run. One per session; it chooses the
 // profile, loads QUIBRA.DLL and runs the main window, which starts and
 // closes the library. Started to export or import placements, it does only
-// that, with no window; asked for its switches ("/?"), or given a command
+// that, with no window, and so when started to bring back or save a
+// layout; asked for its switches ("/?"), or given a command
 // line it cannot carry out, it only tells. Started to take over (restarting
 // as administrator), it has the running Quibra leave first. Its thread
 // pumps messages at all times: on 64-bit Windows the hooks of 64-bit
@@ -13,6 +14,7 @@
 #include "base/host_texts.h"
 #include "binding/library_binding.h"
 #include "exchange/file_command.h"
+#include "layouts/layout_store.h"
 #include "startup/command_line.h"
 #include "startup/command_line_report.h"
 #include "startup/profile_choice.h"
@@ -127,6 +129,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     }
 
     const ProfileChoice profile = ChosenProfile(line, TellByMessageBox);
+    // Before the library moves the settings to the chosen profile.
+    CarryLayouts(profile.lastUsed, profile.chosen);
 
     QuibraLibrary library;
     if (!LoadQuibraLibrary(library)) {

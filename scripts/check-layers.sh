@@ -12,7 +12,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 src_layers=(shared placements commands hooks hiding dialogs library)
-host_layers=(base binding startup companion elevation exchange window)
+host_layers=(base binding startup companion elevation layouts exchange window)
 
 # The place of folder $1 among the folders after it; -1 when it is none.
 rank() {

@@ -43,7 +43,8 @@ constexpr char kProfileTooLongText[] =
 // What "/?" writes: the usage, the switches and the exit codes. The user
 // guide ("From the command line") has the same two tables, row for row.
 constexpr char kUsageText[] =
-    "Usage: Quibra.exe [/profile NAME] [/tray | /export FILE | /import FILE] [/quiet]";
+    "Usage: Quibra.exe [/profile NAME] [/tray | /export FILE | /import FILE | /layout NAME | /save-layout NAME] "
+    "[/quiet]";
 constexpr char kSwitchesHeading[] = "Each switch may begin with - instead of /, and be written in any case:";
 constexpr char kExitCodesHeading[] = "Exit codes of a run that opens no window:";
 struct SwitchText {
@@ -55,6 +56,9 @@ constexpr SwitchText kSwitchTexts[] = {
     {"/tray", "starts Quibra with only its icon in the notification area"},
     {"/export FILE", "writes the placements and options to FILE, with no window; also /export:FILE"},
     {"/import FILE", "makes the placements and options those of FILE, with no window; also /import:FILE"},
+    {"/layout NAME", "brings back the layout NAME: moves the windows open now, starts no program; also /layout:NAME"},
+    {"/save-layout NAME", "saves the windows open now as the layout NAME, replacing one of that name; "
+                          "also /save-layout:NAME"},
     {"/quiet", "shows no message box when no console reads the text: the exit code alone tells"},
     {"/takeover", "takes over from the running Quibra, as Restart as administrator does"},
     {"/?", "lists the switches and the exit codes; also /help"},
@@ -71,7 +75,9 @@ constexpr ExitCodeText kExitCodeTexts[] = {
     {kExitOther, "anything else: a missing or damaged QUIBRA.DLL, another profile than the running Quibra's, "
                  "more placements than Quibra holds"},
     {kExitCommandLine, "the command line: an argument Quibra does not know, a switch without its value, "
-                       "or both /export and /import"},
+                       "two of /export, /import, /layout and /save-layout, or a layout name too long"},
+    {kExitNoLayout, "the profile has no layout of the name given to /layout"},
+    {kExitNotRunning, "Quibra is not running, so the windows of the layout cannot be placed"},
 };
 
 // A command line refused: nothing starts, and the running Quibra is not
@@ -82,7 +88,8 @@ constexpr char kValueMissingText[] = "\"%.*s\" needs a %s after it.";
 constexpr char kProfileNameWord[] = "profile name";
 constexpr char kFileNameWord[] = "file name";
 constexpr char kFileCommandTwiceText[] =
-    "\"%.*s\" asks for a second export or import: give only one of /export FILE and /import FILE.";
+    "\"%.*s\" asks for a second command: give only one of /export FILE, /import FILE, /layout NAME and "
+    "/save-layout NAME.";
 // %s: one of the three above.
 constexpr char kRefusedText[] = "%s\n\nRun Quibra.exe /? to see the switches it knows.\n\nNothing was done.";
 
@@ -133,10 +140,12 @@ constexpr wchar_t kPlacementFileExtension[] = L"txt";
 constexpr wchar_t kPlacementFileName[] = L"Quibra placements.txt";
 // "1 placement", "2 placements": %d with the word that fits.
 constexpr const char* kPlacementCounts[2] = {"%d placement", "%d placements"};
-// %s: the placements counted; %s: the file.
-constexpr char kExportedText[] = "Quibra has exported %s and its options to\n\n%s";
-// %s: the placements counted; %s: " and the options", or nothing.
-constexpr char kImportedText[] = "Quibra has imported %s%s.";
+// %s: the placements counted; %s: the layouts counted after ", ", or
+// nothing; %s: the file.
+constexpr char kExportedText[] = "Quibra has exported %s%s and its options to\n\n%s";
+// %s: the placements counted; %s: the layouts counted after ", " or " and ",
+// or nothing; %s: " and the options", or nothing.
+constexpr char kImportedText[] = "Quibra has imported %s%s%s.";
 constexpr char kAndTheOptionsText[] = " and the options";
 // By whether the file holds the options. %s: the file's name; %s: its
 // placements counted.

@@ -1,6 +1,7 @@
 // The command line's export and import.
 #include "file_command.h"
 
+#include "layout_command.h"
 #include "settings_exchange.h"
 #include "../base/exit_codes.h"
 #include "../base/host_text.h"
@@ -61,13 +62,13 @@ int Told(FileCommandKind kind, const ExchangeOutcome& outcome)
     return exitCode;
 }
 
-ExchangeOutcome Carry(const FileCommand& command, const ExchangeExports& exports)
+ExchangeOutcome Carry(const FileCommand& command, const ExchangeExports& exports, const char* profile)
 {
     if (command.kind == FileCommandKind::Export)
-        return ExportPlacements(exports, command.file);
+        return ExportPlacements(exports, command.file, profile);
     PlacementSettings settings;
     const ExchangeOutcome read = ReadPlacementsFile(command.file, settings);
-    return read.done ? ImportPlacements(exports, settings, ImportMode::Replace) : read;
+    return read.done ? ImportPlacements(exports, settings, ImportMode::Replace, profile) : read;
 }
 
 // With the session settled: the library loaded, and the block the running
@@ -92,7 +93,9 @@ int CarryWithLibrary(const FileCommand& command, const ProfileChoice& profile, I
     } else {
         if (instance == Instance::Alone)
             exports.LoadProfileSettings(profile.chosen);
-        result = Told(command.kind, Carry(command, exports));
+        // The running Quibra's profile is the chosen one, or the command has
+        // been refused above.
+        result = Told(command.kind, Carry(command, exports, profile.chosen));
     }
     FreeQuibraLibrary(library);
     return result;
@@ -102,6 +105,8 @@ int CarryWithLibrary(const FileCommand& command, const ProfileChoice& profile, I
 
 int RunFileCommand(const FileCommand& command, const ProfileChoice& profile)
 {
+    if (command.kind == FileCommandKind::BringBackLayout || command.kind == FileCommandKind::SaveLayout)
+        return RunLayoutCommand(command, profile);
     HANDLE lock = nullptr;
     const Instance instance = AwaitSettledInstance(lock);
     const int result = instance == Instance::Unsettled ? Fail(command.kind, kUnsettledText, kExitBusy)

@@ -12,5 +12,6 @@
 #include "../startup/profile_choice.h"
 
 // Carries the command out with the profile chosen as a start would choose
-// it; the program's exit code.
+// it (a layout's, host/exchange/layout_command.h, too); the program's exit
+// code.
 int RunFileCommand(const FileCommand& command, const ProfileChoice& profile);

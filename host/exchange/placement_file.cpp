@@ -13,9 +13,11 @@
 #include <sstream>
 
 #include "../base/host_text.h"
+#include "../layouts/hot_key_text.h"
 #include "dialogs/placement_texts.h"
 #include "placements/placement_rules.h"
 #include "shared/guid_text.h"
+#include "shared/monitor_identity.h"
 #include "shared/shared_block.h"
 
 namespace {
@@ -23,6 +25,9 @@ namespace {
 constexpr char kHeaderStart[] = "Quibra placements, version ";
 constexpr char kPlacementSection[] = "[Placement]";
 constexpr char kOptionsSection[] = "[Options]";
+constexpr char kLayoutSection[] = "[Layout]";
+constexpr size_t kMonitorPathLimit = kMonitorPathBuffer - 1;
+constexpr char kWindowSection[] = "[Window]";
 constexpr char kNone[] = "None";
 constexpr char kNewLine[] = "\r\n";
 constexpr int  kHighestShowCommand = 11;  // SW_FORCEMINIMIZE, the last the system knows
@@ -32,6 +37,9 @@ constexpr uint32_t kKeyedFlags = KnownFlags;
 constexpr char kNotesText[] =
     "# One [Placement] section per window placement, in the order Quibra tries\r\n"
     "# them, then the [Options]. Lines that begin with # are notes.\r\n";
+constexpr char kLayoutNotesText[] =
+    "# Then one [Layout] section per layout, each followed by a [Window] section\r\n"
+    "# per window it holds.\r\n";
 
 // The Edit and Options dialogs' own words.
 using Word = PlacementWord;
@@ -60,6 +68,28 @@ constexpr const char* kOptionKeys[] = {"Default behavior", "Don't affect Explore
 constexpr unsigned kRequiredOptionKeys = 1u << kBehaviorKey | 1u << kExplorerKey;
 constexpr uint32_t kOptionsWithoutPutBack = offsetof(SettingsOptions, putWindowsBack);
 constexpr int kOptionKeyCount = sizeof(kOptionKeys) / sizeof(kOptionKeys[0]);
+// The keys of a layout and of its windows; a layout has a Monitor line per
+// monitor of its set.
+enum LayoutKey { kLayoutNameKey, kHotKeyKey, kTiedKey, kMonitorKey };
+constexpr const char* kLayoutKeys[] = {"Name", "Hot key", "Bring back with monitors", "Monitor"};
+constexpr unsigned kRepeatedLayoutKeys = 1u << kMonitorKey;
+enum WindowKey {
+    kWindowProgramKey, kWindowClassKey, kWindowTitleKey, kWindowMonitorKey, kStateKey, kWindowNormalKey,
+    kRestoresMaximizedKey, kWindowDesktopKey,
+};
+constexpr const char* kWindowKeys[] = {
+    "Program", "Window class", "Title", "Monitor", "State", "Normal window", "Restores maximized", "Desktop",
+};
+constexpr unsigned kRequiredWindowKeys = 1u << kStateKey | 1u << kWindowNormalKey;
+// The states a layout keeps.
+constexpr Word kStates[] = {
+    {"Normal window", SW_SHOWNORMAL}, {"Minimized", SW_SHOWMINIMIZED}, {"Maximized", SW_SHOWMAXIMIZED},
+};
+template <size_t N>
+constexpr int CountOf(const char* const (&)[N])
+{
+    return static_cast<int>(N);
+}
 
 // A position of an entry: its key, its flag, how many coordinates it has
 // and what they are when it is not in force (as the Edit dialog stores them).
@@ -222,6 +252,52 @@ void WriteOptions(std::string& text, const SettingsOptions& options)
         WriteOption(text, kPutBackKey, WordFor(kYesNo, options.putWindowsBack != 0));
 }
 
+void WriteKey(std::string& text, const char* key, const std::string& value)
+{
+    text += std::string(key) + " = " + value + kNewLine;
+}
+
+std::string RectText(const RECT& r)
+{
+    return Formatted("%ld, %ld, %ld, %ld", static_cast<long>(r.left), static_cast<long>(r.top),
+                     static_cast<long>(r.right), static_cast<long>(r.bottom));
+}
+
+void WriteSavedWindow(std::string& text, const SavedWindow& window)
+{
+    text += std::string(kNewLine) + kWindowSection + kNewLine;
+    if (!window.program.empty())
+        WriteKey(text, kWindowKeys[kWindowProgramKey], Quoted(window.program));
+    if (!window.windowClass.empty())
+        WriteKey(text, kWindowKeys[kWindowClassKey], Quoted(window.windowClass));
+    if (!window.title.empty())
+        WriteKey(text, kWindowKeys[kWindowTitleKey], Quoted(window.title));
+    WriteKey(text, kWindowKeys[kWindowMonitorKey], window.monitor >= 0 ? std::to_string(window.monitor + 1) : kNone);
+    const char* state = WordFor(kStates, window.showCmd);
+    WriteKey(text, kWindowKeys[kStateKey], state != nullptr ? state : kStates[0].text);
+    WriteKey(text, kWindowKeys[kWindowNormalKey], RectText(window.normal));
+    if (window.flags & WPF_RESTORETOMAXIMIZED)
+        WriteKey(text, kWindowKeys[kRestoresMaximizedKey], WordFor(kYesNo, 1));
+    if (HasIdentifier(window.desktop)) {
+        char id[kGuidTextBuffer];
+        FormatGuid(window.desktop, id);
+        WriteKey(text, kWindowKeys[kWindowDesktopKey], id);
+    }
+}
+
+void WriteLayout(std::string& text, const Layout& layout)
+{
+    text += std::string(kNewLine) + kLayoutSection + kNewLine;
+    WriteKey(text, kLayoutKeys[kLayoutNameKey], Quoted(layout.name));
+    WriteKey(text, kLayoutKeys[kHotKeyKey], layout.hotKey != 0 ? HotKeyText(layout.hotKey) : kNone);
+    WriteKey(text, kLayoutKeys[kTiedKey], WordFor(kYesNo, layout.withMonitors ? 1 : 0));
+    for (const LayoutMonitor& monitor : layout.monitors)
+        WriteKey(text, kLayoutKeys[kMonitorKey],
+                 Quoted(monitor.path) + ", " + std::to_string(monitor.ordinal) + ", " + RectText(monitor.rect));
+    for (const SavedWindow& window : layout.windows)
+        WriteSavedWindow(text, window);
+}
+
 // ---------------------------------------------------------------- reading
 
 std::string Trimmed(const std::string& text)
@@ -278,7 +354,7 @@ public:
     bool Read(const std::string& text);
 
 private:
-    enum class Section { None, Placement, Options };
+    enum class Section { None, Placement, Options, Layout, Window };
 
     bool Fail(int line, const std::string& reason)
     {
@@ -292,7 +368,13 @@ private:
     bool EndSection();
     bool ReadPlacementValue(int key, const std::string& value);
     bool ReadOptionValue(int key, const std::string& value);
+    bool ReadLayoutValue(int key, const std::string& value);
+    bool ReadWindowValue(int key, const std::string& value);
+    bool ReadMonitor(const std::string& value);
+    bool ReadRect(const char* key, const std::string& value, RECT& rect);
+    bool ReadWide(const std::string& value, const char* key, size_t longest, std::wstring& text);
     bool ReadQuoted(const std::string& value, int key, std::string& text);
+    bool ReadQuoted(const std::string& value, const char* name, std::string& text);
     bool ReadInCodePage(const std::string& value, int key, size_t longest, std::string& ansi);
     bool ReadName(const std::string& value);
     bool ReadUnicode(const std::string& value, int key, wchar_t* field, int size);
@@ -308,11 +390,20 @@ private:
     FileProblem& problem_;
     int lineNumber_ = 0;
     Section section_ = Section::None;
+    Section lastSection_ = Section::None;  // the section the last one ended
     int sectionLine_ = 0;
     unsigned seenKeys_ = 0;
     PlacementRecord record_ = {};
     PlacementTests tests_ = {};
     DesktopChoice desktop_ = {};
+};
+
+// The keys of each section that has keys, and those that it may repeat.
+struct SectionKeys {
+    const char* const* keys;
+    int         count;
+    unsigned    repeated;
+    const char* what;  // "a placement"
 };
 
 // A placement before its lines are read: no position in force, shown as it is.
@@ -381,25 +472,37 @@ bool FileReader::ReadLine(const std::string& line)
         return EndSection() && BeginSection(line);
     const size_t equals = line.find('=');
     if (section_ == Section::None)
-        return Fail(lineNumber_, "The line is outside any section: it belongs under [Placement] or [Options].");
+        return Fail(lineNumber_, "The line is outside any section: it belongs under [Placement], [Options], "
+                                 "[Layout] or [Window].");
     if (equals == std::string::npos)
         return Fail(lineNumber_, "The line has no \"=\": write it as Key = value.");
     const std::string key = Trimmed(line.substr(0, equals));
     const std::string value = Trimmed(line.substr(equals + 1));
-    const bool placement = section_ == Section::Placement;
-    const char* const* keys = placement ? kPlacementKeys : kOptionKeys;
-    const int keyCount = placement ? static_cast<int>(sizeof(kPlacementKeys) / sizeof(kPlacementKeys[0]))
-                                   : kOptionKeyCount;
-    for (int k = 0; k < keyCount; ++k) {
-        if (lstrcmpiA(keys[k], key.c_str()) != 0)
+    const SectionKeys sections[] = {
+        {kPlacementKeys, CountOf(kPlacementKeys), 0, "a placement"},
+        {kOptionKeys, kOptionKeyCount, 0, "the options"},
+        {kLayoutKeys, CountOf(kLayoutKeys), kRepeatedLayoutKeys, "a layout"},
+        {kWindowKeys, CountOf(kWindowKeys), 0, "a layout's window"},
+    };
+    const SectionKeys& keys = sections[static_cast<int>(section_) - 1];
+    for (int k = 0; k < keys.count; ++k) {
+        if (lstrcmpiA(keys.keys[k], key.c_str()) != 0)
             continue;
-        if (seenKeys_ & (1u << k))
-            return Fail(lineNumber_, Formatted("%s is given twice in this section.", keys[k]));
+        if ((seenKeys_ & ~keys.repeated) & (1u << k))
+            return Fail(lineNumber_, Formatted("%s is given twice in this section.", keys.keys[k]));
         seenKeys_ |= 1u << k;
-        return placement ? ReadPlacementValue(k, value) : ReadOptionValue(k, value);
+        switch (section_) {
+        case Section::Placement:
+            return ReadPlacementValue(k, value);
+        case Section::Options:
+            return ReadOptionValue(k, value);
+        case Section::Layout:
+            return ReadLayoutValue(k, value);
+        default:
+            return ReadWindowValue(k, value);
+        }
     }
-    return Fail(lineNumber_, Formatted("\"%.60s\" is no key of %s.", key.c_str(),
-                                    placement ? "a placement" : "the options"));
+    return Fail(lineNumber_, Formatted("\"%.60s\" is no key of %s.", key.c_str(), keys.what));
 }
 
 bool FileReader::BeginSection(const std::string& name)
@@ -424,15 +527,40 @@ bool FileReader::BeginSection(const std::string& name)
         settings_.options.size = kOptionsWithoutPutBack;
         return true;
     }
-    return Fail(lineNumber_, Formatted("%.60s is no section: the sections are %s and %s.", name.c_str(),
-                                    kPlacementSection, kOptionsSection));
+    if (lstrcmpiA(name.c_str(), kLayoutSection) == 0) {
+        if (settings_.layouts.size() >= kLayoutLimit)
+            return Fail(lineNumber_, Formatted("The file holds more than %d layouts, and Quibra keeps at most %d.",
+                                            static_cast<int>(kLayoutLimit), static_cast<int>(kLayoutLimit)));
+        section_ = Section::Layout;
+        settings_.layouts.push_back(Layout());
+        return true;
+    }
+    if (lstrcmpiA(name.c_str(), kWindowSection) == 0) {
+        if (lastSection_ != Section::Layout && lastSection_ != Section::Window)
+            return Fail(lineNumber_, "A [Window] belongs to the [Layout] before it, and there is none.");
+        if (settings_.layouts.back().windows.size() >= kLayoutWindowLimit)
+            return Fail(lineNumber_, Formatted("The layout holds more than %d windows, and a layout holds at most %d.",
+                                            static_cast<int>(kLayoutWindowLimit),
+                                            static_cast<int>(kLayoutWindowLimit)));
+        section_ = Section::Window;
+        settings_.layouts.back().windows.push_back(SavedWindow());
+        return true;
+    }
+    return Fail(lineNumber_, Formatted("%.60s is no section: the sections are %s, %s, %s and %s.", name.c_str(),
+                                    kPlacementSection, kOptionsSection, kLayoutSection, kWindowSection));
 }
 
 bool FileReader::EndSection()
 {
     const unsigned seen = seenKeys_;
     const Section ended = section_;
+    lastSection_ = ended;
     section_ = Section::None;
+    if (ended == Section::Layout && (seen & (1u << kLayoutNameKey)) == 0)
+        return Fail(sectionLine_, "This layout has no Name.");
+    if (ended == Section::Window && (seen & kRequiredWindowKeys) != kRequiredWindowKeys)
+        return Fail(sectionLine_, Formatted("This window of a layout needs both %s and %s.", kWindowKeys[kStateKey],
+                                         kWindowKeys[kWindowNormalKey]));
     if (ended == Section::Placement) {
         if ((seen & (1u << kNameKey)) == 0)
             return Fail(sectionLine_, "This placement has no Name.");
@@ -569,10 +697,14 @@ bool FileReader::ReadOpacity(const std::string& value)
     return true;
 }
 
-// The text of a value in double quotes, its escapes undone.
 bool FileReader::ReadQuoted(const std::string& value, int key, std::string& text)
 {
-    const char* name = kPlacementKeys[key];
+    return ReadQuoted(value, kPlacementKeys[key], text);
+}
+
+// The text of a value in double quotes, its escapes undone.
+bool FileReader::ReadQuoted(const std::string& value, const char* name, std::string& text)
+{
     if (value.size() < 2 || value.front() != '"' || value.back() != '"')
         return Fail(lineNumber_, Formatted("%s must stand in double quotes, as in Name = \"Notepad\".", name));
     text.clear();
@@ -684,6 +816,151 @@ bool FileReader::ReadPosition(const PositionKey& position, const std::string& va
     return true;
 }
 
+// A quoted value kept in Unicode, of at most `longest` characters.
+bool FileReader::ReadWide(const std::string& value, const char* key, size_t longest, std::wstring& text)
+{
+    std::string utf8;
+    if (!ReadQuoted(value, key, utf8))
+        return false;
+    text = Widened(CP_UTF8, utf8);
+    if (text.size() > longest)
+        return Fail(lineNumber_, Formatted("%s is too long: it has %d characters, and at most %d fit.", key,
+                                        static_cast<int>(text.size()), static_cast<int>(longest)));
+    return true;
+}
+
+bool FileReader::ReadRect(const char* key, const std::string& value, RECT& rect)
+{
+    std::vector<std::string> tokens;
+    LONG* sides[] = {&rect.left, &rect.top, &rect.right, &rect.bottom};
+    if (!SplitNumbers(value, tokens) || tokens.size() != 4)
+        return Fail(lineNumber_, Formatted("%s needs 4 numbers (left, top, right, bottom).", key));
+    for (int i = 0; i < 4; ++i) {
+        long long number = 0;
+        if (!ParseNumber(tokens[i], INT32_MIN, INT32_MAX, false, number))
+            return Fail(lineNumber_, Formatted("%s: \"%.20s\" is no whole number from %d to %d.", key,
+                                            tokens[i].c_str(), INT32_MIN, INT32_MAX));
+        *sides[i] = static_cast<LONG>(number);
+    }
+    return true;
+}
+
+// Monitor = "PATH", ORDINAL, left, top, right, bottom
+bool FileReader::ReadMonitor(const std::string& value)
+{
+    const char* key = kLayoutKeys[kMonitorKey];
+    Layout& layout = settings_.layouts.back();
+    if (layout.monitors.size() >= kLayoutMonitorLimit)
+        return Fail(lineNumber_, Formatted("A layout keeps at most %d monitors.", static_cast<int>(kLayoutMonitorLimit)));
+    // The path ends at the first double quote that no \ stands before.
+    size_t end = 1;
+    while (end < value.size() && value[end] != '"')
+        end += value[end] == '\\' ? 2 : 1;
+    const size_t comma = end < value.size() ? value.find_first_not_of(" \t", end + 1) : std::string::npos;
+    if (value.empty() || value[0] != '"' || comma == std::string::npos || value[comma] != ',')
+        return Fail(lineNumber_, Formatted("%s must be the monitor's path in double quotes, its ordinal and its "
+                                        "rectangle, as in Monitor = \"\\\\.\\\\DISPLAY1\", 0, 0, 0, 1920, 1080.", key));
+    LayoutMonitor monitor;
+    if (!ReadWide(value.substr(0, end + 1), key, kMonitorPathLimit, monitor.path))
+        return false;
+    const std::string numbers = value.substr(comma + 1);
+    const size_t rectAt = numbers.find(',');
+    long long ordinal = 0;
+    if (rectAt == std::string::npos || !ParseNumber(Trimmed(numbers.substr(0, rectAt)), 0, kLayoutMonitorLimit,
+                                                    false, ordinal))
+        return Fail(lineNumber_, Formatted("%s: the ordinal after the path must be a number from 0 to %d.", key,
+                                        static_cast<int>(kLayoutMonitorLimit)));
+    monitor.ordinal = static_cast<int>(ordinal);
+    if (!ReadRect(key, numbers.substr(rectAt + 1), monitor.rect))
+        return false;
+    layout.monitors.push_back(monitor);
+    return true;
+}
+
+bool FileReader::ReadLayoutValue(int key, const std::string& value)
+{
+    Layout& layout = settings_.layouts.back();
+    switch (key) {
+    case kLayoutNameKey:
+        if (!ReadWide(value, kLayoutKeys[key], kLayoutNameLimit, layout.name))
+            return false;
+        if (layout.name.empty())
+            return Fail(lineNumber_, "A layout's Name cannot be empty.");
+        for (size_t i = 0; i + 1 < settings_.layouts.size(); ++i) {
+            if (lstrcmpiW(settings_.layouts[i].name.c_str(), layout.name.c_str()) == 0)
+                return Fail(lineNumber_, "Two layouts have this Name: each layout needs a name of its own.");
+        }
+        return true;
+    case kHotKeyKey:
+        if (lstrcmpiA(value.c_str(), kNone) == 0) {
+            layout.hotKey = 0;
+            return true;
+        }
+        if (!ReadHotKeyText(value, layout.hotKey))
+            return Fail(lineNumber_, "Hot key must be None, or keys as in Hot key = Ctrl+Alt+W: Ctrl, Shift and "
+                                     "Alt with a letter, a digit, F1 to F24 or a key's name.");
+        return true;
+    case kTiedKey: {
+        const Word* word = FindWord(kYesNo, value);
+        if (word == nullptr)
+            return Fail(lineNumber_, Formatted("%s must be Yes or No.", kLayoutKeys[key]));
+        layout.withMonitors = word->value != 0;
+        return true;
+    }
+    default:
+        return ReadMonitor(value);
+    }
+}
+
+bool FileReader::ReadWindowValue(int key, const std::string& value)
+{
+    Layout& layout = settings_.layouts.back();
+    SavedWindow& window = layout.windows.back();
+    const char* name = kWindowKeys[key];
+    switch (key) {
+    case kWindowProgramKey:
+        return ReadWide(value, name, kProgramBuffer - 1, window.program);
+    case kWindowClassKey:
+        return ReadWide(value, name, kLongestClass, window.windowClass);
+    case kWindowTitleKey:
+        return ReadWide(value, name, kTextCount, window.title);
+    case kWindowMonitorKey: {
+        long long number = 0;
+        if (lstrcmpiA(value.c_str(), kNone) == 0) {
+            window.monitor = -1;
+            return true;
+        }
+        if (layout.monitors.empty() || !ParseNumber(value, 1, static_cast<long long>(layout.monitors.size()), false,
+                                                    number))
+            return Fail(lineNumber_, Formatted("Monitor must be None, or the number of one of the layout's Monitor "
+                                            "lines, from 1 to %d.", static_cast<int>(layout.monitors.size())));
+        window.monitor = static_cast<int>(number) - 1;
+        return true;
+    }
+    case kStateKey: {
+        const Word* word = FindWord(kStates, value);
+        if (word == nullptr)
+            return Fail(lineNumber_, "State must be Normal window, Minimized or Maximized.");
+        window.showCmd = word->value;
+        return true;
+    }
+    case kWindowNormalKey:
+        return ReadRect(name, value, window.normal);
+    case kRestoresMaximizedKey: {
+        const Word* word = FindWord(kYesNo, value);
+        if (word == nullptr)
+            return Fail(lineNumber_, Formatted("%s must be Yes or No.", name));
+        window.flags = word->value ? WPF_RESTORETOMAXIMIZED : 0;
+        return true;
+    }
+    default:
+        if (!ParseGuid(value.c_str(), window.desktop))
+            return Fail(lineNumber_, "Desktop must be the desktop's identifier as Windows writes it, "
+                                     "as in Desktop = {4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D10}.");
+        return true;
+    }
+}
+
 }  // namespace
 
 PlacementTests TestsOf(const PlacementSettings& settings, size_t index)
@@ -703,6 +980,10 @@ std::string WritePlacementFile(const PlacementSettings& settings)
         WritePlacement(text, settings.placements[i], TestsOf(settings, i), DesktopOf(settings, i));
     if (settings.hasOptions)
         WriteOptions(text, settings.options);
+    if (!settings.layouts.empty())
+        text += std::string(kNewLine) + kLayoutNotesText;
+    for (const Layout& layout : settings.layouts)
+        WriteLayout(text, layout);
     return text;
 }
 

@@ -1,7 +1,8 @@
 // The placements file: the placement list and the options as text that a
 // person can read, edit and post. UTF-8, lines ending in CR LF (LF alone is
 // read too). The first line names the format and its version; then one
-// [Placement] section per entry in list order, then [Options]:
+// [Placement] section per entry in list order, then [Options], then the
+// layouts:
 //
 //   Quibra placements, version 1
 //   [Placement]
@@ -24,7 +25,33 @@
 //   Default behavior = Hide all windows
 //   Don't affect Explorer windows = No
 //   Put windows back when displays change = Yes
+//   [Layout]
+//   Name = "Work"
+//   Hot key = Ctrl+Alt+W
+//   Bring back with monitors = Yes
+//   Monitor = "\\\\?\\DISPLAY#GSM5B08#...", 0, 0, 0, 1920, 1080
+//   Monitor = "\\\\.\\DISPLAY2", 0, 1920, 0, 3840, 1080
+//   [Window]
+//   Program = "C:\\Windows\\notepad.exe"
+//   Window class = "Notepad"
+//   Title = "Untitled - Notepad"
+//   Monitor = 2
+//   State = Maximized
+//   Normal window = 2000, 80, 2900, 700
+//   Restores maximized = Yes
+//   Desktop = {4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D10}
 //
+// A [Layout] section is one layout of the profile: its name (Unicode), its
+// hot key (None, or as hot_key_text.h writes it), whether it comes back by
+// itself with its monitors, and one Monitor line per monitor of its set
+// (the monitor's path, its ordinal among monitors of that path, its
+// rectangle). Each [Window] after it, up to the next [Layout] or another
+// section, is a window it holds: program, class and title (Unicode; each
+// may be left out, as empty), its monitor as the number of a Monitor line
+// of the layout (from 1; None), its state (Normal window, Minimized or
+// Maximized) and normal rectangle (both required), Restores maximized for
+// a minimised window that comes back maximised, and its virtual desktop.
+// The writer puts the layouts after the options.
 // The words are the Edit and Options dialogs' own. Keys and words are read
 // in any case; blank lines and lines that begin with # are passed over.
 // Only Name is required in a placement, and the [Options] are optional (the
@@ -41,6 +68,7 @@
 #include <vector>
 
 #include "placements/settings_records.h"
+#include "../layouts/layout_records.h"
 #include "shared/desktop_choice.h"
 
 constexpr int kPlacementFileVersion = 1;
@@ -55,6 +83,9 @@ struct PlacementSettings {
     bool            hasOptions = false;
     // Its size says whether the option to put windows back is there.
     SettingsOptions options = {sizeof(SettingsOptions), 0, 0, 0};
+    // The layouts of the file; none in a file without [Layout] sections.
+    // A window's handle and process are not in the file.
+    std::vector<Layout> layouts;
 };
 
 // The tests of placement `index`: none past the end of `settings.tests`.
@@ -77,6 +108,7 @@ std::string WritePlacementFile(const PlacementSettings& settings);
 // The settings a file's text holds; false, with `problem` telling the first
 // fault, when the text is not such a file, a number is out of its range, a
 // name or class is too long or cannot be written in the system's code page,
-// a program or a desktop's name is too long, a desktop is no GUID, or the
-// file holds more placements than the list.
+// a program or a desktop's name is too long, a desktop is no GUID, the
+// file holds more placements than the list, or a layout is not as above
+// (two of one name, more layouts, monitors or windows than are kept).
 bool ReadPlacementFile(const std::string& text, PlacementSettings& settings, FileProblem& problem);

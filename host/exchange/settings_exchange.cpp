@@ -6,6 +6,8 @@
 #include "../base/bind_export.h"
 #include "../base/host_text.h"
 #include "../base/host_texts.h"
+#include "../base/layout_texts.h"
+#include "../layouts/layout_store.h"
 #include "shared/shared_block.h"
 
 namespace {
@@ -153,6 +155,28 @@ private:
     const ExchangeExports& exports_;
 };
 
+// ", 2 layouts" and the like after the placements counted; nothing for none.
+std::string LayoutsPart(size_t count, const char* join)
+{
+    return count > 0 ? join + Formatted(kLayoutCounts[count != 1], static_cast<int>(count)) : "";
+}
+
+// The file's layouts into the profile's.
+bool ImportLayouts(const char* profile, const std::vector<Layout>& imported, ImportMode mode)
+{
+    std::vector<Layout> layouts = mode == ImportMode::Add ? ReadLayouts(profile) : std::vector<Layout>();
+    for (const Layout& layout : imported) {
+        const Layout* same = FindLayout(layouts, layout.name);
+        if (same != nullptr)
+            layouts[same - layouts.data()] = layout;
+        else
+            layouts.push_back(layout);
+    }
+    const bool written = WriteLayouts(profile, layouts);
+    TellLayoutsChanged();
+    return written;
+}
+
 }  // namespace
 
 bool BindExchange(HMODULE library, ExchangeExports& exports)
@@ -171,9 +195,11 @@ std::string CountedPlacements(int count)
     return Formatted(kPlacementCounts[count != 1], count);
 }
 
-ExchangeOutcome ExportPlacements(const ExchangeExports& exports, const std::wstring& file)
+ExchangeOutcome ExportPlacements(const ExchangeExports& exports, const std::wstring& file, const char* profile)
 {
     PlacementSettings settings;
+    if (profile != nullptr)
+        settings.layouts = ReadLayouts(profile);
     settings.placements.resize(kPlacementSlots);
     settings.tests.resize(kPlacementSlots);
     settings.desktops.resize(kPlacementSlots);
@@ -194,7 +220,8 @@ ExchangeOutcome ExportPlacements(const ExchangeExports& exports, const std::wstr
         return Failed(ExchangeFault::FileAccess,
                       Formatted(kCannotWriteText, Narrowed(CP_ACP, file).c_str(), LastErrorText().c_str()));
     return Done(count,
-                Formatted(kExportedText, CountedPlacements(count).c_str(), Narrowed(CP_ACP, file).c_str()));
+                Formatted(kExportedText, CountedPlacements(count).c_str(),
+                          LayoutsPart(settings.layouts.size(), kListJoin).c_str(), Narrowed(CP_ACP, file).c_str()));
 }
 
 ExchangeOutcome ReadPlacementsFile(const std::wstring& file, PlacementSettings& settings)
@@ -212,7 +239,7 @@ ExchangeOutcome ReadPlacementsFile(const std::wstring& file, PlacementSettings& 
 }
 
 ExchangeOutcome ImportPlacements(const ExchangeExports& exports, const PlacementSettings& settings,
-                                 ImportMode mode)
+                                 ImportMode mode, const char* profile)
 {
     const int added = static_cast<int>(settings.placements.size());
     std::vector<PlacementRecord> list;
@@ -249,6 +276,11 @@ ExchangeOutcome ImportPlacements(const ExchangeExports& exports, const Placement
     if (result < 0)
         return Failed(ExchangeFault::Other, Formatted(kTooManyText, CountedPlacements(added).c_str(),
                                                       CountedPlacements(kept).c_str(), kPlacementSlots));
-    return Done(added,
-                Formatted(kImportedText, CountedPlacements(added).c_str(), options ? kAndTheOptionsText : ""));
+    const bool withLayouts = profile != nullptr && !settings.layouts.empty();
+    if (withLayouts && !ImportLayouts(profile, settings.layouts, mode))
+        return Failed(ExchangeFault::Other, Formatted(kLayoutsNotWrittenText, profile));
+    const size_t layouts = withLayouts ? settings.layouts.size() : 0;
+    return Done(added, Formatted(kImportedText, CountedPlacements(added).c_str(),
+                                 LayoutsPart(layouts, options ? kListJoin : kAndWord).c_str(),
+                                 options ? kAndTheOptionsText : ""));
 }

@@ -1,6 +1,6 @@
 // The placements file and the library: the list and the options exported
 // to a file, and a file's placements imported into the list, replacing it
-// or added after it. Every exchange goes through the library's exports,
+// or added after it; the profile's layouts go with them (layout_store.h). Every exchange goes through the library's exports,
 // under its Working guard; while another command holds Working the exchange
 // waits a moment, then gives up with nothing changed. Each outcome carries
 // the message that tells the user what came of it.
@@ -44,14 +44,19 @@ struct ExchangeOutcome {
     std::string   message;         // what came of it, in words for the user
 };
 
-ExchangeOutcome ExportPlacements(const ExchangeExports& exports, const std::wstring& file);
+// With `profile`, its layouts are exported too.
+ExchangeOutcome ExportPlacements(const ExchangeExports& exports, const std::wstring& file,
+                                 const char* profile = nullptr);
 // Reads the file into `settings`; not done when it cannot be read or is no
 // good placements file.
 ExchangeOutcome ReadPlacementsFile(const std::wstring& file, PlacementSettings& settings);
 // Brings settings read from a file into the list: replacing the list (and
 // the options, when the file holds them), or adding the placements after it.
+// With `profile`, the file's layouts (when it holds any) become its layouts,
+// or with Add take the place of those of their names or go after them; the
+// running Quibra is told.
 ExchangeOutcome ImportPlacements(const ExchangeExports& exports, const PlacementSettings& settings,
-                                 ImportMode mode);
+                                 ImportMode mode, const char* profile = nullptr);
 
 // "1 placement", "2 placements".
 std::string CountedPlacements(int count);

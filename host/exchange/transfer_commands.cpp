@@ -8,6 +8,7 @@
 #include "settings_exchange.h"
 #include "../base/host_text.h"
 #include "../base/host_texts.h"
+#include "../startup/profile_choice.h"
 
 namespace {
 
@@ -84,11 +85,19 @@ INT_PTR AskImportMode(HWND owner, const std::wstring& file, const PlacementSetti
     return choice == IDC_IMPORT_REPLACE || choice == IDC_IMPORT_ADD ? choice : IDCANCEL;
 }
 
+// The profile of this Quibra, which it remembered as it started.
+std::string OwnProfile()
+{
+    char profile[kTextBuffer];
+    ReadLastUsedProfile(profile);
+    return profile;
+}
+
 void ExportToChosenFile(HWND owner)
 {
     std::wstring file;
     if (ChooseFile(owner, true, file))
-        Tell(owner, kExportCaption, ExportPlacements(exchange, file));
+        Tell(owner, kExportCaption, ExportPlacements(exchange, file, OwnProfile().c_str()));
 }
 
 void ImportChosenFile(HWND owner)
@@ -105,7 +114,8 @@ void ImportChosenFile(HWND owner)
     const INT_PTR choice = AskImportMode(owner, file, settings);
     if (choice != IDCANCEL)
         Tell(owner, kImportCaption,
-             ImportPlacements(exchange, settings, choice == IDC_IMPORT_REPLACE ? ImportMode::Replace : ImportMode::Add));
+             ImportPlacements(exchange, settings, choice == IDC_IMPORT_REPLACE ? ImportMode::Replace : ImportMode::Add,
+                              OwnProfile().c_str()));
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 constexpr size_t kLayoutNameLimit = 64;
 // The most windows a layout holds: those past it are not saved.
 constexpr size_t kLayoutWindowLimit = 256;
+// The most layouts a profile keeps, and monitors a layout's set holds.
+constexpr size_t kLayoutLimit = 64;
+constexpr size_t kLayoutMonitorLimit = 16;
 
 // A monitor of the set a layout was saved on: its identity
 // (src/shared/monitor_identity.h) and its rectangle then.

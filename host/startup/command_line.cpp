@@ -8,13 +8,14 @@
 
 #include "../base/host_text.h"
 #include "../base/host_texts.h"
+#include "../base/layout_texts.h"
 
 namespace {
 
 // An argument quoted in a message is cut to this many characters.
 constexpr int kQuotedArgument = 200;
 
-enum class Switch { Help, Profile, Tray, TakeOver, Quiet, Export, Import };
+enum class Switch { Help, Profile, Tray, TakeOver, Quiet, Export, Import, Layout, SaveLayout };
 
 struct SwitchRow {
     const char* name;   // after "/" or "-"
@@ -31,6 +32,21 @@ constexpr SwitchRow kSwitches[] = {
     {kQuietOption, Switch::Quiet, nullptr},
     {kExportOption, Switch::Export, kFileNameWord},
     {kImportOption, Switch::Import, kFileNameWord},
+    {kLayoutOption, Switch::Layout, kLayoutNameWord},
+    {kSaveLayoutOption, Switch::SaveLayout, kLayoutNameWord},
+};
+
+// The command each switch of one asks for.
+struct CommandRow {
+    Switch          which;
+    FileCommandKind kind;
+};
+
+constexpr CommandRow kCommands[] = {
+    {Switch::Export, FileCommandKind::Export},
+    {Switch::Import, FileCommandKind::Import},
+    {Switch::Layout, FileCommandKind::BringBackLayout},
+    {Switch::SaveLayout, FileCommandKind::SaveLayout},
 };
 
 struct FaultRow {
@@ -94,6 +110,21 @@ void Fault(CommandLine& line, ArgumentFault fault, const wchar_t* argument, cons
     line.missing = missing;
 }
 
+// An export, an import or a layout command: one a run.
+void TakeCommand(CommandLine& line, Switch which, const wchar_t* argument, const wchar_t* value)
+{
+    if (line.fileCommand.kind != FileCommandKind::None) {
+        Fault(line, ArgumentFault::SecondFile, argument);
+        return;
+    }
+    for (const CommandRow& row : kCommands) {
+        if (row.which == which)
+            line.fileCommand.kind = row.kind;
+    }
+    const bool isLayout = which == Switch::Layout || which == Switch::SaveLayout;
+    (isLayout ? line.fileCommand.layout : line.fileCommand.file) = value;
+}
+
 void Take(CommandLine& line, const SwitchRow& row, const wchar_t* argument, const wchar_t* value)
 {
     switch (row.which) {
@@ -113,14 +144,8 @@ void Take(CommandLine& line, const SwitchRow& row, const wchar_t* argument, cons
         line.profileNamed = true;
         line.profile = value;
         break;
-    case Switch::Export:
-    case Switch::Import:
-        if (line.fileCommand.kind != FileCommandKind::None) {
-            Fault(line, ArgumentFault::SecondFile, argument);
-            break;
-        }
-        line.fileCommand.kind = row.which == Switch::Export ? FileCommandKind::Export : FileCommandKind::Import;
-        line.fileCommand.file = value;
+    default:
+        TakeCommand(line, row.which, argument, value);
         break;
     }
 }

@@ -52,12 +52,12 @@ void CarryOutLayoutRequest(HWND window, LPARAM index)
     if (requests != nullptr) {
         const ULONG_PTR at = static_cast<ULONG_PTR>(index);
         const uint32_t count = requests->count;
-        if (at < static_cast<ULONG_PTR>(kLayoutRequestSlots) && at < count && IsRequestFor(requests->requests[at], window)) {
+        if (at < static_cast<ULONG_PTR>(kLayoutRequestSlots) && at < count
+            && IsRequestFor(requests->requests[at], window)) {
             LayoutRequest& request = requests->requests[at];
             const int32_t kind = request.kind;
-            const bool done = kind == kReadPlaceRequest   ? ReadPlace(window, request)
-                            : kind == kGoToPlaceRequest   ? GoToPlaceOf(window, request)
-                                                          : false;
+            const bool done = kind == kReadPlaceRequest ? ReadPlace(window, request)
+                            : kind == kGoToPlaceRequest && GoToPlaceOf(window, request);
             InterlockedExchange(&request.state, done ? kRequestDone : kRequestFailed);
         }
         UnmapViewOfFile(requests);

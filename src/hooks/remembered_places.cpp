@@ -138,10 +138,13 @@ bool PlaceToGo(HWND window, const RememberedPlaces& places, uint32_t layout, con
     return true;
 }
 
-// Moves the window to `to` without activating it. A maximised window is
-// first restored at its normal rectangle, so that it is maximised again on
-// that rectangle's monitor; a hidden one only gets its normal rectangle.
-// `places` (null: the window has none) takes none of it for a settled place.
+// Moves the window to `to` without activating it. It is first restored at
+// its normal rectangle where its last state alone would not take that
+// rectangle's terms: to be maximised again on that rectangle's monitor, and
+// a maximised window that is to be minimised and restored normal (minimised
+// from maximised, it would be restored maximised). A hidden window only gets
+// its normal rectangle. `places` (null: the window has none) takes none of
+// it for a settled place.
 void GoTo(HWND window, RememberedPlaces* places, const WINDOWPLACEMENT& now, const Destination& to)
 {
     if (now.showCmd == to.showCmd && EqualRect(&now.rcNormalPosition, &to.normal))
@@ -150,15 +153,19 @@ void GoTo(HWND window, RememberedPlaces* places, const WINDOWPLACEMENT& now, con
     wanted.rcNormalPosition = to.normal;
     wanted.flags = to.flags & WPF_RESTORETOMAXIMIZED;
     const HWND foreground = GetForegroundWindow();
-    wanted.showCmd = !IsWindowVisible(window) ? SW_HIDE
-                   : to.showCmd == SW_SHOWMINIMIZED ? SW_SHOWMINNOACTIVE : SW_SHOWNOACTIVATE;
+    const UINT last = !IsWindowVisible(window)         ? SW_HIDE
+                    : to.showCmd == SW_SHOWMINIMIZED ? SW_SHOWMINNOACTIVE
+                    : to.showCmd == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED
+                                                     : SW_SHOWNOACTIVATE;
     if (places != nullptr)
         places->puttingBack = true;
-    SetWindowPlacement(window, &wanted);
-    if (wanted.showCmd == SW_SHOWNOACTIVATE && to.showCmd == SW_SHOWMAXIMIZED) {
-        wanted.showCmd = SW_SHOWMAXIMIZED;
+    if (last == SW_SHOWMAXIMIZED
+        || (last == SW_SHOWMINNOACTIVE && now.showCmd == SW_SHOWMAXIMIZED && wanted.flags == 0)) {
+        wanted.showCmd = SW_SHOWNOACTIVATE;
         SetWindowPlacement(window, &wanted);
     }
+    wanted.showCmd = last;
+    SetWindowPlacement(window, &wanted);
     if (places != nullptr)
         places->puttingBack = false;
     // Maximising activates; the person's foreground window stays in front.

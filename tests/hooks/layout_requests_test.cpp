@@ -27,6 +27,7 @@ public:
     {
         mapping_ = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(LayoutRequests),
                                       kLayoutRequestsName);
+        fresh_ = GetLastError() != ERROR_ALREADY_EXISTS;
         if (mapping_ != nullptr)
             all_ = static_cast<LayoutRequests*>(MapViewOfFile(mapping_, FILE_MAP_WRITE, 0, 0, 0));
     }
@@ -41,6 +42,8 @@ public:
     RequestMapping& operator=(const RequestMapping&) = delete;
 
     bool Ready() const { return all_ != nullptr; }
+    // No other process holds the mapping of an earlier host open.
+    bool Fresh() const { return fresh_; }
     LayoutRequests& All() { return *all_; }
     LayoutRequest& At(int index) { return all_->requests[index]; }
 
@@ -57,6 +60,7 @@ public:
 private:
     HANDLE mapping_ = nullptr;
     LayoutRequests* all_ = nullptr;
+    bool fresh_ = false;
 };
 
 bool SendNotice(HWND window, LPARAM index)
@@ -87,6 +91,8 @@ protected:
     {
         RunningLibraryWithSuiteHelper::SetUp();
         ASSERT_TRUE(requests.Ready());
+        // A window's process that answered before keeps no hold on it.
+        ASSERT_TRUE(requests.Fresh()) << "the requests of an earlier test are still mapped";
         front = person->TakeForeground();
         ASSERT_NE(front, nullptr);
     }
@@ -137,7 +143,8 @@ TEST_F(LayoutRequestsTest, GoToPutsTheWindowThereInItsStateAndTheForegroundStays
         {"maximised", SW_SHOWNORMAL, SW_SHOWMAXIMIZED, 0},
         {"maximised, from maximised at another normal rectangle", SW_SHOWMAXIMIZED, SW_SHOWMAXIMIZED, 0},
         {"minimised", SW_SHOWNORMAL, SW_SHOWMINIMIZED, 0},
-        {"minimised, to be restored maximised", SW_SHOWMAXIMIZED, SW_SHOWMINIMIZED, WPF_RESTORETOMAXIMIZED},
+        {"minimised, to be restored maximised", SW_SHOWNORMAL, SW_SHOWMINIMIZED, WPF_RESTORETOMAXIMIZED},
+        {"minimised, from maximised, to be restored normal", SW_SHOWMAXIMIZED, SW_SHOWMINIMIZED, 0},
         {"normal, from minimised", SW_SHOWMINIMIZED, SW_SHOWNORMAL, 0},
         {"normal, from maximised", SW_SHOWMAXIMIZED, SW_SHOWNORMAL, 0},
     };
@@ -152,7 +159,8 @@ TEST_F(LayoutRequestsTest, GoToPutsTheWindowThereInItsStateAndTheForegroundStays
         EXPECT_EQ(now.flags & WPF_RESTORETOMAXIMIZED, c.flags);
         if (c.to == SW_SHOWMAXIMIZED) {
             const RECT screen = OnScreen(kThere);
-            EXPECT_EQ(MonitorFromWindow(window, MONITOR_DEFAULTTONULL), MonitorFromRect(&screen, MONITOR_DEFAULTTONULL));
+            EXPECT_EQ(MonitorFromWindow(window, MONITOR_DEFAULTTONULL),
+                      MonitorFromRect(&screen, MONITOR_DEFAULTTONULL));
         }
         EXPECT_EQ(GetForegroundWindow(), front);
     }

@@ -47,6 +47,10 @@ std::wstring Summary(const CommandLine& line)
         said += L" export[" + line.fileCommand.file + L"]";
     if (line.fileCommand.kind == FileCommandKind::Import)
         said += L" import[" + line.fileCommand.file + L"]";
+    if (line.fileCommand.kind == FileCommandKind::BringBackLayout)
+        said += L" layout[" + line.fileCommand.layout + L"]";
+    if (line.fileCommand.kind == FileCommandKind::SaveLayout)
+        said += L" save-layout[" + line.fileCommand.layout + L"]";
     return said;
 }
 
@@ -112,6 +116,19 @@ const ReadCase kReadCases[] = {
     // One export or import at a time.
     {{L"/export", L"a.txt", L"/import", L"b.txt"}, L"refused second[/import] export[a.txt]"},
     {{L"/import:a.txt", L"-import:a.txt"}, L"refused second[-import:a.txt] import[a.txt]"},
+    // Layouts by name, a command like an export or import.
+    {{L"/layout", L"Work"}, L"file layout[Work]"},
+    {{L"-LAYOUT:At home", L"/quiet"}, L"file quiet layout[At home]"},
+    {{L"/save-layout", L"\u0420\u0430\u0431\u043e\u0442\u0430"}, L"file save-layout[\u0420\u0430\u0431\u043e\u0442\u0430]"},
+    {{L"/Save-Layout:Work", L"/profile", L"Home"}, L"file profile[Home] save-layout[Work]"},
+    {{L"/layout"}, L"refused missing[/layout]"},
+    {{L"/save-layout:"}, L"refused missing[/save-layout:]"},
+    {{L"/layout", L"/tray"}, L"refused missing[/layout] tray"},
+    {{L"/layouts:Work"}, L"refused unknown[/layouts:Work]"},
+    {{L"/savelayout", L"Work"}, L"refused unknown[/savelayout]"},
+    {{L"/layout", L"A", L"/layout", L"B"}, L"refused second[/layout] layout[A]"},
+    {{L"/export", L"a.txt", L"/save-layout:B"}, L"refused second[/save-layout:B] export[a.txt]"},
+    {{L"/layout:A", L"/import", L"b.txt"}, L"refused second[/import] layout[A]"},
 };
 
 TEST(CommandLineTest, EachArgumentIsASwitchOrItsValueOrTheRunIsRefused)
@@ -176,7 +193,10 @@ TEST(CommandLineTest, ARefusalNamesTheArgumentAndPointsToTheList)
         {{L"Work", L"/x"}, "Quibra does not know the command-line argument \"Work\"."},
         {{L"/profile"}, "\"/profile\" needs a profile name after it."},
         {{L"-EXPORT:"}, "\"-EXPORT:\" needs a file name after it."},
-        {{L"/import", L"a.txt", L"/export:b.txt"}, "\"/export:b.txt\" asks for a second export or import"},
+        {{L"/import", L"a.txt", L"/export:b.txt"}, "\"/export:b.txt\" asks for a second command"},
+        {{L"/layout:A", L"/save-layout", L"B"}, "\"/save-layout\" asks for a second command: give only one of "
+                                                 "/export FILE, /import FILE, /layout NAME and /save-layout NAME."},
+        {{L"/save-layout"}, "\"/save-layout\" needs a layout name after it."},
         {{L"/" + std::wstring(300, L'x')}, "argument \"/" + std::string(199, 'x') + "\"."},
     };
     for (const RefusalCase& c : cases) {

@@ -1,0 +1,33 @@
+// The host's side of the requests by which windows' own processes place
+// them or say where they are (src/shared/layout_requests.h): the mapping
+// made for one exchange and closed after it, a notice to each window, and a
+// bounded wait for the answers, pumping the calling thread's messages.
+// Two exchanges of the session (the running Quibra's, a command line's)
+// take turns: each holds a named lock while the mapping lives.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "shared/layout_requests.h"
+
+// How long an exchange waits for windows' processes to answer, and for the
+// other exchange to end, in milliseconds.
+constexpr DWORD kAnswerWaitMs = 2000;
+constexpr DWORD kTurnWaitMs = 10000;
+
+// A request for `window`: kReadPlaceRequest, or kGoToPlaceRequest with the
+// place it is to have.
+LayoutRequest ReadRequest(HWND window);
+LayoutRequest GoToRequest(HWND window, UINT showCmd, UINT flags, const RECT& normal);
+
+// Sends the requests (at most kLayoutRequestSlots) and waits up to `waitMs`
+// for every one to be answered; `requests` then holds the answers, a
+// request not answered still kRequestPending. `lastAnswerTick`: the
+// GetTickCount() of the last answer (of the start when none came). False, with nothing sent, when the mapping
+// could not be made or the other exchange did not end in time.
+bool CarryOutRequests(std::vector<LayoutRequest>& requests, DWORD waitMs, DWORD* lastAnswerTick = nullptr);
+
+// Pumps the calling thread's messages for `ms` milliseconds.
+void PumpMessagesFor(DWORD ms);
