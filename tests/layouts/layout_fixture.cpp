@@ -143,7 +143,7 @@ testing::AssertionResult LayoutTest::IsAt(HWND window, const Place& place)
 {
     const Place now = PlaceOf(window);
     const bool placed = SameRect(now.normal, place.normal) && now.showCmd == place.showCmd;
-    HMONITOR expected = MonitorFromPoint(Middle(OnScreen(place.normal)), MONITOR_DEFAULTTONULL);
+    HMONITOR expected = MonitorFromPoint(Middle(place.normal), MONITOR_DEFAULTTONULL);
     HMONITOR shown = MonitorFromWindow(window, MONITOR_DEFAULTTONULL);
     const bool onIt = place.showCmd == SW_SHOWMINIMIZED || shown == expected;
     testing::AssertionResult result = placed && onIt ? testing::AssertionSuccess() : testing::AssertionFailure();
