@@ -1,6 +1,7 @@
 // The tests' helper process: makes top-level windows and carries out the
 // test's requests on them inside this process (see helper_protocol.h).
 //   test_helper.exe CHANNEL-NAME   (test_helper64.exe in the 64-bit build)
+//   test_helper.exe                as a program a person starts (RunOnItsOwn)
 #include <windows.h>
 #include <ddeml.h>
 #include <ole2.h>
@@ -1009,12 +1010,33 @@ bool RegisterClasses(HINSTANCE instance)
     return RegisterClassA(&plain) && RegisterClassA(&control);
 }
 
+void RunMessageLoop()
+{
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+// Started as a person starts a program, with no test's channel: it opens a
+// window and runs until it is ended, as programs do.
+int RunOnItsOwn(HINSTANCE instance)
+{
+    if (!RegisterClasses(instance)
+        || CreateWindowExA(0, helper::kWindowClass, "Opened on its own", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
+                           300, 200, nullptr, nullptr, instance, nullptr) == nullptr)
+        return 4;
+    RunMessageLoop();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2)
-        return 2;
+        return RunOnItsOwn(GetModuleHandleA(nullptr));
     HANDLE mapping = OpenFileMappingA(FILE_MAP_WRITE, FALSE, argv[1]);
     if (mapping == nullptr)
         return 3;
@@ -1031,10 +1053,6 @@ int main(int argc, char** argv)
         return 5;
     InterlockedExchange(reinterpret_cast<volatile LONG*>(&channel->controlWindow),
                         static_cast<LONG>(HandleWord(control)));
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
+    RunMessageLoop();
     return 0;
 }

@@ -65,8 +65,7 @@ TEST_F(LayoutTest, EveryWindowComesBackInItsStateOnItsMonitor)
 
 // Three windows of one program and class, moved about: each goes back to
 // its own place, whether their titles tell them apart or not.
-struct ThreeWindows {
-    const char* what;
+struct ThreeWindows : NamedCase {
     std::vector<std::string> titles;
 };
 
@@ -99,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(OfOneProgramAndClass, ThreeWindowsTest,
 // match first, so a window whose title is saved goes to that window's place
 // even when another saved window is nearer; among windows of the same title
 // the nearest rectangle wins.
-struct Reopened {
-    const char* what;
+struct Reopened : NamedCase {
     std::vector<std::string> titles;  // of the saved windows, at kThreePlaces
     // The windows opened again, in their order: which saved window each
     // stands for, and how far from that one's place, or another's, it opens.
@@ -173,8 +171,7 @@ TEST_F(LayoutTest, AProgramThatIsNotRunningIsReportedAndNotStarted)
 // A program that puts its window back where it was once it is moved: the
 // second look puts it at the layout's place again, once. One that keeps
 // doing so is left where it put itself.
-struct MovesBack {
-    const char* what;
+struct MovesBack : NamedCase {
     int times;       // how often it puts itself back
     bool endsAtLayout;
 };

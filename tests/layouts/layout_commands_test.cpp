@@ -87,8 +87,7 @@ Outcome RunCommand(FileCommandKind kind, const std::wstring& name, const char* p
     return outcome;
 }
 
-struct CommandCase {
-    const char* what;
+struct CommandCase : NamedCase {
     FileCommandKind kind;
     std::wstring name;
     bool quibraRuns;

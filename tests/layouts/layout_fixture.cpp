@@ -204,3 +204,8 @@ std::string ReportText(const BringBackReport& report)
         text += " [" + Utf8(missing) + "]";
     return text + "; \"" + report.message + "\"";
 }
+
+std::ostream& operator<<(std::ostream& out, const NamedCase& c)
+{
+    return out << c.what;
+}

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -85,4 +86,10 @@ DesktopCounts CountsNow();
 const SavedWindow* SavedTitled(const Layout& layout, const std::string& title);
 
 std::string ReportText(const BringBackReport& report);
+
+// A row of a table of cases, named for the tests' names and their reports.
+struct NamedCase {
+    const char* what;
+};
+std::ostream& operator<<(std::ostream& out, const NamedCase& c);
 std::string Utf8(const std::wstring& text);

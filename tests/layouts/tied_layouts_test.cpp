@@ -21,8 +21,7 @@ RECT OntoFirst(const RECT& onSecond)
     return Shifted(onSecond, -kSecondMonitor.left);
 }
 
-struct Tie {
-    const char* what;
+struct Tie : NamedCase {
     bool withMonitors;  // "Bring back when these monitors return"
 };
 
