@@ -52,9 +52,7 @@ TEST_F(LayoutTest, EveryWindowComesBackInItsStateOnItsMonitor)
 
     for (size_t i = 0; i < windows.size(); ++i)
         Move(opened[i], windows[i].moved);
-    ScreenshotOfTheDesktop("layout-moved");
     const BringBackReport report = BringBack(layout);
-    ScreenshotOfTheDesktop("layout-brought-back");
 
     EXPECT_EQ(report.placed, static_cast<int>(windows.size())) << ReportText(report);
     EXPECT_TRUE(report.notOpen.empty()) << ReportText(report);

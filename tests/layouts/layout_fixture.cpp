@@ -2,7 +2,6 @@
 
 #include <tlhelp32.h>
 
-#include "support/dialog_driver.h"
 #include "support/top_level_windows.h"
 
 namespace {
@@ -146,11 +145,21 @@ testing::AssertionResult LayoutTest::IsAt(HWND window, const Place& place)
     HMONITOR expected = MonitorFromPoint(Middle(place.normal), MONITOR_DEFAULTTONULL);
     HMONITOR shown = MonitorFromWindow(window, MONITOR_DEFAULTTONULL);
     const bool onIt = place.showCmd == SW_SHOWMINIMIZED || shown == expected;
-    testing::AssertionResult result = placed && onIt ? testing::AssertionSuccess() : testing::AssertionFailure();
+    // Maximised: covering its monitor's work area.
+    RECT frame = {}, monitor = {}, work = {};
+    GetWindowRect(window, &frame);
+    RECT covered = {};
+    const bool fills = place.showCmd != SW_SHOWMAXIMIZED
+        || (MonitorAt(Middle(place.normal), monitor, work) && IntersectRect(&covered, &frame, &work)
+            && EqualRect(&covered, &work));
+    testing::AssertionResult result = placed && onIt && fills ? testing::AssertionSuccess()
+                                                              : testing::AssertionFailure();
     result << "at " << RectText(now.normal) << ", show state " << now.showCmd << " (expected "
            << RectText(place.normal) << ", " << place.showCmd << ")";
     if (!onIt)
         result << ", on another monitor";
+    if (!fills)
+        result << ", its frame at " << RectText(frame) << " short of the work area " << RectText(work);
     return result;
 }
 
@@ -159,11 +168,6 @@ BringBackReport LayoutTest::BringBack(const Layout& layout)
     const BringBackReport report = BringBackLayout(layout);
     Sleep(kXServerReportsMs);
     return report;
-}
-
-void LayoutTest::ScreenshotOfTheDesktop(const char* name)
-{
-    SaveScreenshot(RECT{kFirstMonitor.left, kFirstMonitor.top, kSecondMonitor.right, kFirstMonitor.bottom}, name);
 }
 
 DesktopCounts CountsNow()

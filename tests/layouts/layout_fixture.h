@@ -57,15 +57,13 @@ protected:
     void Move(HWND window, const Place& place);
     Place PlaceOf(HWND window);
     // The window at `place` and, when it is not minimised, on the monitor
-    // that holds the middle of its normal rectangle (maximised: there).
+    // that holds the middle of its normal rectangle; maximised, its frame
+    // covers that monitor's work area.
     testing::AssertionResult IsAt(HWND window, const Place& place);
 
     // Brings the layout back, and gives the X server the time to report
     // the windows' moves, after which they stand where they stay.
     static BringBackReport BringBack(const Layout& layout);
-
-    // The whole of the two monitors, saved in the screenshot folder.
-    static void ScreenshotOfTheDesktop(const char* name);
 
 private:
     HelperProcess& OwnerOf(HWND window);
