@@ -188,7 +188,7 @@ void BenchLayouts()
         return;
     }
     AddRow(subject + ", from the call to the last window back / each placed by its own process in turn",
-           medians[0], "ms", medians[1], RatioAtMost(1.0));
+           medians[0], "ms", medians[1], RatioAtMost(0.75));
     AddRow(subject + ", the last window placed as the layout's report gives it", Median(reported), "ms",
            medians[1], kNoTarget);
     AddRow(subject + ", the whole call with its second look at the windows", Median(whole), "ms", kNoReference,
