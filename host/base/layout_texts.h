@@ -16,6 +16,8 @@ constexpr const char* kBroughtBackTexts[2] = {
     "Brought back %d window of the layout \"%s\".",
     "Brought back %d windows of the layout \"%s\".",
 };
+constexpr char kBringBackBusyText[] =
+    "Quibra is bringing back or saving another layout. Try again when it is done.";
 constexpr char kNoneOpenText[] = "No window of the layout \"%s\" is open: nothing was brought back.";
 // %d: the windows put back a second time.
 constexpr const char* kPlacedAgainTexts[2] = {

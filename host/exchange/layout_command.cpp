@@ -39,7 +39,7 @@ int BringBack(const FileCommand& command, const char* profile, Instance instance
     if (layout == nullptr)
         return Fail(command, Formatted(kNoSuchLayoutText, profile, name.c_str()), kExitNoLayout);
     if (instance != Instance::Running)
-        return Fail(command, Formatted(kNotRunningText, name.c_str()), kExitNotRunning);
+        return Fail(command, Formatted(kNotRunningText, Narrowed(CP_ACP, layout->name).c_str()), kExitNotRunning);
     const BringBackReport report = BringBackLayout(*layout);
     Report(ReportKind::Done, CaptionOf(command), InCodePage(report.message));
     return kExitDone;

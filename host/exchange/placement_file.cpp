@@ -26,7 +26,6 @@ constexpr char kHeaderStart[] = "Quibra placements, version ";
 constexpr char kPlacementSection[] = "[Placement]";
 constexpr char kOptionsSection[] = "[Options]";
 constexpr char kLayoutSection[] = "[Layout]";
-constexpr size_t kMonitorPathLimit = kMonitorPathBuffer - 1;
 constexpr char kWindowSection[] = "[Window]";
 constexpr char kNone[] = "None";
 constexpr char kNewLine[] = "\r\n";
@@ -81,6 +80,7 @@ constexpr const char* kWindowKeys[] = {
     "Program", "Window class", "Title", "Monitor", "State", "Normal window", "Restores maximized", "Desktop",
 };
 constexpr unsigned kRequiredWindowKeys = 1u << kStateKey | 1u << kWindowNormalKey;
+constexpr size_t kMonitorPathLimit = kMonitorPathBuffer - 1;
 // The states a layout keeps.
 constexpr Word kStates[] = {
     {"Normal window", SW_SHOWNORMAL}, {"Minimized", SW_SHOWMINIMIZED}, {"Maximized", SW_SHOWMAXIMIZED},
@@ -484,6 +484,7 @@ bool FileReader::ReadLine(const std::string& line)
         {kLayoutKeys, CountOf(kLayoutKeys), kRepeatedLayoutKeys, "a layout"},
         {kWindowKeys, CountOf(kWindowKeys), 0, "a layout's window"},
     };
+    // In the order of Section, after None.
     const SectionKeys& keys = sections[static_cast<int>(section_) - 1];
     for (int k = 0; k < keys.count; ++k) {
         if (lstrcmpiA(keys.keys[k], key.c_str()) != 0)
@@ -763,13 +764,9 @@ bool FileReader::ReadName(const std::string& value)
 // A quoted value kept in Unicode, in a buffer of `size` characters.
 bool FileReader::ReadUnicode(const std::string& value, int key, wchar_t* field, int size)
 {
-    std::string text;
-    if (!ReadQuoted(value, key, text))
+    std::wstring wide;
+    if (!ReadWide(value, kPlacementKeys[key], static_cast<size_t>(size - 1), wide))
         return false;
-    const std::wstring wide = Widened(CP_UTF8, text);
-    if (wide.size() >= static_cast<size_t>(size))
-        return Fail(lineNumber_, Formatted("%s is too long: it has %d characters, and at most %d fit.",
-                                        kPlacementKeys[key], static_cast<int>(wide.size()), size - 1));
     lstrcpynW(field, wide.c_str(), size);
     return true;
 }
@@ -859,7 +856,7 @@ bool FileReader::ReadMonitor(const std::string& value)
     const size_t comma = end < value.size() ? value.find_first_not_of(" \t", end + 1) : std::string::npos;
     if (value.empty() || value[0] != '"' || comma == std::string::npos || value[comma] != ',')
         return Fail(lineNumber_, Formatted("%s must be the monitor's path in double quotes, its ordinal and its "
-                                        "rectangle, as in Monitor = \"\\\\.\\\\DISPLAY1\", 0, 0, 0, 1920, 1080.", key));
+                                        "rectangle, as in Monitor = \"\\\\\\\\.\\\\DISPLAY1\", 0, 0, 0, 1920, 1080.", key));
     LayoutMonitor monitor;
     if (!ReadWide(value.substr(0, end + 1), key, kMonitorPathLimit, monitor.path))
         return false;

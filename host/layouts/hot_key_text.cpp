@@ -78,7 +78,7 @@ bool ReadKey(const std::string& word, WORD& key)
     }
     for (const KeyName& name : kKeyNames) {
         if (lstrcmpiA(name.name, word.c_str()) == 0) {
-            key = name.key | (name.extended ? HOTKEYF_EXT << 8 : 0);
+            key = static_cast<WORD>(name.key | (name.extended ? HOTKEYF_EXT << 8 : 0));
             return true;
         }
     }

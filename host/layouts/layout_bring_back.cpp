@@ -18,6 +18,10 @@ constexpr DWORD kLookAgainMs = 700;
 // A side that has moved by more than this has been moved.
 constexpr LONG kMovedPixels = 2;
 
+// A bring back of this process under way, which pumps messages while it
+// waits and looks again.
+bool bringingBack = false;
+
 struct Placing {
     const SavedWindow* saved;
     HWND               window;
@@ -107,6 +111,11 @@ std::string MessageOf(const Layout& layout, const BringBackReport& report)
 BringBackReport BringBackLayout(const Layout& layout)
 {
     BringBackReport report;
+    if (bringingBack || RequestsUnderway()) {
+        report.message = kBringBackBusyText;
+        return report;
+    }
+    bringingBack = true;
     const DWORD start = GetTickCount();
     const std::vector<OpenWindow> open = OpenWindowsNow();
     const std::vector<WindowMatch> matches = MatchWindows(layout.windows, open);
@@ -140,5 +149,6 @@ BringBackReport BringBackLayout(const Layout& layout)
         }
     }
     report.message = MessageOf(layout, report);
+    bringingBack = false;
     return report;
 }

@@ -22,4 +22,6 @@ struct BringBackReport {
     std::string message;     // what came of it, in words for the person (UTF-8)
 };
 
+// Nothing is done, and the message says so, while this process brings back
+// or saves another (a hot key pressed while the first waits).
 BringBackReport BringBackLayout(const Layout& layout);

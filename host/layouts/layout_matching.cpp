@@ -35,9 +35,9 @@ bool Fits(int pass, const SavedWindow& saved, const OpenWindow& open)
 // How far apart two rectangles are: the sum of their sides' distances.
 long long Distance(const RECT& a, const RECT& b)
 {
-    return std::llabs(static_cast<long long>(a.left) - b.left) + std::llabs(static_cast<long long>(a.top) - b.top)
-         + std::llabs(static_cast<long long>(a.right) - b.right)
-         + std::llabs(static_cast<long long>(a.bottom) - b.bottom);
+    return llabs(static_cast<long long>(a.left) - b.left) + llabs(static_cast<long long>(a.top) - b.top)
+         + llabs(static_cast<long long>(a.right) - b.right)
+         + llabs(static_cast<long long>(a.bottom) - b.bottom);
 }
 
 struct Candidate {

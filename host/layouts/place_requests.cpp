@@ -11,6 +11,9 @@ namespace {
 constexpr char  kTurnLock[] = "Local\\Quibra Layout Requests Turn";
 constexpr DWORD kPollMs = 5;
 
+// The exchanges of this process under way: one at most.
+int underway = 0;
+
 void PumpMessages()
 {
     MSG message;
@@ -79,6 +82,28 @@ void SendAndAwait(LayoutRequests& block, std::vector<LayoutRequest>& requests, D
         *lastAnswerTick = answered;
 }
 
+// With the session's turn, in a mapping made for the exchange.
+bool TakeTurnAndCarryOut(std::vector<LayoutRequest>& requests, DWORD waitMs, DWORD* lastAnswerTick)
+{
+    HANDLE turn = CreateMutexA(nullptr, FALSE, kTurnLock);
+    if (turn == nullptr || !AwaitPumping(turn, kTurnWaitMs)) {
+        if (turn != nullptr)
+            CloseHandle(turn);
+        return false;
+    }
+    HANDLE mapping = nullptr;
+    auto* block = static_cast<LayoutRequests*>(MapNamedMemory(kLayoutRequestsName, sizeof(LayoutRequests), mapping));
+    if (block != nullptr) {
+        SendAndAwait(*block, requests, waitMs, lastAnswerTick);
+        // A late answer finds no request in use.
+        block->count = 0;
+    }
+    UnmapNamedMemory(block, mapping);
+    ReleaseMutex(turn);
+    CloseHandle(turn);
+    return block != nullptr;
+}
+
 }  // namespace
 
 LayoutRequest ReadRequest(HWND window)
@@ -107,24 +132,19 @@ bool CarryOutRequests(std::vector<LayoutRequest>& requests, DWORD waitMs, DWORD*
 {
     if (lastAnswerTick != nullptr)
         *lastAnswerTick = GetTickCount();
+    if (underway > 0)
+        return false;
     if (requests.size() > static_cast<size_t>(kLayoutRequestSlots))
         requests.resize(kLayoutRequestSlots);
-    HANDLE turn = CreateMutexA(nullptr, FALSE, kTurnLock);
-    if (turn == nullptr || !AwaitPumping(turn, kTurnWaitMs)) {
-        if (turn != nullptr)
-            CloseHandle(turn);
-        return false;
-    }
-    HANDLE mapping = nullptr;
-    void* view = MapNamedMemory(kLayoutRequestsName, sizeof(LayoutRequests), mapping);
-    if (view != nullptr)
-        SendAndAwait(*static_cast<LayoutRequests*>(view), requests, waitMs, lastAnswerTick);
-    if (view != nullptr)
-        static_cast<LayoutRequests*>(view)->count = 0;
-    UnmapNamedMemory(view, mapping);
-    ReleaseMutex(turn);
-    CloseHandle(turn);
-    return view != nullptr;
+    ++underway;
+    const bool done = TakeTurnAndCarryOut(requests, waitMs, lastAnswerTick);
+    --underway;
+    return done;
+}
+
+bool RequestsUnderway()
+{
+    return underway > 0;
 }
 
 void PumpMessagesFor(DWORD ms)

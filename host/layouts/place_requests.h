@@ -26,8 +26,14 @@ LayoutRequest GoToRequest(HWND window, UINT showCmd, UINT flags, const RECT& nor
 // for every one to be answered; `requests` then holds the answers, a
 // request not answered still kRequestPending. `lastAnswerTick`: the
 // GetTickCount() of the last answer (of the start when none came). False, with nothing sent, when the mapping
-// could not be made or the other exchange did not end in time.
+// could not be made, the other exchange did not end in time, or one of this
+// process is under way (RequestsUnderway).
 bool CarryOutRequests(std::vector<LayoutRequest>& requests, DWORD waitMs, DWORD* lastAnswerTick = nullptr);
+
+// Whether an exchange of this process is under way: a message pumped while
+// it waits (a hot key, a display change) must not start another, which
+// would write into the same mapping.
+bool RequestsUnderway();
 
 // Pumps the calling thread's messages for `ms` milliseconds.
 void PumpMessagesFor(DWORD ms);

@@ -9,10 +9,12 @@
 #include "automatic_placement.h"
 #include "creation_placement.h"
 #include "desktop_placement.h"
+#include "layout_notice.h"
 #include "remembered_places.h"
 #include "system_menu.h"
 #include "window_records.h"
 #include "../shared/kept_last_error.h"
+#include "../shared/layout_requests.h"
 #include "../shared/shared_block.h"
 #include "../shared/whole_program.h"
 
@@ -76,8 +78,12 @@ LRESULT CALLBACK CallWndHookProc(int code, WPARAM wParam, LPARAM lParam)
             OnSizeMove(sent.hwnd, sent.message == WM_ENTERSIZEMOVE);
             break;
         default:
-            if (sent.message >= kFirstRegisteredMessage && sent.message == NoticeMessage())
-                OnLibraryNotice(sent.hwnd, sent.wParam, sent.lParam);
+            if (sent.message >= kFirstRegisteredMessage && sent.message == NoticeMessage()) {
+                if (sent.wParam == kLayoutNotice)
+                    CarryOutLayoutRequest(sent.hwnd, sent.lParam);
+                else
+                    OnLibraryNotice(sent.hwnd, sent.wParam, sent.lParam);
+            }
             break;
         }
     }

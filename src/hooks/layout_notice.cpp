@@ -1,6 +1,8 @@
 #include "layout_notice.h"
 
+#include "hook_context.h"
 #include "remembered_places.h"
+#include "../shared/kept_last_error.h"
 #include "../shared/layout_requests.h"
 #include "../shared/per_monitor_positions.h"
 #include "../shared/system_records.h"
@@ -44,6 +46,9 @@ bool GoToPlaceOf(HWND window, const LayoutRequest& request)
 
 void CarryOutLayoutRequest(HWND window, LPARAM index)
 {
+    const KeptLastError lastError;
+    if (!IsWindowOfThisProcess(window))
+        return;
     const HANDLE mapping = OpenFileMappingA(FILE_MAP_READ | FILE_MAP_WRITE, FALSE, kLayoutRequestsName);
     if (mapping == nullptr)
         return;

@@ -13,6 +13,6 @@
 
 #include "../shared/whole_program.h"
 
-// The notice kLayoutNotice came to `window`, of this process, for the
-// request at `index`.
+// The notice kLayoutNotice came to `window` for the request at `index`:
+// carried out when the window is of this process.
 HOOK_HANDLER void CarryOutLayoutRequest(HWND window, LPARAM index);

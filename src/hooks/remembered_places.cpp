@@ -2,7 +2,6 @@
 
 #include "desktop_placement.h"
 #include "hook_context.h"
-#include "layout_notice.h"
 #include "window_records.h"
 #include "../commands/quibra_exports.h"
 #include "../placements/placement_list.h"
@@ -12,7 +11,6 @@
 #include "../shared/display_layout.h"
 #include "../shared/fixed_texts.h"
 #include "../shared/kept_last_error.h"
-#include "../shared/layout_requests.h"
 #include "../shared/module_function.h"
 #include "../shared/per_monitor_positions.h"
 #include "../shared/shared_block.h"
@@ -297,8 +295,6 @@ void OnLibraryNotice(HWND window, WPARAM kind, LPARAM value)
         PutBack(window, PlacesOf(FindWindowRecord(window)));
     else if (kind == kPlacedNotice && value >= 0 && value < kPlacementSlots)
         OnPlacementApplied(window, WindowRecordFor(window), static_cast<int>(value));
-    else if (kind == kLayoutNotice)
-        CarryOutLayoutRequest(window, value);
 }
 
 UINT NoticeMessage()

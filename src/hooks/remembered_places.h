@@ -63,14 +63,15 @@ HOOK_HANDLER void OnWindowPosChanged(HWND window, const WINDOWPOS& position);
 // WM_ENTERSIZEMOVE (`starts`) and WM_EXITSIZEMOVE: the person moves or sizes
 // the window.
 HOOK_HANDLER void OnSizeMove(HWND window, bool starts);
-// The registered message NoticeMessage() with its wParam and lParam.
+// The registered message NoticeMessage() with its wParam and lParam, but
+// for kLayoutNotice.
 HOOK_HANDLER void OnLibraryNotice(HWND window, WPARAM kind, LPARAM value);
 
 // The number of the library's notice message; 0 before start-up. Its
 // wParam says what it tells the window's process:
 constexpr WPARAM kPutBackNotice = 1;  // the displays have settled
 constexpr WPARAM kPlacedNotice  = 2;  // lParam: the slot whose placement another program applied, for its rules
-// kLayoutNotice (3, src/shared/layout_requests.h): lParam the layout request to carry out
+// kLayoutNotice (3, src/shared/layout_requests.h) goes to layout_notice.h
 UINT NoticeMessage();
 
 // InitQuibraDLL: the displays count as settled on the layout in force.

@@ -6,8 +6,11 @@
 // (kLayoutNotice, lParam the request's index) without waiting for it. The
 // window's process opens the mapping while it answers, carries the request
 // out in the window's own thread, and marks it done; the host waits for the
-// marks as long as it chooses. The mapping exists only while the host
-// brings back or saves a layout: the shared block is not touched.
+// marks as long as it chooses. A request is carried out each time its
+// notice comes, whatever its state: to put a window there again, the host
+// sets the state back to kRequestPending and sends the notice once more. The
+// mapping exists only while the host brings back or saves a layout: the
+// shared block is not touched.
 //
 // The records are the same in every build (32-bit, x64 and ARM64 processes
 // read one mapping): fixed-size fields, a window as 64 bits.
@@ -27,10 +30,10 @@ constexpr int32_t kGoToPlaceRequest = 2;  // put the window where the request sa
 // How far a request has come.
 constexpr LONG kRequestPending = 0;
 constexpr LONG kRequestDone    = 1;
-constexpr LONG kRequestFailed  = 2;  // the window's process could not read or place it
+constexpr LONG kRequestFailed  = 2;  // the window's process could not read or place it, or no layout asks that
 
 struct LayoutRequest {
-    uint64_t      window;   // the HWND; a request for another window is refused
+    uint64_t      window;   // the HWND, named by its lower 32 bits in every build; another window's is refused
     int32_t       kind;     // kReadPlaceRequest or kGoToPlaceRequest
     volatile LONG state;    // kRequestPending until the window's process has answered
     int32_t       showCmd;  // SW_SHOWNORMAL, SW_SHOWMINIMIZED or SW_SHOWMAXIMIZED

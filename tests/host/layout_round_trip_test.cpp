@@ -7,31 +7,14 @@
 
 #include <string>
 
+#include "hooks/running_library.h"
 #include "host/layouts/layout_bring_back.h"
 #include "host/layouts/layout_capture.h"
-#include "support/helper_process.h"
-#include "support/library.h"
-#include "support/placement_checks.h"
-#include "support/registry_fixture.h"
 
 namespace {
 
-const char kProfile[] = "Test.Layouts.Round";
-
-class LayoutRoundTripTest : public testing::Test {
+class LayoutRoundTripTest : public RunningLibrary {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NE(Library().module, nullptr);
-        DeleteProfile(kProfile);
-        Library().InitQuibraDLL(HostWindow(), kProfile, kProfile);
-    }
-    void TearDown() override
-    {
-        Library().CloseQuibraDLL();
-        DeleteProfile(kProfile);
-    }
-
     HelperProcess helper;
 };
 

@@ -9,6 +9,7 @@
 
 #include "host/layouts/layout_saving.h"
 #include "host/layouts/layout_store.h"
+#include "support/library.h"
 #include "support/registry_fixture.h"
 #include "layout_records_compare.h"
 
@@ -97,6 +98,21 @@ TEST_F(LayoutStoreTest, ASavedLayoutKeepsTheHotKeyAndTieOfTheOneItReplaces)
     ASSERT_EQ(layouts.size(), 3u);
     EXPECT_EQ(layouts[2].name, L"Evening");
     EXPECT_EQ(layouts[2].hotKey, 0);
+}
+
+// The running Quibra's window (the test's window of its class) hears of a
+// layout saved, and reads the layouts again.
+TEST_F(LayoutStoreTest, TheRunningQuibraIsToldOfALayoutSaved)
+{
+    const UINT changed = RegisterWindowMessageA(kLayoutsChangedMessageName);
+    MSG message;
+    while (PeekMessageA(&message, HostWindow(), changed, changed, PM_REMOVE)) {
+    }
+    Layout saved;
+    ASSERT_TRUE(SaveLayout(kProfile, L"Told", saved));
+    EXPECT_TRUE(PeekMessageA(&message, HostWindow(), changed, changed, PM_REMOVE));
+    ASSERT_EQ(ReadLayouts(kProfile).size(), 1u);
+    EXPECT_EQ(ReadLayouts(kProfile)[0].name, L"Told");
 }
 
 // The library removes the last used profile's key when the settings move

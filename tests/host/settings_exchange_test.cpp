@@ -16,6 +16,7 @@
 #include "commands/command_frame.h"
 #include "host/base/host_text.h"
 #include "host/exchange/settings_exchange.h"
+#include "host/layouts/layout_store.h"
 #include "placements/placement_list.h"
 #include "placements/placement_tests.h"
 #include "shared/fixed_texts.h"
@@ -26,6 +27,7 @@
 #include "support/placement_records.h"
 #include "support/placement_walk.h"
 #include "support/registry_fixture.h"
+#include "layout_records_compare.h"
 
 namespace {
 
@@ -199,6 +201,47 @@ TEST_F(SettingsExchangeTest, AFileExportedAndImportedIntoAnEmptyProfileExportsTh
 
     ASSERT_TRUE(ExportPlacements(exports, File(L"second.txt")).done);
     EXPECT_EQ(TextOf(File(L"second.txt")), TextOf(File(L"first.txt")));
+}
+
+// The profile's layouts go into the file after the options and come back
+// from it: Replace makes them the file's, Add puts the file's in place of
+// those of their names or after them, and a file without layouts leaves
+// them alone.
+TEST_F(SettingsExchangeTest, LayoutsTravelWithThePlacementsIntoAnotherProfile)
+{
+    SetList(SampleList(), Options(1, 0));
+    ASSERT_TRUE(WriteLayouts(kProfile, {SampleLayout(L"Work"), SampleLayout(L"Home")}));
+    const ExchangeOutcome exported = ExportPlacements(exports, File(L"layouts.txt"), kProfile);
+    ASSERT_TRUE(exported.done) << exported.message;
+    EXPECT_NE(exported.message.find(" placements, 2 layouts and its options to"), std::string::npos) << exported.message;
+    EXPECT_NE(TextOf(File(L"layouts.txt")).find("[Layout]\r\nName = \"Home\""), std::string::npos);
+
+    Library().InitQuibraDLL(HostWindow(), kEmptyProfile, kEmptyProfile);
+    Layout own = SampleLayout(L"Own");
+    Layout home = SampleLayout(L"HOME");
+    home.windows.resize(1);
+    ASSERT_TRUE(WriteLayouts(kEmptyProfile, {own, home}));
+    PlacementSettings settings;
+    ASSERT_TRUE(ReadPlacementsFile(File(L"layouts.txt"), settings).done);
+    const ExchangeOutcome added = ImportPlacements(exports, settings, ImportMode::Add, kEmptyProfile);
+    ASSERT_TRUE(added.done) << added.message;
+    EXPECT_NE(added.message.find(" placements and 2 layouts."), std::string::npos) << added.message;
+    std::vector<Layout> layouts = ReadLayouts(kEmptyProfile);
+    ASSERT_EQ(layouts.size(), 3u);
+    ExpectSameLayout(layouts[0], own, true);
+    ExpectSameLayout(layouts[1], SampleLayout(L"Home"), false);
+    ExpectSameLayout(layouts[2], SampleLayout(L"Work"), false);
+
+    ASSERT_TRUE(ImportPlacements(exports, settings, ImportMode::Replace, kEmptyProfile).done);
+    layouts = ReadLayouts(kEmptyProfile);
+    ASSERT_EQ(layouts.size(), 2u);
+    EXPECT_EQ(layouts[0].name, L"Work");
+    EXPECT_EQ(layouts[1].name, L"Home");
+
+    WriteText(File(L"old.txt"), kOldFile);
+    ASSERT_TRUE(ReadPlacementsFile(File(L"old.txt"), settings).done);
+    ASSERT_TRUE(ImportPlacements(exports, settings, ImportMode::Replace, kEmptyProfile).done);
+    EXPECT_EQ(ReadLayouts(kEmptyProfile).size(), 2u);
 }
 
 // Every option the profile keeps goes into the file and comes back from
