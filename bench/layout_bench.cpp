@@ -148,8 +148,9 @@ void BenchLayouts()
         GetWindowRect(w.handle, &w.savedRect);
     StartLibrary();
 
-    Layout layout;
-    const double saving = TimeOf([&] { layout = CaptureLayout(L"Bench"); }) * 1e3;
+    // Saved once where the windows stand, which also has the five programs
+    // load the library before anything is timed.
+    const Layout layout = CaptureLayout(L"Bench");
     if (layout.windows.size() != kWindows)
         AddNote(subject + ": the layout holds " + std::to_string(layout.windows.size()) + " windows, not "
                 + std::to_string(kWindows));
@@ -181,7 +182,8 @@ void BenchLayouts()
                 w.program->SetPlacement(w.handle, w.saved);
         }) * 1e3;
     };
-    const std::vector<double> medians = MediansOf(kRuns, {bringBack, oneByOne});
+    const Measurement saving = [&] { return TimeOf([] { CaptureLayout(L"Saved again"); }) * 1e3; };
+    const std::vector<double> medians = MediansOf(kRuns, {bringBack, oneByOne, saving});
     CloseLibrary();
     if (failure != nullptr) {
         AddNote(subject + ": " + failure);
@@ -195,5 +197,5 @@ void BenchLayouts()
            kNoTarget);
     AddRow("Saving a layout of " + std::to_string(kWindows) + " windows of " + std::to_string(kPrograms)
                + " programs",
-           saving, "ms", kNoReference, kNoTarget);
+           medians[2], "ms", kNoReference, kNoTarget);
 }

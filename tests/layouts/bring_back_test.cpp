@@ -5,8 +5,6 @@
 // process; what is not open is reported, and no program is started.
 #include "layouts/layout_fixture.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr UINT kNormal    = SW_SHOWNORMAL;
@@ -48,6 +46,12 @@ TEST_F(LayoutTest, EveryWindowComesBackInItsStateOnItsMonitor)
         EXPECT_TRUE(SameRect(saved->normal, w.saved.place.normal)) << w.saved.title << ": "
                                                                     << RectText(saved->normal);
         EXPECT_EQ(saved->showCmd, w.saved.place.showCmd) << w.saved.title;
+        // Its monitor, one of the set the layout was saved on.
+        const RECT& normal = w.saved.place.normal;
+        const POINT middle = {(normal.left + normal.right) / 2, (normal.top + normal.bottom) / 2};
+        ASSERT_TRUE(saved->monitor >= 0 && saved->monitor < static_cast<int>(layout.monitors.size()))
+            << w.saved.title;
+        EXPECT_TRUE(PtInRect(&layout.monitors[saved->monitor].rect, middle)) << w.saved.title;
     }
 
     for (size_t i = 0; i < windows.size(); ++i)

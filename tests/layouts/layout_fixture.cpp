@@ -82,15 +82,6 @@ void LayoutTest::Close(const char* name)
     }
 }
 
-bool LayoutTest::Running(const char* name) const
-{
-    for (const auto& program : programs_) {
-        if (program.first == name)
-            return true;
-    }
-    return false;
-}
-
 std::wstring LayoutTest::ProgramPath(const char* name)
 {
     const std::string path = ProgramDirectory() + ProgramFile(name);

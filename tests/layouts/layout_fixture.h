@@ -46,7 +46,6 @@ protected:
     HelperProcess& Program(const char* name);
     // Ends it as its user closes it, its windows with it.
     void Close(const char* name);
-    bool Running(const char* name) const;
     // Its file's full path, as a layout holds it.
     static std::wstring ProgramPath(const char* name);
 
