@@ -2,8 +2,11 @@
 // brought back after the person has moved, sized, minimised and maximised
 // them, or closed a program and opened it again: each window goes back to
 // its own place, in its state, on its monitor, put there by its own
-// process; what is not open is reported, and no program is started.
+// process; what is not open is reported, no program is started, and a
+// program that has hung holds up nothing.
 #include "layouts/layout_fixture.h"
+
+#include <tlhelp32.h>
 
 namespace {
 
@@ -168,6 +171,85 @@ TEST_F(LayoutTest, AProgramThatIsNotRunningIsReportedAndNotStarted)
         EXPECT_EQ(now.windows, before.windows) << "a window was opened";
         Sleep(1000);
     }
+}
+
+// The threads of a program stopped, as a program that has hung: its
+// windows answer nothing until they run again.
+class Hung {
+public:
+    explicit Hung(DWORD processId)
+    {
+        HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+        THREADENTRY32 entry = {};
+        entry.dwSize = sizeof(entry);
+        for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+            if (entry.th32OwnerProcessID != processId)
+                continue;
+            if (HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, entry.th32ThreadID)) {
+                SuspendThread(thread);
+                threads_.push_back(thread);
+            }
+        }
+        CloseHandle(snapshot);
+    }
+    ~Hung()
+    {
+        for (HANDLE thread : threads_) {
+            ResumeThread(thread);
+            CloseHandle(thread);
+        }
+    }
+    Hung(const Hung&) = delete;
+    Hung& operator=(const Hung&) = delete;
+
+    bool Stopped() const { return !threads_.empty(); }
+
+private:
+    std::vector<HANDLE> threads_;
+};
+
+// BringBackLayout on a thread of its own, which the test waits for.
+struct BringBackCall {
+    const Layout* layout;
+    BringBackReport* report;
+};
+
+DWORD WINAPI BringBackOnItsThread(void* parameter)
+{
+    const BringBackCall& call = *static_cast<BringBackCall*>(parameter);
+    *call.report = BringBackLayout(*call.layout);
+    return 0;
+}
+
+// A window that does not answer is left where it is and holds up nothing:
+// the others are placed, and bringing back ends within its bounded waits.
+TEST_F(LayoutTest, AWindowThatDoesNotAnswerHoldsUpNothing)
+{
+    HWND notes = Open({"Editor", "notes.txt - Editor", {{100, 100, 700, 600}, kNormal}});
+    HWND photo = Open({"Viewer", "photo - Viewer", {kSecondLeft, kNormal}});
+    const Layout layout = CaptureLayout(L"With a hung program");
+    Move(notes, {kSecondRight, kNormal});
+    Move(photo, {{300, 300, 800, 700}, kNormal});
+
+    BringBackReport report;
+    auto viewer = std::make_unique<Hung>(Program("Viewer").ProcessId());
+    ASSERT_TRUE(viewer->Stopped());
+    BringBackCall call = {&layout, &report};
+    HANDLE thread = CreateThread(nullptr, 0, BringBackOnItsThread, &call, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    const bool ended = WaitForSingleObject(thread, 20000) == WAIT_OBJECT_0;
+    viewer.reset();
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    EXPECT_TRUE(ended) << "bringing back waited for the program that does not answer";
+    Sleep(kXServerReportsMs);
+    EXPECT_EQ(report.placed, 1) << ReportText(report);
+    EXPECT_EQ(report.noAnswer, 1) << ReportText(report);
+    EXPECT_TRUE(IsAt(notes, {{100, 100, 700, 600}, kNormal}));
+    // Running again, it is not placed late by a request it heard while it
+    // hung.
+    EXPECT_TRUE(WaitUntil([&] { return Program("Viewer").Painted(photo); }));
+    EXPECT_TRUE(IsAt(photo, {{300, 300, 800, 700}, kNormal}));
 }
 
 // A program that puts its window back where it was once it is moved: the
