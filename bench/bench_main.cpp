@@ -40,6 +40,7 @@ constexpr Family kFamilies[] = {
     {"hide-all", BenchHideAll, false},
     {"placement before first sight", BenchFirstSight, false},
     {"creating windows", BenchCreation, true},
+    {"bringing back a layout", BenchLayouts, true},
     {"footprint", BenchFootprint, true},
 };
 

@@ -13,6 +13,7 @@ void BenchFootprint();      // the DLL's size, imports, load time and memory
 void BenchFootprintFiles(int build);
 void BenchFirstSight();     // placement applied before a new window is first seen
 void BenchCreation();       // creating windows under the library's CBT hook
+void BenchLayouts();        // bringing back a layout of 50 windows of 5 programs
 // Windows put back after a monitor has come back: run on its own
 // (`--displays`) on the session's display of two monitors, in its prefix.
 void BenchDisplayChanges();

@@ -1,6 +1,7 @@
 // The tests' helper process: makes top-level windows and carries out the
 // test's requests on them inside this process (see helper_protocol.h).
 //   test_helper.exe CHANNEL-NAME   (test_helper64.exe in the 64-bit build)
+//   test_helper.exe                as a program a person starts (RunOnItsOwn)
 #include <windows.h>
 #include <ddeml.h>
 #include <ole2.h>
@@ -30,6 +31,7 @@ LONG marksAtEnd = 0;
 constexpr UINT kChurnMessage  = WM_APP + 2;
 constexpr UINT kExportMessage = WM_APP + 3;
 constexpr UINT kUnawareRequest = WM_APP + 4;
+constexpr UINT kReturnMessage = WM_APP + 5;
 constexpr int  kChurnKept = 32;  // the most windows a churn keeps alive at once
 
 // The window churn StartChurn sets going: its order, its windows and figures.
@@ -142,8 +144,72 @@ void OnCreate(HWND window, const CREATESTRUCTA& create)
         SetLayeredWindowAttributes(window, 0, creationOpacity, LWA_ALPHA);
 }
 
+// Programs that keep their own place: the windows that go back to it once
+// something else has moved them (ReturnAfterMoves), each with its place, how
+// many more times it goes back, and whether its going back is on its way.
+constexpr int  kReturningWindows = 16;
+struct Returning {
+    HWND window;
+    WINDOWPLACEMENT place;
+    int times;
+    bool due;
+} returning[kReturningWindows] = {};
+
+Returning* ReturningOf(HWND window)
+{
+    for (Returning& row : returning) {
+        if (row.window == window)
+            return &row;
+    }
+    return nullptr;
+}
+
+void OnReturnAfterMoves(const helper::Request& q, helper::Reply& r)
+{
+    Returning* row = ReturningOf(Window(q));
+    if (row == nullptr)
+        row = ReturningOf(nullptr);
+    if (row == nullptr)
+        return;
+    *row = {Window(q), {}, q.values[0], false};
+    row->place.length = sizeof(row->place);
+    r.result = GetWindowPlacement(Window(q), &row->place);
+}
+
+// A window moved away from its own place posts its going back, which then
+// follows whatever moved it.
+void NoteMove(HWND window)
+{
+    Returning* row = ReturningOf(window);
+    if (row == nullptr || row->times == 0 || row->due)
+        return;
+    WINDOWPLACEMENT now = {};
+    now.length = sizeof(now);
+    GetWindowPlacement(window, &now);
+    if (now.showCmd == row->place.showCmd && EqualRect(&now.rcNormalPosition, &row->place.rcNormalPosition))
+        return;
+    row->due = PostMessageA(window, kReturnMessage, 0, 0) != 0;
+}
+
+void ReturnToOwnPlace(HWND window)
+{
+    Returning* row = ReturningOf(window);
+    if (row == nullptr || !row->due)
+        return;
+    row->due = false;
+    --row->times;
+    WINDOWPLACEMENT place = row->place;
+    if (place.showCmd == SW_SHOWNORMAL)
+        place.showCmd = SW_SHOWNOACTIVATE;
+    SetWindowPlacement(window, &place);
+}
+
 LRESULT CALLBACK PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == kReturnMessage) {
+        ReturnToOwnPlace(window);
+        return 0;
+    }
     if (message == WM_SHOWWINDOW && wParam)
         SetWindowLongPtrA(window, GWLP_USERDATA, ++showCounter);
     switch (message) {
@@ -154,6 +220,7 @@ LRESULT CALLBACK PlainWindow(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_WINDOWPOSCHANGED:
         if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW)
             RecordFirstSight(window, kShownBit, kShownOffset);
+        NoteMove(window);
         break;
     case WM_INITMENUPOPUP:
         ++menuPopups;
@@ -887,6 +954,9 @@ void Carry(const helper::Request& q, helper::Reply& r)
     case helper::ModuleLoaded:
         r.result = GetModuleHandleA(q.text) != nullptr;
         break;
+    case helper::ReturnAfterMoves:
+        OnReturnAfterMoves(q, r);
+        break;
     }
 }
 
@@ -940,12 +1010,33 @@ bool RegisterClasses(HINSTANCE instance)
     return RegisterClassA(&plain) && RegisterClassA(&control);
 }
 
+void RunMessageLoop()
+{
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+// Started as a person starts a program, with no test's channel: it opens a
+// window and runs until it is ended, as programs do.
+int RunOnItsOwn(HINSTANCE instance)
+{
+    if (!RegisterClasses(instance)
+        || CreateWindowExA(0, helper::kWindowClass, "Opened on its own", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
+                           300, 200, nullptr, nullptr, instance, nullptr) == nullptr)
+        return 4;
+    RunMessageLoop();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2)
-        return 2;
+        return RunOnItsOwn(GetModuleHandleA(nullptr));
     HANDLE mapping = OpenFileMappingA(FILE_MAP_WRITE, FALSE, argv[1]);
     if (mapping == nullptr)
         return 3;
@@ -962,10 +1053,6 @@ int main(int argc, char** argv)
         return 5;
     InterlockedExchange(reinterpret_cast<volatile LONG*>(&channel->controlWindow),
                         static_cast<LONG>(HandleWord(control)));
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
+    RunMessageLoop();
     return 0;
 }

@@ -500,6 +500,14 @@ int HelperProcess::PutBackNotices()
     return Call(MakeRequest(helper::PutBackNotices), reply) ? reply.result : -1;
 }
 
+bool HelperProcess::ReturnAfterMoves(HWND window, int times)
+{
+    helper::Request request = MakeRequest(helper::ReturnAfterMoves, window);
+    request.values[0] = times;
+    helper::Reply reply;
+    return Call(request, reply) && reply.result != 0;
+}
+
 HRESULT HelperProcess::CallDesktopManager(helper::DesktopMethod method, HWND window, GUID& desktop, BOOL* onCurrent,
                                           helper::DesktopThread thread)
 {

@@ -137,6 +137,10 @@ public:
     // A visible window that its program makes layered with `opacity` (1 to
     // 255) as it creates it, where CreateWindowTitled's windows are.
     HWND CreateLayeredWindow(const std::string& title, BYTE opacity);
+    // From now on the window goes back to where it is now, once it has been
+    // moved (or sized, minimised, maximised), the next `times` times
+    // (helper::ReturnAfterMoves).
+    bool ReturnAfterMoves(HWND window, int times);
 
     // Calls a method of the system's virtual desktop manager inside the
     // helper, on a new thread of `thread`'s kind (helper::DesktopCall):

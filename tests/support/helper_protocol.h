@@ -100,6 +100,12 @@ enum Command : int32_t {
     ReadSystemSubMenu, // window; values[0]: a position of its system menu -> values[0]: the
                        // item count of the submenu there (-1: none); text: "id:state:text\n"
                        // per item
+    // Programs that keep their own place:
+    ReturnAfterMoves, // window; values[0]: a count. The window keeps where it is now, and the
+                      // next values[0] times something else moves, sizes, minimises or
+                      // maximises it, it puts itself back there (its whole placement) at once
+                      // after, from its message loop, as programs that restore their own
+                      // place do once they are shown or moved -> result
 };
 
 // The methods of IVirtualDesktopManager that DesktopCall calls.
