@@ -254,3 +254,11 @@ constexpr char kLayoutSavedText[] = "The layout \"%s\" holds the places of %s.";
 constexpr char kHotKeyOfOtherProgramText[] = "%s is taken by another program.";
 constexpr char kHotKeyOfQuibraText[]       = "%s is one of Quibra's own keys.";
 constexpr char kHotKeyOfLayoutText[]       = "%s belongs to the layout \"%s\".";
+// Told over the icon when a layout's hot key could not be registered (another
+// program took it since it was chosen). %s: the keys with their layouts,
+// each as kUnregisteredHotKeyItem gives it.
+constexpr char kUnregisteredHotKeysTitle[] = "A layout's hot key does not work";
+constexpr char kUnregisteredHotKeysText[] =
+    "Another program holds %s. Choose another key in Layouts.";
+constexpr char kUnregisteredHotKeyItem[] = "%s (\"%s\")";
+constexpr char kUnregisteredHotKeyJoin[] = ", ";

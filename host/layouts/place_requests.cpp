@@ -14,13 +14,21 @@ constexpr DWORD kPollMs = 5;
 // The exchanges of this process under way: one at most.
 int underway = 0;
 
-void PumpMessages()
+// False once the thread is asked to quit (its window was destroyed while
+// it waited): the quit is posted again for the thread's own message loop,
+// and the waits end.
+bool PumpMessages()
 {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return false;
+        }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    return true;
 }
 
 // Waits for `object` up to `ms`, pumping; true when it was signalled.
@@ -34,9 +42,8 @@ bool AwaitPumping(HANDLE object, DWORD ms)
         const DWORD result = MsgWaitForMultipleObjects(1, &object, FALSE, ms - passed, QS_ALLINPUT);
         if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED_0)
             return true;
-        if (result != WAIT_OBJECT_0 + 1)
+        if (result != WAIT_OBJECT_0 + 1 || !PumpMessages())
             return false;
-        PumpMessages();
     }
 }
 
@@ -65,14 +72,14 @@ void SendAndAwait(LayoutRequests& block, std::vector<LayoutRequest>& requests, D
     }
     DWORD answered = start;
     for (;;) {
-        PumpMessages();
+        const bool quitting = !PumpMessages();
         const DWORD now = GetTickCount();
         const DWORD passed = now - start;
         if (AllAnswered(block, count)) {
             answered = now;
             break;
         }
-        if (passed >= waitMs)
+        if (passed >= waitMs || quitting)
             break;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_ALLINPUT);
     }
@@ -151,9 +158,9 @@ void PumpMessagesFor(DWORD ms)
 {
     const DWORD start = GetTickCount();
     for (;;) {
-        PumpMessages();
+        const bool quitting = !PumpMessages();
         const DWORD passed = GetTickCount() - start;
-        if (passed >= ms)
+        if (passed >= ms || quitting)
             return;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, ms - passed, QS_ALLINPUT);
     }

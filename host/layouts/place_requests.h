@@ -27,7 +27,8 @@ LayoutRequest GoToRequest(HWND window, UINT showCmd, UINT flags, const RECT& nor
 // request not answered still kRequestPending. `lastAnswerTick`: the
 // GetTickCount() of the last answer (of the start when none came). False, with nothing sent, when the mapping
 // could not be made, the other exchange did not end in time, or one of this
-// process is under way (RequestsUnderway).
+// process is under way (RequestsUnderway). A quit met while it pumps ends
+// the wait and stays for the thread's message loop.
 bool CarryOutRequests(std::vector<LayoutRequest>& requests, DWORD waitMs, DWORD* lastAnswerTick = nullptr);
 
 // Whether an exchange of this process is under way: a message pumped while
@@ -35,5 +36,6 @@ bool CarryOutRequests(std::vector<LayoutRequest>& requests, DWORD waitMs, DWORD*
 // would write into the same mapping.
 bool RequestsUnderway();
 
-// Pumps the calling thread's messages for `ms` milliseconds.
+// Pumps the calling thread's messages for `ms` milliseconds, or until a
+// quit, which stays for the thread's message loop.
 void PumpMessagesFor(DWORD ms);

@@ -98,15 +98,21 @@ std::string HotKeyRefusal(HWND window, WORD hotKey, const std::vector<Layout>& l
     return "";
 }
 
-void RegisterLayoutHotKeys(HWND window, const std::vector<Layout>& layouts)
+std::string RegisterLayoutHotKeys(HWND window, const std::vector<Layout>& layouts)
 {
     UnregisterLayoutHotKeys(window);
     const int count = layouts.size() < kLayoutHotKeyLimit ? static_cast<int>(layouts.size()) : kLayoutHotKeyLimit;
+    std::string unregistered;
     for (int i = 0; i < count; ++i) {
-        if (KeyOf(layouts[i].hotKey) != 0 && !IsLibraryKey(layouts[i].hotKey))
-            Register(window, kLayoutHotKeyFirst + i, layouts[i].hotKey);
+        const WORD hotKey = layouts[i].hotKey;
+        if (KeyOf(hotKey) == 0 || IsLibraryKey(hotKey) || Register(window, kLayoutHotKeyFirst + i, hotKey))
+            continue;
+        unregistered += (unregistered.empty() ? "" : kUnregisteredHotKeyJoin)
+            + Formatted(kUnregisteredHotKeyItem, HotKeyName(hotKey).c_str(),
+                        Narrowed(CP_UTF8, layouts[i].name).c_str());
     }
     registeredCount = count;
+    return unregistered;
 }
 
 void UnregisterLayoutHotKeys(HWND window)

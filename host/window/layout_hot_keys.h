@@ -28,8 +28,10 @@ std::string HotKeyName(WORD hotKey);
 std::string HotKeyRefusal(HWND window, WORD hotKey, const std::vector<Layout>& layouts, size_t self);
 
 // Registers the hot key of each layout on `window`, in place of those
-// registered before; a key another program holds stays unregistered.
-void RegisterLayoutHotKeys(HWND window, const std::vector<Layout>& layouts);
+// registered before; a key another program holds stays unregistered. The
+// keys left unregistered, with their layouts' names, as people read them
+// (UTF-8): `Ctrl+Alt+W ("Work"), ...`; "" when every key is registered.
+std::string RegisterLayoutHotKeys(HWND window, const std::vector<Layout>& layouts);
 void UnregisterLayoutHotKeys(HWND window);
 
 // The layout a WM_HOTKEY's id names; null when it names none.

@@ -68,6 +68,7 @@ struct HostWindow {
     Balloon      balloon;
     UINT         layoutsChanged;  // the registered message
     std::vector<Layout> layouts;  // the profile's, for their hot keys and the menu
+    std::string  unregisteredTold;  // the layouts' hot keys told to be unregistered
 };
 
 HostWindow host;
@@ -192,6 +193,20 @@ void HearProgramsNotElevated(HWND dialog)
         if (message != 0)
             allowMessage(dialog, message, kAllow, nullptr);
     }
+}
+
+// A layout's hot key that another program holds does nothing when struck:
+// the person is told over the icon, once for the same keys.
+void RegisterHotKeysAndTell(HWND dialog)
+{
+    const std::string unregistered = RegisterLayoutHotKeys(dialog, host.layouts);
+    if (unregistered == host.unregisteredTold || (!unregistered.empty() && !host.iconShown))
+        return;
+    host.unregisteredTold = unregistered;
+    if (unregistered.empty())
+        return;
+    const std::string text = Formatted(kUnregisteredHotKeysText, unregistered.c_str());
+    ShowBalloon(dialog, Balloon::None, kUnregisteredHotKeysTitle, Narrowed(CP_ACP, Widened(CP_UTF8, text)).c_str());
 }
 
 void BringForward(HWND dialog)
@@ -325,9 +340,9 @@ BOOL OnInitHost(HWND dialog)
     host.taskbarCreated = RegisterWindowMessageA(kTaskbarCreatedMessage);
     host.layoutsChanged = RegisterWindowMessageA(kLayoutsChangedMessageName);
     host.layouts = ReadLayouts(host.profile->chosen);
-    RegisterLayoutHotKeys(dialog, host.layouts);
     HearProgramsNotElevated(dialog);
     AddIcon(dialog);
+    RegisterHotKeysAndTell(dialog);
     if (host.elevation == Elevation::Limited)
         FollowForeground(TellAboutElevatedProgram);
     SetTimer(dialog, kStateTimer, kStatePollMs, nullptr);
@@ -363,7 +378,7 @@ BOOL OnRunTransfer(HWND dialog, const TransferRow& transfer)
 BOOL OnLayoutsChanged(HWND dialog)
 {
     host.layouts = ReadLayouts(host.profile->chosen);
-    RegisterLayoutHotKeys(dialog, host.layouts);
+    RegisterHotKeysAndTell(dialog);
     ReadLayoutsDialogAgain();
     return TRUE;
 }

@@ -443,6 +443,26 @@ TEST_F(LayoutsDialogTest, AKeyHeldElsewhereIsRefusedWithItsHolder)
     EXPECT_EQ(ReadLayouts(kProfile)[0].hotKey, Key(kCtrlAlt, 'W'));
 }
 
+// A key another program took since it was chosen stays unregistered, and
+// is named with its layout for the host to tell; Quibra's own keys are the
+// library's, not registered and not named.
+TEST(LayoutHotKeyRegistration, NamesTheKeysAnotherProgramHolds)
+{
+    HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    const std::vector<Layout> layouts = {MakeLayout(L"Work", Key(kCtrlAlt, 'W')), MakeLayout(L"Quiet", Key(kCtrlAlt, 'Q')),
+                                         MakeLayout(L"None"), MakeLayout(L"Own", Key(HOTKEYF_ALT, '1')),
+                                         MakeLayout(L"Pad", Key(kCtrlAlt, 'P'))};
+    ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, 'Q'));
+    ASSERT_TRUE(RegisterHotKey(nullptr, 2, MOD_CONTROL | MOD_ALT, 'P'));
+    EXPECT_EQ(RegisterLayoutHotKeys(window, layouts), "Ctrl+Alt+Q (\"Quiet\"), Ctrl+Alt+P (\"Pad\")");
+    UnregisterHotKey(nullptr, 1);
+    UnregisterHotKey(nullptr, 2);
+    EXPECT_EQ(RegisterLayoutHotKeys(window, layouts), "");
+    UnregisterLayoutHotKeys(window);
+    DestroyWindow(window);
+}
+
 // What the keys read as, in the list, the menu and the messages.
 TEST(LayoutHotKeyNames, ReadAsPeopleWriteThem)
 {
