@@ -114,7 +114,7 @@ std::string MessageOf(const Layout& layout, const BringBackReport& report)
 BringBackReport BringBackLayout(const Layout& layout)
 {
     BringBackReport report;
-    if (bringingBack || RequestsUnderway()) {
+    if (LayoutWorkUnderway()) {
         report.message = kBringBackBusyText;
         return report;
     }
@@ -154,4 +154,9 @@ BringBackReport BringBackLayout(const Layout& layout)
     report.message = MessageOf(layout, report);
     bringingBack = false;
     return report;
+}
+
+bool LayoutWorkUnderway()
+{
+    return bringingBack || RequestsUnderway();
 }

@@ -25,3 +25,7 @@ struct BringBackReport {
 // Nothing is done, and the message says so, while this process brings back
 // or saves another (a hot key pressed while the first waits).
 BringBackReport BringBackLayout(const Layout& layout);
+
+// Whether a bring back or a save of this process is under way, which
+// pumps its messages: one started meanwhile is refused.
+bool LayoutWorkUnderway();

@@ -4,6 +4,7 @@
 
 #include "../base/bind_export.h"
 #include "../base/host_texts.h"
+#include "../layouts/layout_bring_back.h"
 #include "../layouts/layout_capture.h"
 #include "../layouts/monitor_layouts.h"
 
@@ -126,9 +127,13 @@ void OnSettleTimer()
     SetTimer(watch.window, kLayoutsTimer, kTiedLayoutsDelayMs, nullptr);
 }
 
-// Once: the monitors may change again before the next settling.
+// Once: the monitors may change again before the next settling. A bring
+// back or a save under way pumps this message: the tied layouts wait for
+// the timer's next tick after it, for they would be refused.
 void OnLayoutsTimer()
 {
+    if (LayoutWorkUnderway())
+        return;
     KillTimer(watch.window, kLayoutsTimer);
     BringBackTiedLayouts(watch.profile, MonitorSetNow());
 }

@@ -8,48 +8,12 @@
 #include <vector>
 
 #include "host/layouts/place_requests.h"
+#include "support/silent_window.h"
 
 namespace {
 
 constexpr DWORD kLongWaitMs = 5000;
 constexpr int   kQuitCode = 7;
-
-// A window whose thread takes no messages while the test runs: it answers
-// no request.
-class SilentWindow {
-public:
-    SilentWindow()
-        : created_(CreateEventA(nullptr, TRUE, FALSE, nullptr)), release_(CreateEventA(nullptr, TRUE, FALSE, nullptr))
-    {
-        thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
-        WaitForSingleObject(created_, kLongWaitMs);
-    }
-    ~SilentWindow()
-    {
-        SetEvent(release_);
-        WaitForSingleObject(thread_, kLongWaitMs);
-        CloseHandle(thread_);
-        CloseHandle(created_);
-        CloseHandle(release_);
-    }
-    HWND Window() const { return window_; }
-
-private:
-    static DWORD WINAPI Run(void* self)
-    {
-        auto& silent = *static_cast<SilentWindow*>(self);
-        silent.window_ = CreateWindowExA(0, "STATIC", "Silent", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                                         nullptr, nullptr);
-        SetEvent(silent.created_);
-        WaitForSingleObject(silent.release_, INFINITE);
-        DestroyWindow(silent.window_);
-        return 0;
-    }
-    HANDLE created_;
-    HANDLE release_;
-    HANDLE thread_;
-    HWND   window_ = nullptr;
-};
 
 // The quit the thread was asked for, taken from its queue.
 bool QuitWaits(WPARAM& code)

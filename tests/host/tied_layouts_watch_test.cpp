@@ -3,16 +3,19 @@
 // running as the host runs it, a helper's window saved in a layout and moved
 // away comes back after a display change when its layout is tied to the
 // monitors (and not before the library heard that they settled), and stays
-// where it was moved when it is not.
+// where it was moved when it is not. One due while another exchange of the
+// host waits comes back after it.
 #include <gtest/gtest.h>
 
 #include "host/binding/library_binding.h"
 #include "host/base/host_texts.h"
 #include "host/layouts/layout_capture.h"
 #include "host/layouts/layout_store.h"
+#include "host/layouts/place_requests.h"
 #include "host/window/display_watch.h"
 #include "hooks/running_library.h"
 #include "shared/shared_block.h"
+#include "support/silent_window.h"
 
 namespace {
 
@@ -51,16 +54,11 @@ protected:
         return true;
     }
 
-    QuibraLibrary library = {};
-};
-
-TEST_F(TiedLayoutsWatchTest, ATiedLayoutComesBackAfterTheDisplaysSettleAndAnUntiedOneDoesNot)
-{
-    for (const bool tied : {true, false}) {
-        SCOPED_TRACE(tied ? "tied" : "not tied");
-        HelperProcess helper;
-        ASSERT_TRUE(helper.Ready());
-        HWND window = helper.CreateWindowTitled(kTitle);
+    // The helper's window saved in a layout (`tied` to the monitors), then
+    // moved away.
+    static void SaveAndMoveAway(HelperProcess& helper, bool tied, HWND& window)
+    {
+        window = helper.CreateWindowTitled(kTitle);
         ASSERT_TRUE(PlacedAt(helper, window, kHelperPlace));
         Layout layout = CaptureLayout(L"At the desk");
         layout.withMonitors = tied;
@@ -72,6 +70,26 @@ TEST_F(TiedLayoutsWatchTest, ATiedLayoutComesBackAfterTheDisplaysSettleAndAnUnti
         placement.rcNormalPosition = kMovedTo;
         ASSERT_TRUE(helper.SetPlacement(window, placement));
         ASSERT_TRUE(PlacedAt(helper, window, kMovedTo));
+    }
+
+    static bool BackInPlace(HelperProcess& helper, HWND window)
+    {
+        WINDOWPLACEMENT now = {};
+        now.length = sizeof(now);
+        return helper.Placement(window, now) && EqualRect(&now.rcNormalPosition, &kHelperPlace);
+    }
+
+    QuibraLibrary library = {};
+};
+
+TEST_F(TiedLayoutsWatchTest, ATiedLayoutComesBackAfterTheDisplaysSettleAndAnUntiedOneDoesNot)
+{
+    for (const bool tied : {true, false}) {
+        SCOPED_TRACE(tied ? "tied" : "not tied");
+        HelperProcess helper;
+        ASSERT_TRUE(helper.Ready());
+        HWND window = nullptr;
+        ASSERT_NO_FATAL_FAILURE(SaveAndMoveAway(helper, tied, window));
 
         const LONG settledBefore = sharedBlock->displayWatch.restores;
         bool settledFirst = true;
@@ -81,9 +99,7 @@ TEST_F(TiedLayoutsWatchTest, ATiedLayoutComesBackAfterTheDisplaysSettleAndAnUnti
         PostMessageA(watch, WM_DISPLAYCHANGE, 32, 0);
         const bool cameBack = PumpUntil(
             [&] {
-                WINDOWPLACEMENT now = {};
-                now.length = sizeof(now);
-                if (!helper.Placement(window, now) || !EqualRect(&now.rcNormalPosition, &kHelperPlace))
+                if (!BackInPlace(helper, window))
                     return false;
                 settledFirst = sharedBlock->displayWatch.restores != settledBefore;
                 return true;
@@ -96,6 +112,32 @@ TEST_F(TiedLayoutsWatchTest, ATiedLayoutComesBackAfterTheDisplaysSettleAndAnUnti
         }
         StopDisplayWatch();
     }
+}
+
+// The moment after the settling comes while an exchange of the host's
+// (another layout brought back, one saved) waits on a window that does not
+// answer: the tied layout comes back after it, not never.
+TEST_F(TiedLayoutsWatchTest, ATiedLayoutDueWhileAnotherIsBroughtBackComesBackAfterIt)
+{
+    HelperProcess helper;
+    ASSERT_TRUE(helper.Ready());
+    HWND window = nullptr;
+    ASSERT_NO_FATAL_FAILURE(SaveAndMoveAway(helper, true, window));
+    SilentWindow silent;
+    ASSERT_NE(silent.Window(), nullptr);
+
+    const LONG settledBefore = sharedBlock->displayWatch.restores;
+    StartDisplayWatch(GetModuleHandleA(nullptr), library, kProfile);
+    HWND watch = FindWindowA(kDisplayWatchClass, nullptr);
+    ASSERT_NE(watch, nullptr);
+    PostMessageA(watch, WM_DISPLAYCHANGE, 32, 0);
+    ASSERT_TRUE(PumpUntil([&] { return sharedBlock->displayWatch.restores != settledBefore; }, kComeBackMs));
+    // Pumps the test thread past the moment the tied layouts are due.
+    std::vector<LayoutRequest> busy = {ReadRequest(silent.Window())};
+    ASSERT_TRUE(CarryOutRequests(busy, kTiedLayoutsDelayMs * 2));
+    EXPECT_FALSE(BackInPlace(helper, window));
+    EXPECT_TRUE(PumpUntil([&] { return BackInPlace(helper, window); }, kComeBackMs));
+    StopDisplayWatch();
 }
 
 }  // namespace
