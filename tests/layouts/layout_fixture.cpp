@@ -182,15 +182,6 @@ const SavedWindow* SavedTitled(const Layout& layout, const std::string& title)
     return nullptr;
 }
 
-std::string Utf8(const std::wstring& text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string converted(size > 0 ? size - 1 : 0, '\0');
-    if (size > 1)
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &converted[0], size, nullptr, nullptr);
-    return converted;
-}
-
 std::string ReportText(const BringBackReport& report)
 {
     std::string text = "placed " + std::to_string(report.placed) + ", again " + std::to_string(report.placedAgain)

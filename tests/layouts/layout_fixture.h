@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "hooks/running_library.h"
+#include "host/base/host_text.h"
 #include "host/layouts/layout_bring_back.h"
 #include "host/layouts/layout_capture.h"
 #include "monitors/two_monitors.h"
@@ -89,4 +90,8 @@ struct NamedCase {
     const char* what;
 };
 std::ostream& operator<<(std::ostream& out, const NamedCase& c);
-std::string Utf8(const std::wstring& text);
+// The layouts' texts in the tests' messages and comparisons.
+inline std::string Utf8(const std::wstring& text)
+{
+    return Narrowed(CP_UTF8, text);
+}
