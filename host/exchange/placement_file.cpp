@@ -195,15 +195,25 @@ std::string FlagsText(uint32_t flags)
     return others == 0 ? "0" : Formatted("0x%08X", static_cast<unsigned>(others));
 }
 
-void WriteLine(std::string& text, int key, const std::string& value)
+void WriteKey(std::string& text, const char* key, const std::string& value)
 {
-    text += std::string(kPlacementKeys[key]) + " = " + value + kNewLine;
+    text += std::string(key) + " = " + value + kNewLine;
 }
 
-bool HasIdentifier(const GUID& id)
+void WriteLine(std::string& text, int key, const std::string& value)
+{
+    WriteKey(text, kPlacementKeys[key], value);
+}
+
+// The line of a desktop's identifier; none when it names no desktop.
+void WriteDesktop(std::string& text, const char* key, const GUID& id)
 {
     const GUID none = {};
-    return !IsEqualGUID(id, none);
+    if (IsEqualGUID(id, none))
+        return;
+    char idText[kGuidTextBuffer];
+    FormatGuid(id, idText);
+    WriteKey(text, key, idText);
 }
 
 void WritePlacement(std::string& text, const PlacementRecord& record, const PlacementTests& tests,
@@ -229,18 +239,14 @@ void WritePlacement(std::string& text, const PlacementRecord& record, const Plac
         WriteLine(text, kOpacityKey, std::to_string(opacity) + " " + kPerCent);
     if (record.flags & LeaveAloneSet)
         WriteLine(text, kLeaveAloneKey, WordFor(kYesNo, 1));
-    if (HasIdentifier(desktop.id)) {
-        char id[kGuidTextBuffer];
-        FormatGuid(desktop.id, id);
-        WriteLine(text, kDesktopKey, id);
-    }
+    WriteDesktop(text, kPlacementKeys[kDesktopKey], desktop.id);
     if (desktop.name[0] != L'\0')
         WriteLine(text, kDesktopNameKey, Quoted(desktop.name));
 }
 
 void WriteOption(std::string& text, int key, const char* word)
 {
-    text += std::string(kOptionKeys[key]) + " = " + word + kNewLine;
+    WriteKey(text, kOptionKeys[key], word);
 }
 
 void WriteOptions(std::string& text, const SettingsOptions& options)
@@ -250,11 +256,6 @@ void WriteOptions(std::string& text, const SettingsOptions& options)
     WriteOption(text, kExplorerKey, WordFor(kYesNo, options.filter != 0));
     if (options.size > kOptionsWithoutPutBack)
         WriteOption(text, kPutBackKey, WordFor(kYesNo, options.putWindowsBack != 0));
-}
-
-void WriteKey(std::string& text, const char* key, const std::string& value)
-{
-    text += std::string(key) + " = " + value + kNewLine;
 }
 
 std::string RectText(const RECT& r)
@@ -278,11 +279,7 @@ void WriteSavedWindow(std::string& text, const SavedWindow& window)
     WriteKey(text, kWindowKeys[kWindowNormalKey], RectText(window.normal));
     if (window.flags & WPF_RESTORETOMAXIMIZED)
         WriteKey(text, kWindowKeys[kRestoresMaximizedKey], WordFor(kYesNo, 1));
-    if (HasIdentifier(window.desktop)) {
-        char id[kGuidTextBuffer];
-        FormatGuid(window.desktop, id);
-        WriteKey(text, kWindowKeys[kWindowDesktopKey], id);
-    }
+    WriteDesktop(text, kWindowKeys[kWindowDesktopKey], window.desktop);
 }
 
 void WriteLayout(std::string& text, const Layout& layout)
@@ -379,7 +376,7 @@ private:
     bool ReadName(const std::string& value);
     bool ReadUnicode(const std::string& value, int key, wchar_t* field, int size);
     bool ReadClass(const std::string& value);
-    bool ReadDesktop(const std::string& value);
+    bool ReadDesktop(const std::string& value, GUID& id);
     bool ReadPosition(const PositionKey& position, const std::string& value);
     bool ReadYes(int key, const std::string& value, uint32_t flag);
     bool ReadTitleMode(const std::string& value);
@@ -598,7 +595,7 @@ bool FileReader::ReadPlacementValue(int key, const std::string& value)
     case kClassKey:
         return ReadClass(value);
     case kDesktopKey:
-        return ReadDesktop(value);
+        return ReadDesktop(value, desktop_.id);
     case kDesktopNameKey:
         return ReadUnicode(value, key, desktop_.name, kDesktopNameBuffer);
     case kTitleKey:
@@ -780,9 +777,9 @@ bool FileReader::ReadClass(const std::string& value)
     return true;
 }
 
-bool FileReader::ReadDesktop(const std::string& value)
+bool FileReader::ReadDesktop(const std::string& value, GUID& id)
 {
-    if (!ParseGuid(value.c_str(), desktop_.id))
+    if (!ParseGuid(value.c_str(), id))
         return Fail(lineNumber_, "Desktop must be the desktop's identifier as Windows writes it, "
                                  "as in Desktop = {4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D10}.");
     return true;
@@ -951,10 +948,7 @@ bool FileReader::ReadWindowValue(int key, const std::string& value)
         return true;
     }
     default:
-        if (!ParseGuid(value.c_str(), window.desktop))
-            return Fail(lineNumber_, "Desktop must be the desktop's identifier as Windows writes it, "
-                                     "as in Desktop = {4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D10}.");
-        return true;
+        return ReadDesktop(value, window.desktop);
     }
 }
 
