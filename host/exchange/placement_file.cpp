@@ -369,6 +369,8 @@ private:
     bool ReadWindowValue(int key, const std::string& value);
     bool ReadMonitor(const std::string& value);
     bool ReadRect(const char* key, const std::string& value, RECT& rect);
+    bool ReadCoordinates(const char* key, const std::string& value, int count, const std::string& shape,
+                         LONG* values);
     bool ReadWide(const std::string& value, const char* key, size_t longest, std::wstring& text);
     bool ReadQuoted(const std::string& value, int key, std::string& text);
     bool ReadQuoted(const std::string& value, const char* name, std::string& text);
@@ -795,18 +797,29 @@ bool FileReader::ReadPosition(const PositionKey& position, const std::string& va
         return true;
     }
     const char* key = kPlacementKeys[position.key];
+    if (!ReadCoordinates(key, value, position.count,
+                         Formatted("%s needs %d numbers (%s), or None.", key, position.count, position.coordinates),
+                         values))
+        return false;
+    record_.flags |= position.flag;
+    return true;
+}
+
+// `count` whole numbers into `values`; `shape` is the fault when the value
+// holds another count of them.
+bool FileReader::ReadCoordinates(const char* key, const std::string& value, int count, const std::string& shape,
+                                 LONG* values)
+{
     std::vector<std::string> tokens;
-    if (!SplitNumbers(value, tokens) || static_cast<int>(tokens.size()) != position.count)
-        return Fail(lineNumber_, Formatted("%s needs %d numbers (%s), or None.", key, position.count,
-                                        position.coordinates));
-    for (int i = 0; i < position.count; ++i) {
+    if (!SplitNumbers(value, tokens) || static_cast<int>(tokens.size()) != count)
+        return Fail(lineNumber_, shape);
+    for (int i = 0; i < count; ++i) {
         long long number = 0;
         if (!ParseNumber(tokens[i], INT32_MIN, INT32_MAX, false, number))
             return Fail(lineNumber_, Formatted("%s: \"%.20s\" is no whole number from %d to %d.", key,
                                             tokens[i].c_str(), INT32_MIN, INT32_MAX));
         values[i] = static_cast<LONG>(number);
     }
-    record_.flags |= position.flag;
     return true;
 }
 
@@ -823,20 +836,11 @@ bool FileReader::ReadWide(const std::string& value, const char* key, size_t long
     return true;
 }
 
+// A RECT is a run of four LONGs.
 bool FileReader::ReadRect(const char* key, const std::string& value, RECT& rect)
 {
-    std::vector<std::string> tokens;
-    LONG* sides[] = {&rect.left, &rect.top, &rect.right, &rect.bottom};
-    if (!SplitNumbers(value, tokens) || tokens.size() != 4)
-        return Fail(lineNumber_, Formatted("%s needs 4 numbers (left, top, right, bottom).", key));
-    for (int i = 0; i < 4; ++i) {
-        long long number = 0;
-        if (!ParseNumber(tokens[i], INT32_MIN, INT32_MAX, false, number))
-            return Fail(lineNumber_, Formatted("%s: \"%.20s\" is no whole number from %d to %d.", key,
-                                            tokens[i].c_str(), INT32_MIN, INT32_MAX));
-        *sides[i] = static_cast<LONG>(number);
-    }
-    return true;
+    return ReadCoordinates(key, value, 4, Formatted("%s needs 4 numbers (left, top, right, bottom).", key),
+                           &rect.left);
 }
 
 // Monitor = "PATH", ORDINAL, left, top, right, bottom
