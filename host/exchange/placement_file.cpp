@@ -381,6 +381,7 @@ private:
     bool ReadDesktop(const std::string& value, GUID& id);
     bool ReadPosition(const PositionKey& position, const std::string& value);
     bool ReadYes(int key, const std::string& value, uint32_t flag);
+    bool ReadYesNo(const char* key, const std::string& value, bool& yes);
     bool ReadTitleMode(const std::string& value);
     bool ReadOpacity(const std::string& value);
     bool EndPlacement();
@@ -661,13 +662,22 @@ bool FileReader::ReadOptionValue(int key, const std::string& value)
     return true;
 }
 
-// Yes or No, for a rule of `flag`.
-bool FileReader::ReadYes(int key, const std::string& value, uint32_t flag)
+bool FileReader::ReadYesNo(const char* key, const std::string& value, bool& yes)
 {
     const Word* word = FindWord(kYesNo, value);
     if (word == nullptr)
-        return Fail(lineNumber_, Formatted("%s must be Yes or No.", kPlacementKeys[key]));
-    record_.flags = word->value ? record_.flags | flag : record_.flags & ~flag;
+        return Fail(lineNumber_, Formatted("%s must be Yes or No.", key));
+    yes = word->value != 0;
+    return true;
+}
+
+// Yes or No, for a rule of `flag`.
+bool FileReader::ReadYes(int key, const std::string& value, uint32_t flag)
+{
+    bool yes = false;
+    if (!ReadYesNo(kPlacementKeys[key], value, yes))
+        return false;
+    record_.flags = yes ? record_.flags | flag : record_.flags & ~flag;
     return true;
 }
 
@@ -898,13 +908,8 @@ bool FileReader::ReadLayoutValue(int key, const std::string& value)
             return Fail(lineNumber_, "Hot key must be None, or keys as in Hot key = Ctrl+Alt+W: Ctrl, Shift and "
                                      "Alt with a letter, a digit, F1 to F24 or a key's name.");
         return true;
-    case kTiedKey: {
-        const Word* word = FindWord(kYesNo, value);
-        if (word == nullptr)
-            return Fail(lineNumber_, Formatted("%s must be Yes or No.", kLayoutKeys[key]));
-        layout.withMonitors = word->value != 0;
-        return true;
-    }
+    case kTiedKey:
+        return ReadYesNo(kLayoutKeys[key], value, layout.withMonitors);
     default:
         return ReadMonitor(value);
     }
@@ -945,10 +950,10 @@ bool FileReader::ReadWindowValue(int key, const std::string& value)
     case kWindowNormalKey:
         return ReadRect(name, value, window.normal);
     case kRestoresMaximizedKey: {
-        const Word* word = FindWord(kYesNo, value);
-        if (word == nullptr)
-            return Fail(lineNumber_, Formatted("%s must be Yes or No.", name));
-        window.flags = word->value ? WPF_RESTORETOMAXIMIZED : 0;
+        bool restores = false;
+        if (!ReadYesNo(name, value, restores))
+            return false;
+        window.flags = restores ? WPF_RESTORETOMAXIMIZED : 0;
         return true;
     }
     default:
