@@ -162,8 +162,7 @@ SavedWindow SavedWindowIn(HKEY key)
     char id[kGuidTextBuffer] = "";
     WideCharToMultiByte(CP_ACP, 0, GetText(key, kSavedDesktopValue).c_str(), -1, id, kGuidTextBuffer, nullptr,
                         nullptr);
-    if (!ParseGuid(id, window.desktop))
-        window.desktop = GUID{};
+    ParseGuid(id, window.desktop);  // all zero when the text is no GUID
     GetBytes(key, kSavedHandleValue, &window.window, sizeof(window.window));
     window.process = GetNumber(key, kSavedProcessValue, 0);
     return window;
