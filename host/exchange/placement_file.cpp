@@ -297,14 +297,6 @@ void WriteLayout(std::string& text, const Layout& layout)
 
 // ---------------------------------------------------------------- reading
 
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // The words of a value parted by commas, spaces or both; false when two
 // commas, or a comma at either end, leave one out.
 bool SplitNumbers(const std::string& value, std::vector<std::string>& tokens)
