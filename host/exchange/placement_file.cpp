@@ -81,10 +81,8 @@ constexpr const char* kWindowKeys[] = {
 };
 constexpr unsigned kRequiredWindowKeys = 1u << kStateKey | 1u << kWindowNormalKey;
 constexpr size_t kMonitorPathLimit = kMonitorPathBuffer - 1;
-// The states a layout keeps.
-constexpr Word kStates[] = {
-    {"Normal window", SW_SHOWNORMAL}, {"Minimized", SW_SHOWMINIMIZED}, {"Maximized", SW_SHOWMAXIMIZED},
-};
+// The states a layout keeps, named by the Edit dialog's words for them.
+constexpr UINT kLayoutStates[] = {SW_SHOWNORMAL, SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED};
 template <size_t N>
 constexpr int CountOf(const char* const (&)[N])
 {
@@ -134,6 +132,15 @@ const char* WordFor(const Word (&words)[N], UINT value)
             return word.text;
     }
     return nullptr;
+}
+
+bool IsLayoutState(UINT showCmd)
+{
+    for (UINT state : kLayoutStates) {
+        if (state == showCmd)
+            return true;
+    }
+    return false;
 }
 
 bool IsUtf8(const std::string& text)
@@ -274,8 +281,8 @@ void WriteSavedWindow(std::string& text, const SavedWindow& window)
     if (!window.title.empty())
         WriteKey(text, kWindowKeys[kWindowTitleKey], Quoted(window.title));
     WriteKey(text, kWindowKeys[kWindowMonitorKey], window.monitor >= 0 ? std::to_string(window.monitor + 1) : kNone);
-    const char* state = WordFor(kStates, window.showCmd);
-    WriteKey(text, kWindowKeys[kStateKey], state != nullptr ? state : kStates[0].text);
+    WriteKey(text, kWindowKeys[kStateKey],
+             WordFor(kShowStateWords, IsLayoutState(window.showCmd) ? window.showCmd : kLayoutStates[0]));
     WriteKey(text, kWindowKeys[kWindowNormalKey], RectText(window.normal));
     if (window.flags & WPF_RESTORETOMAXIMIZED)
         WriteKey(text, kWindowKeys[kRestoresMaximizedKey], WordFor(kYesNo, 1));
@@ -933,8 +940,8 @@ bool FileReader::ReadWindowValue(int key, const std::string& value)
         return true;
     }
     case kStateKey: {
-        const Word* word = FindWord(kStates, value);
-        if (word == nullptr)
+        const Word* word = FindWord(kShowStateWords, value);
+        if (word == nullptr || !IsLayoutState(word->value))
             return Fail(lineNumber_, "State must be Normal window, Minimized or Maximized.");
         window.showCmd = word->value;
         return true;
