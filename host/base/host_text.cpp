@@ -39,3 +39,11 @@ std::string Narrowed(UINT codePage, const std::wstring& text)
                             nullptr);
     return narrow;
 }
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}

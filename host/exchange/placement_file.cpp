@@ -81,10 +81,8 @@ constexpr const char* kWindowKeys[] = {
 };
 constexpr unsigned kRequiredWindowKeys = 1u << kStateKey | 1u << kWindowNormalKey;
 constexpr size_t kMonitorPathLimit = kMonitorPathBuffer - 1;
-// The states a layout keeps.
-constexpr Word kStates[] = {
-    {"Normal window", SW_SHOWNORMAL}, {"Minimized", SW_SHOWMINIMIZED}, {"Maximized", SW_SHOWMAXIMIZED},
-};
+// The states a layout keeps, named by the Edit dialog's words for them.
+constexpr UINT kLayoutStates[] = {SW_SHOWNORMAL, SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED};
 template <size_t N>
 constexpr int CountOf(const char* const (&)[N])
 {
@@ -134,6 +132,15 @@ const char* WordFor(const Word (&words)[N], UINT value)
             return word.text;
     }
     return nullptr;
+}
+
+bool IsLayoutState(UINT showCmd)
+{
+    for (UINT state : kLayoutStates) {
+        if (state == showCmd)
+            return true;
+    }
+    return false;
 }
 
 bool IsUtf8(const std::string& text)
@@ -195,15 +202,25 @@ std::string FlagsText(uint32_t flags)
     return others == 0 ? "0" : Formatted("0x%08X", static_cast<unsigned>(others));
 }
 
-void WriteLine(std::string& text, int key, const std::string& value)
+void WriteKey(std::string& text, const char* key, const std::string& value)
 {
-    text += std::string(kPlacementKeys[key]) + " = " + value + kNewLine;
+    text += std::string(key) + " = " + value + kNewLine;
 }
 
-bool HasIdentifier(const GUID& id)
+void WriteLine(std::string& text, int key, const std::string& value)
+{
+    WriteKey(text, kPlacementKeys[key], value);
+}
+
+// The line of a desktop's identifier; none when it names no desktop.
+void WriteDesktop(std::string& text, const char* key, const GUID& id)
 {
     const GUID none = {};
-    return !IsEqualGUID(id, none);
+    if (IsEqualGUID(id, none))
+        return;
+    char idText[kGuidTextBuffer];
+    FormatGuid(id, idText);
+    WriteKey(text, key, idText);
 }
 
 void WritePlacement(std::string& text, const PlacementRecord& record, const PlacementTests& tests,
@@ -229,18 +246,14 @@ void WritePlacement(std::string& text, const PlacementRecord& record, const Plac
         WriteLine(text, kOpacityKey, std::to_string(opacity) + " " + kPerCent);
     if (record.flags & LeaveAloneSet)
         WriteLine(text, kLeaveAloneKey, WordFor(kYesNo, 1));
-    if (HasIdentifier(desktop.id)) {
-        char id[kGuidTextBuffer];
-        FormatGuid(desktop.id, id);
-        WriteLine(text, kDesktopKey, id);
-    }
+    WriteDesktop(text, kPlacementKeys[kDesktopKey], desktop.id);
     if (desktop.name[0] != L'\0')
         WriteLine(text, kDesktopNameKey, Quoted(desktop.name));
 }
 
 void WriteOption(std::string& text, int key, const char* word)
 {
-    text += std::string(kOptionKeys[key]) + " = " + word + kNewLine;
+    WriteKey(text, kOptionKeys[key], word);
 }
 
 void WriteOptions(std::string& text, const SettingsOptions& options)
@@ -250,11 +263,6 @@ void WriteOptions(std::string& text, const SettingsOptions& options)
     WriteOption(text, kExplorerKey, WordFor(kYesNo, options.filter != 0));
     if (options.size > kOptionsWithoutPutBack)
         WriteOption(text, kPutBackKey, WordFor(kYesNo, options.putWindowsBack != 0));
-}
-
-void WriteKey(std::string& text, const char* key, const std::string& value)
-{
-    text += std::string(key) + " = " + value + kNewLine;
 }
 
 std::string RectText(const RECT& r)
@@ -273,16 +281,12 @@ void WriteSavedWindow(std::string& text, const SavedWindow& window)
     if (!window.title.empty())
         WriteKey(text, kWindowKeys[kWindowTitleKey], Quoted(window.title));
     WriteKey(text, kWindowKeys[kWindowMonitorKey], window.monitor >= 0 ? std::to_string(window.monitor + 1) : kNone);
-    const char* state = WordFor(kStates, window.showCmd);
-    WriteKey(text, kWindowKeys[kStateKey], state != nullptr ? state : kStates[0].text);
+    WriteKey(text, kWindowKeys[kStateKey],
+             WordFor(kShowStateWords, IsLayoutState(window.showCmd) ? window.showCmd : kLayoutStates[0]));
     WriteKey(text, kWindowKeys[kWindowNormalKey], RectText(window.normal));
     if (window.flags & WPF_RESTORETOMAXIMIZED)
         WriteKey(text, kWindowKeys[kRestoresMaximizedKey], WordFor(kYesNo, 1));
-    if (HasIdentifier(window.desktop)) {
-        char id[kGuidTextBuffer];
-        FormatGuid(window.desktop, id);
-        WriteKey(text, kWindowKeys[kWindowDesktopKey], id);
-    }
+    WriteDesktop(text, kWindowKeys[kWindowDesktopKey], window.desktop);
 }
 
 void WriteLayout(std::string& text, const Layout& layout)
@@ -299,14 +303,6 @@ void WriteLayout(std::string& text, const Layout& layout)
 }
 
 // ---------------------------------------------------------------- reading
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // The words of a value parted by commas, spaces or both; false when two
 // commas, or a comma at either end, leave one out.
@@ -372,6 +368,8 @@ private:
     bool ReadWindowValue(int key, const std::string& value);
     bool ReadMonitor(const std::string& value);
     bool ReadRect(const char* key, const std::string& value, RECT& rect);
+    bool ReadCoordinates(const char* key, const std::string& value, int count, const std::string& shape,
+                         LONG* values);
     bool ReadWide(const std::string& value, const char* key, size_t longest, std::wstring& text);
     bool ReadQuoted(const std::string& value, int key, std::string& text);
     bool ReadQuoted(const std::string& value, const char* name, std::string& text);
@@ -379,9 +377,10 @@ private:
     bool ReadName(const std::string& value);
     bool ReadUnicode(const std::string& value, int key, wchar_t* field, int size);
     bool ReadClass(const std::string& value);
-    bool ReadDesktop(const std::string& value);
+    bool ReadDesktop(const std::string& value, GUID& id);
     bool ReadPosition(const PositionKey& position, const std::string& value);
     bool ReadYes(int key, const std::string& value, uint32_t flag);
+    bool ReadYesNo(const char* key, const std::string& value, bool& yes);
     bool ReadTitleMode(const std::string& value);
     bool ReadOpacity(const std::string& value);
     bool EndPlacement();
@@ -598,7 +597,7 @@ bool FileReader::ReadPlacementValue(int key, const std::string& value)
     case kClassKey:
         return ReadClass(value);
     case kDesktopKey:
-        return ReadDesktop(value);
+        return ReadDesktop(value, desktop_.id);
     case kDesktopNameKey:
         return ReadUnicode(value, key, desktop_.name, kDesktopNameBuffer);
     case kTitleKey:
@@ -662,13 +661,22 @@ bool FileReader::ReadOptionValue(int key, const std::string& value)
     return true;
 }
 
-// Yes or No, for a rule of `flag`.
-bool FileReader::ReadYes(int key, const std::string& value, uint32_t flag)
+bool FileReader::ReadYesNo(const char* key, const std::string& value, bool& yes)
 {
     const Word* word = FindWord(kYesNo, value);
     if (word == nullptr)
-        return Fail(lineNumber_, Formatted("%s must be Yes or No.", kPlacementKeys[key]));
-    record_.flags = word->value ? record_.flags | flag : record_.flags & ~flag;
+        return Fail(lineNumber_, Formatted("%s must be Yes or No.", key));
+    yes = word->value != 0;
+    return true;
+}
+
+// Yes or No, for a rule of `flag`.
+bool FileReader::ReadYes(int key, const std::string& value, uint32_t flag)
+{
+    bool yes = false;
+    if (!ReadYesNo(kPlacementKeys[key], value, yes))
+        return false;
+    record_.flags = yes ? record_.flags | flag : record_.flags & ~flag;
     return true;
 }
 
@@ -780,9 +788,9 @@ bool FileReader::ReadClass(const std::string& value)
     return true;
 }
 
-bool FileReader::ReadDesktop(const std::string& value)
+bool FileReader::ReadDesktop(const std::string& value, GUID& id)
 {
-    if (!ParseGuid(value.c_str(), desktop_.id))
+    if (!ParseGuid(value.c_str(), id))
         return Fail(lineNumber_, "Desktop must be the desktop's identifier as Windows writes it, "
                                  "as in Desktop = {4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D10}.");
     return true;
@@ -798,18 +806,29 @@ bool FileReader::ReadPosition(const PositionKey& position, const std::string& va
         return true;
     }
     const char* key = kPlacementKeys[position.key];
+    if (!ReadCoordinates(key, value, position.count,
+                         Formatted("%s needs %d numbers (%s), or None.", key, position.count, position.coordinates),
+                         values))
+        return false;
+    record_.flags |= position.flag;
+    return true;
+}
+
+// `count` whole numbers into `values`; `shape` is the fault when the value
+// holds another count of them.
+bool FileReader::ReadCoordinates(const char* key, const std::string& value, int count, const std::string& shape,
+                                 LONG* values)
+{
     std::vector<std::string> tokens;
-    if (!SplitNumbers(value, tokens) || static_cast<int>(tokens.size()) != position.count)
-        return Fail(lineNumber_, Formatted("%s needs %d numbers (%s), or None.", key, position.count,
-                                        position.coordinates));
-    for (int i = 0; i < position.count; ++i) {
+    if (!SplitNumbers(value, tokens) || static_cast<int>(tokens.size()) != count)
+        return Fail(lineNumber_, shape);
+    for (int i = 0; i < count; ++i) {
         long long number = 0;
         if (!ParseNumber(tokens[i], INT32_MIN, INT32_MAX, false, number))
             return Fail(lineNumber_, Formatted("%s: \"%.20s\" is no whole number from %d to %d.", key,
                                             tokens[i].c_str(), INT32_MIN, INT32_MAX));
         values[i] = static_cast<LONG>(number);
     }
-    record_.flags |= position.flag;
     return true;
 }
 
@@ -826,20 +845,11 @@ bool FileReader::ReadWide(const std::string& value, const char* key, size_t long
     return true;
 }
 
+// A RECT is a run of four LONGs.
 bool FileReader::ReadRect(const char* key, const std::string& value, RECT& rect)
 {
-    std::vector<std::string> tokens;
-    LONG* sides[] = {&rect.left, &rect.top, &rect.right, &rect.bottom};
-    if (!SplitNumbers(value, tokens) || tokens.size() != 4)
-        return Fail(lineNumber_, Formatted("%s needs 4 numbers (left, top, right, bottom).", key));
-    for (int i = 0; i < 4; ++i) {
-        long long number = 0;
-        if (!ParseNumber(tokens[i], INT32_MIN, INT32_MAX, false, number))
-            return Fail(lineNumber_, Formatted("%s: \"%.20s\" is no whole number from %d to %d.", key,
-                                            tokens[i].c_str(), INT32_MIN, INT32_MAX));
-        *sides[i] = static_cast<LONG>(number);
-    }
-    return true;
+    return ReadCoordinates(key, value, 4, Formatted("%s needs 4 numbers (left, top, right, bottom).", key),
+                           &rect.left);
 }
 
 // Monitor = "PATH", ORDINAL, left, top, right, bottom
@@ -897,13 +907,8 @@ bool FileReader::ReadLayoutValue(int key, const std::string& value)
             return Fail(lineNumber_, "Hot key must be None, or keys as in Hot key = Ctrl+Alt+W: Ctrl, Shift and "
                                      "Alt with a letter, a digit, F1 to F24 or a key's name.");
         return true;
-    case kTiedKey: {
-        const Word* word = FindWord(kYesNo, value);
-        if (word == nullptr)
-            return Fail(lineNumber_, Formatted("%s must be Yes or No.", kLayoutKeys[key]));
-        layout.withMonitors = word->value != 0;
-        return true;
-    }
+    case kTiedKey:
+        return ReadYesNo(kLayoutKeys[key], value, layout.withMonitors);
     default:
         return ReadMonitor(value);
     }
@@ -935,8 +940,8 @@ bool FileReader::ReadWindowValue(int key, const std::string& value)
         return true;
     }
     case kStateKey: {
-        const Word* word = FindWord(kStates, value);
-        if (word == nullptr)
+        const Word* word = FindWord(kShowStateWords, value);
+        if (word == nullptr || !IsLayoutState(word->value))
             return Fail(lineNumber_, "State must be Normal window, Minimized or Maximized.");
         window.showCmd = word->value;
         return true;
@@ -944,17 +949,14 @@ bool FileReader::ReadWindowValue(int key, const std::string& value)
     case kWindowNormalKey:
         return ReadRect(name, value, window.normal);
     case kRestoresMaximizedKey: {
-        const Word* word = FindWord(kYesNo, value);
-        if (word == nullptr)
-            return Fail(lineNumber_, Formatted("%s must be Yes or No.", name));
-        window.flags = word->value ? WPF_RESTORETOMAXIMIZED : 0;
+        bool restores = false;
+        if (!ReadYesNo(name, value, restores))
+            return false;
+        window.flags = restores ? WPF_RESTORETOMAXIMIZED : 0;
         return true;
     }
     default:
-        if (!ParseGuid(value.c_str(), window.desktop))
-            return Fail(lineNumber_, "Desktop must be the desktop's identifier as Windows writes it, "
-                                     "as in Desktop = {4C8E8B3A-5E57-4A44-9C43-2F1B1C3A7D10}.");
-        return true;
+        return ReadDesktop(value, window.desktop);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include "../base/host_text.h"
 #include "../base/layout_texts.h"
 
 namespace {
@@ -93,14 +94,6 @@ bool ReadKey(const std::string& word, WORD& key)
         }
     }
     return false;
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 }  // namespace

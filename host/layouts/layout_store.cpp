@@ -19,11 +19,13 @@ std::string LayoutsPath(const char* profile)
     return std::string(kSettingsRoot) + "\\" + profile + "\\" + kLayoutsKey;
 }
 
-std::wstring Numbered(size_t index)
+// The path of the numbered subkey `index` below a key's subkey `list`, or
+// below the key itself when `list` is null.
+std::wstring ItemPath(const wchar_t* list, size_t index)
 {
     wchar_t number[kNumberBuffer];
     swprintf(number, kNumberBuffer, L"%u", static_cast<unsigned>(index));
-    return number;
+    return list != nullptr ? std::wstring(list) + L"\\" + number : number;
 }
 
 // ---------------------------------------------------------------- writing
@@ -34,15 +36,14 @@ bool PutText(HKEY key, const wchar_t* name, const std::wstring& text)
                           static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
 }
 
-bool PutNumber(HKEY key, const wchar_t* name, DWORD number)
-{
-    return RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof(number))
-        == ERROR_SUCCESS;
-}
-
 bool PutBytes(HKEY key, const wchar_t* name, DWORD type, const void* bytes, DWORD size)
 {
     return RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(bytes), size) == ERROR_SUCCESS;
+}
+
+bool PutNumber(HKEY key, const wchar_t* name, DWORD number)
+{
+    return PutBytes(key, name, REG_DWORD, &number, sizeof(number));
 }
 
 std::wstring GuidText(const GUID& id)
@@ -57,10 +58,9 @@ std::wstring GuidText(const GUID& id)
 // The numbered subkey `index` of `parent`'s subkey `list`, made anew.
 HKEY CreateItem(HKEY parent, const wchar_t* list, size_t index)
 {
-    const std::wstring path = list != nullptr ? std::wstring(list) + L"\\" + Numbered(index) : Numbered(index);
     HKEY key = nullptr;
-    if (RegCreateKeyExW(parent, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key,
-                        nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExW(parent, ItemPath(list, index).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                        nullptr, &key, nullptr) != ERROR_SUCCESS)
         return nullptr;
     return key;
 }
@@ -162,8 +162,7 @@ SavedWindow SavedWindowIn(HKEY key)
     char id[kGuidTextBuffer] = "";
     WideCharToMultiByte(CP_ACP, 0, GetText(key, kSavedDesktopValue).c_str(), -1, id, kGuidTextBuffer, nullptr,
                         nullptr);
-    if (!ParseGuid(id, window.desktop))
-        window.desktop = GUID{};
+    ParseGuid(id, window.desktop);  // all zero when the text is no GUID
     GetBytes(key, kSavedHandleValue, &window.window, sizeof(window.window));
     window.process = GetNumber(key, kSavedProcessValue, 0);
     return window;
@@ -174,9 +173,8 @@ template <typename Item, typename Get>
 void GetList(HKEY parent, const wchar_t* list, size_t limit, std::vector<Item>& items, Get get)
 {
     for (size_t i = 0; i < limit; ++i) {
-        const std::wstring path = list != nullptr ? std::wstring(list) + L"\\" + Numbered(i) : Numbered(i);
         HKEY key = nullptr;
-        if (RegOpenKeyExW(parent, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        if (RegOpenKeyExW(parent, ItemPath(list, i).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
             return;
         items.push_back(get(key));
         RegCloseKey(key);
