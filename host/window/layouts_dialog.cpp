@@ -38,9 +38,10 @@ struct NameQuestion {
     std::wstring name;
 };
 
-void ShowMessage(HWND dialog, const std::string& text, UINT icon)
+// A message box of `style` over the dialog; the button chosen.
+int ShowMessage(HWND dialog, const std::string& text, UINT style)
 {
-    MessageBoxW(dialog, Widened(CP_UTF8, text).c_str(), Widened(CP_UTF8, kProgramTitle).c_str(), MB_OK | icon);
+    return MessageBoxW(dialog, Widened(CP_UTF8, text).c_str(), Widened(CP_UTF8, kProgramTitle).c_str(), style);
 }
 
 std::string Utf8(const std::wstring& text)
@@ -175,7 +176,7 @@ void Store(HWND dialog, int chosen)
 {
     LayoutsDialog& state = StateOf(dialog);
     if (!WriteLayouts(state.profile, state.layouts))
-        ShowMessage(dialog, Formatted(kLayoutsNotWrittenText, state.profile), MB_ICONWARNING);
+        ShowMessage(dialog, Formatted(kLayoutsNotWrittenText, state.profile), MB_OK | MB_ICONWARNING);
     SendMessageW(state.owner, RegisterWindowMessageA(kLayoutsChangedMessageName), 0, 0);
     FillList(dialog, chosen);
 }
@@ -222,7 +223,7 @@ bool NameFree(HWND dialog, const std::wstring& name, int self)
     const Layout* holder = FindLayout(state.layouts, name);
     if (holder == nullptr || holder - state.layouts.data() == self)
         return true;
-    ShowMessage(dialog, Formatted(kLayoutNameTakenText, Utf8(holder->name).c_str()), MB_ICONINFORMATION);
+    ShowMessage(dialog, Formatted(kLayoutNameTakenText, Utf8(holder->name).c_str()), MB_OK | MB_ICONINFORMATION);
     return false;
 }
 
@@ -293,8 +294,7 @@ BOOL OnDelete(HWND dialog)
         return TRUE;
     const std::wstring name = state.layouts[chosen].name;
     const std::string text = Formatted(kDeleteLayoutText, Utf8(name).c_str());
-    if (MessageBoxW(dialog, Widened(CP_UTF8, text).c_str(), Widened(CP_UTF8, kProgramTitle).c_str(),
-                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    if (ShowMessage(dialog, text, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return TRUE;
     const int deleted = StillChosen(dialog, name);
     if (deleted < 0)
@@ -325,7 +325,7 @@ BOOL OnHotKeyChange(HWND dialog)
         return TRUE;
     const std::string refusal = HotKeyRefusal(state.owner, key, state.layouts, chosen);
     if (!refusal.empty()) {
-        ShowMessage(dialog, refusal, MB_ICONINFORMATION);
+        ShowMessage(dialog, refusal, MB_OK | MB_ICONINFORMATION);
         ShowChosen(dialog);
         return TRUE;
     }

@@ -9,7 +9,6 @@
 #include "desktop_exports.h"
 #include "desktop_list.h"
 #include "desktop_manager.h"
-#include "root_owner.h"
 
 namespace {
 
@@ -26,14 +25,6 @@ void MenuText(const wchar_t* name, wchar_t (&text)[2 * kDesktopNameBuffer])
         text[length++] = *at;
     }
     text[length] = L'\0';
-}
-
-// The desktop of `window`'s root owner; false when it cannot be read.
-bool DesktopOfWindow(HWND window, GUID& desktop)
-{
-    const HWND root = RootOwner(window);
-    const DesktopManager manager;
-    return root != nullptr && manager && SUCCEEDED(manager->GetWindowDesktopId(root, &desktop));
 }
 
 }  // namespace
@@ -74,9 +65,5 @@ BOOL DESKTOPS_EXPORT MoveToMenuDesktop(HWND window, UINT command)
     GUID ids[kMostDesktops];
     // The low four bits, which the system may have set, fall away in the division.
     const int place = static_cast<int>((command - kFirstDesktopCommand) / kDesktopCommandStep);
-    const HWND root = RootOwner(window);
-    if (place >= ReadDesktopIds(ids) || root == nullptr)
-        return FALSE;
-    const DesktopManager manager;
-    return manager && SUCCEEDED(manager->MoveWindowToDesktop(root, ids[place]));
+    return place < ReadDesktopIds(ids) && MoveWindowTo(window, ids[place]);
 }

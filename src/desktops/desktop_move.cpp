@@ -7,7 +7,6 @@
 #include "chosen_desktop.h"
 #include "desktop_exports.h"
 #include "desktop_manager.h"
-#include "root_owner.h"
 
 BOOL DESKTOPS_EXPORT MoveToChosenDesktop(HWND window, const DesktopChoice* choice)
 {
@@ -15,11 +14,5 @@ BOOL DESKTOPS_EXPORT MoveToChosenDesktop(HWND window, const DesktopChoice* choic
     GUID desktop;
     // The registry alone decides whether there is anything to do: COM only
     // for a desktop that is there.
-    if (choice == nullptr || !FindChosenDesktop(*choice, desktop))
-        return FALSE;
-    const HWND root = RootOwner(window);
-    if (root == nullptr)
-        return FALSE;
-    const DesktopManager manager;
-    return manager && SUCCEEDED(manager->MoveWindowToDesktop(root, desktop));
+    return choice != nullptr && FindChosenDesktop(*choice, desktop) && MoveWindowTo(window, desktop);
 }

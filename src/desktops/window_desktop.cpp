@@ -5,7 +5,6 @@
 #include "chosen_desktop.h"
 #include "desktop_exports.h"
 #include "desktop_manager.h"
-#include "root_owner.h"
 
 BOOL DESKTOPS_EXPORT ReadWindowDesktop(HWND window, DesktopChoice* choice)
 {
@@ -13,14 +12,6 @@ BOOL DESKTOPS_EXPORT ReadWindowDesktop(HWND window, DesktopChoice* choice)
     if (choice == nullptr)
         return FALSE;
     ZeroMemory(choice, sizeof *choice);
-    const HWND root = RootOwner(window);
-    if (root == nullptr)
-        return FALSE;
     GUID desktop = {};
-    {
-        const DesktopManager manager;
-        if (!manager || FAILED(manager->GetWindowDesktopId(root, &desktop)))
-            return FALSE;
-    }
-    return ChoiceOfDesktop(desktop, *choice);
+    return DesktopOfWindow(window, desktop) && ChoiceOfDesktop(desktop, *choice);
 }
