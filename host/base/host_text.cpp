@@ -40,6 +40,11 @@ std::string Narrowed(UINT codePage, const std::wstring& text)
     return narrow;
 }
 
+std::string InCodePage(const std::string& utf8)
+{
+    return Narrowed(CP_ACP, Widened(CP_UTF8, utf8));
+}
+
 std::string Trimmed(const std::string& text)
 {
     const size_t first = text.find_first_not_of(" \t");

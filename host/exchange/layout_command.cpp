@@ -25,12 +25,6 @@ int Fail(const FileCommand& command, const std::string& message, int exitCode)
     return exitCode;
 }
 
-// A message of UTF-8 as the report writes it.
-std::string InCodePage(const std::string& utf8)
-{
-    return Narrowed(CP_ACP, Widened(CP_UTF8, utf8));
-}
-
 int BringBack(const FileCommand& command, const char* profile, Instance instance)
 {
     const std::vector<Layout> layouts = ReadLayouts(profile);

@@ -234,7 +234,7 @@ ExchangeOutcome ReadPlacementsFile(const std::wstring& file, PlacementSettings& 
     if (!ReadPlacementFile(text, settings, problem))
         return Failed(ExchangeFault::BadFile,
                       Formatted(kBadFileText, Narrowed(CP_ACP, file).c_str(), problem.line,
-                                Narrowed(CP_ACP, Widened(CP_UTF8, problem.reason)).c_str()));
+                                InCodePage(problem.reason).c_str()));
     return Done(static_cast<int>(settings.placements.size()), "");
 }
 

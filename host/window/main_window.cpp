@@ -206,7 +206,7 @@ void RegisterHotKeysAndTell(HWND dialog)
     if (unregistered.empty())
         return;
     const std::string text = Formatted(kUnregisteredHotKeysText, unregistered.c_str());
-    ShowBalloon(dialog, Balloon::None, kUnregisteredHotKeysTitle, Narrowed(CP_ACP, Widened(CP_UTF8, text)).c_str());
+    ShowBalloon(dialog, Balloon::None, kUnregisteredHotKeysTitle, InCodePage(text).c_str());
 }
 
 void BringForward(HWND dialog)
@@ -393,7 +393,7 @@ BOOL OnBringBackLayout(HWND dialog, const Layout* layout)
     const BringBackReport report = BringBackLayout(chosen);
     if (host.iconShown && !report.message.empty())
         ShowBalloon(dialog, Balloon::None, Narrowed(CP_ACP, chosen.name).c_str(),
-                    Narrowed(CP_ACP, Widened(CP_UTF8, report.message)).c_str());
+                    InCodePage(report.message).c_str());
     return TRUE;
 }
 
